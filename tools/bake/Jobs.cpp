@@ -1,0 +1,18 @@
+#include "bake/Jobs.hpp"
+
+#include "bake/core/CopyJobs.hpp"
+
+namespace bake {
+
+std::vector<Job> allJobs(const Path& root) {
+    const std::vector<std::vector<Job>> groups{
+        copyJobs(root / "resources"),
+    };
+    std::vector<Job> jobs;
+    for (const auto& group : groups) {
+        jobs.insert(jobs.end(), group.begin(), group.end());
+    }
+    return jobs;
+}
+
+}  // namespace bake
