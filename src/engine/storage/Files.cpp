@@ -1,0 +1,135 @@
+#include "engine/storage/Files.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+[[noreturn]] void fail(const fs::path& path,
+                       std::error_code error = {errno, std::generic_category()}) {
+    throw FileError(fmt::format("{}: {}", path.string(), error.message()));
+}
+
+void makeFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) fail(folder, error);
+}
+
+enum class Writing { durable, appending };
+
+void put(const fs::path& path, std::string_view bytes, Writing how) {
+    makeFolder(path.parent_path());
+    OpenFile file(std::fopen(path.c_str(), how == Writing::durable ? "wb" : "ab"), std::fclose);
+    if (!file) fail(path);
+    if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1) fail(path);
+    if (std::fflush(file.get()) != 0) fail(path);
+    if (how == Writing::durable && fsync(fileno(file.get())) != 0) fail(path);
+    if (std::fclose(file.release()) != 0) fail(path);
+}
+
+}  // namespace
+
+Files::Files(fs::path resources, fs::path dataFolder)
+    : resources_(std::move(resources)), dataFolder_(std::move(dataFolder)) {
+    for (const auto directory : {Directory::documents, Directory::caches, Directory::temporary}) {
+        makeFolder(root(directory));
+    }
+}
+
+bool Files::isValidName(std::string_view name) {
+    const fs::path path(name);
+    return !name.empty() && name.find('\0') == std::string_view::npos && path.is_relative() &&
+           std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+fs::path Files::root(Directory directory) const {
+    switch (directory) {
+        case Directory::documents: return dataFolder_ / "documents";
+        case Directory::caches: return dataFolder_ / "caches";
+        case Directory::temporary: return dataFolder_ / "temporary";
+        case Directory::resource: break;
+    }
+    return resources_;
+}
+
+fs::path Files::path(std::string_view name, Directory directory) const {
+    if (!isValidName(name)) throw FileError(fmt::format("{}: not a valid file name", name));
+    return root(directory) / name;
+}
+
+fs::path Files::writablePath(std::string_view name, Directory directory) const {
+    if (directory == Directory::resource) {
+        throw FileError(fmt::format("{}: resources cannot be changed", name));
+    }
+    return path(name, directory);
+}
+
+bool Files::exists(std::string_view name, Directory directory) const {
+    std::error_code ignored;
+    return isValidName(name) && fs::exists(path(name, directory), ignored);
+}
+
+std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
+    const fs::path source = path(name, directory);
+    const OpenFile file(std::fopen(source.c_str(), "rb"), std::fclose);
+    if (!file && errno == ENOENT) return std::nullopt;
+    if (!file) fail(source);
+
+    std::string bytes;
+    std::array<char, 65536> block;
+    while (const auto count = std::fread(block.data(), 1, block.size(), file.get())) {
+        bytes.append(block.data(), count);
+    }
+    if (std::ferror(file.get())) fail(source);
+    return bytes;
+}
+
+void Files::write(std::string_view name, Directory directory, std::string_view bytes) const {
+    const std::string draft = fmt::format("{}.part", name);
+    const fs::path target = writablePath(name, directory);
+    try {
+        put(path(draft, directory), bytes, Writing::durable);
+        rename(draft, name, directory);
+    } catch (const FileError&) {
+        std::error_code ignored;
+        fs::remove(fs::path(target) += ".part", ignored);
+        throw;
+    }
+}
+
+void Files::append(std::string_view name, Directory directory, std::string_view bytes) const {
+    put(writablePath(name, directory), bytes, Writing::appending);
+}
+
+void Files::rename(std::string_view from, std::string_view to, Directory directory) const {
+    const fs::path target = writablePath(to, directory);
+    std::error_code error;
+    fs::rename(path(from, directory), target, error);
+    if (error) fail(target, error);
+}
+
+bool Files::remove(std::string_view name, Directory directory) const {
+    const fs::path target = writablePath(name, directory);
+    std::error_code error;
+    const bool removed = fs::remove(target, error);
+    if (error) fail(target, error);
+    return removed;
+}
+
+fs::path shippedResources() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "resources";
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class Directory { resource, documents, caches, temporary };
+
+/// A file operation that failed; the text names the file.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The four base directories. A name is relative to one of them and cannot leave it, and the
+/// resources are never written. Whatever fails throws a `FileError`.
+class Files {
+public:
+    /// Makes "documents", "caches" and "temporary" in the data folder.
+    Files(std::filesystem::path resources, std::filesystem::path dataFolder);
+
+    /// Whether the name stays inside its directory.
+    static bool isValidName(std::string_view name);
+
+    std::filesystem::path path(std::string_view name, Directory directory) const;
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+    /// False for a name that is not valid, too.
+    bool exists(std::string_view name, Directory directory) const;
+
+    /// Nothing when there is no such file. One that is there and cannot be read throws.
+    std::optional<std::string> read(std::string_view name, Directory directory) const;
+
+    /// Replaces the file in one stroke: after a crash it is whole, old or new.
+    void write(std::string_view name, Directory directory, std::string_view bytes) const;
+
+    void append(std::string_view name, Directory directory, std::string_view bytes) const;
+
+    /// Replaces a file of the new name.
+    void rename(std::string_view from, std::string_view to, Directory directory) const;
+
+    /// Whether there was such a file.
+    bool remove(std::string_view name, Directory directory) const;
+
+private:
+    std::filesystem::path root(Directory directory) const;
+    std::filesystem::path writablePath(std::string_view name, Directory directory) const;
+
+    std::filesystem::path resources_;
+    std::filesystem::path dataFolder_;
+};
+
+/// The "resources" folder beside the running program.
+std::filesystem::path shippedResources();
+
+}  // namespace engine

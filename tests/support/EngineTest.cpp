@@ -1,0 +1,70 @@
+#include "support/EngineTest.hpp"
+
+#include "engine/base/AppSettings.hpp"
+#include "engine/base/Application.hpp"
+#include "engine/base/Console.hpp"
+#include "engine/base/Faults.hpp"
+#include "engine/base/Journal.hpp"
+#include "engine/storage/Files.hpp"
+#include "engine/time/Clocks.hpp"
+#include "engine/time/Frames.hpp"
+
+namespace support {
+
+using namespace engine;
+
+void EngineTest::launch(Seconds wallTime) {
+    runtime_.emplace();
+    faultsTaken_ = 0;
+    require<Console>().sink = [this](std::string_view line) { console.emplace_back(line); };
+    runtime_->provide<WallClock, VirtualWallClock>(wallTime);
+    const auto& files = runtime_->provide<Files>(shippedResources(), dataFolder.path());
+    runtime_->provide<AppSettings>(*parseJson(*files.read("settings.json", Directory::resource)));
+    onLaunch();
+}
+
+void EngineTest::quit() {
+    require<Application>().send({SystemEvent::Type::suspend});
+    require<Application>().send({SystemEvent::Type::exit});
+    EXPECT_THAT(takeFaults(), testing::IsEmpty());
+    runtime_.reset();
+}
+
+void EngineTest::relaunch(Seconds away) {
+    const Seconds back = wallTime() + away;
+    quit();
+    launch(back);
+}
+
+void EngineTest::step(int steps) {
+    for (int i = 0; i < steps; ++i) {
+        require<Frames>().step();
+    }
+}
+
+void EngineTest::wait(Millis time) {
+    const Millis end = launchTime() + time;
+    while (!hasReached(launchTime(), end)) {
+        step();
+    }
+}
+
+void EngineTest::skip(Seconds time) {
+    dynamic_cast<VirtualWallClock&>(require<WallClock>()).skip(time);
+}
+
+std::vector<std::string> EngineTest::takeFaults() {
+    const auto& all = require<Faults>().all();
+    const auto first = static_cast<std::ptrdiff_t>(std::exchange(faultsTaken_, all.size()));
+    return {all.begin() + first, all.end()};
+}
+
+std::vector<std::string> EngineTest::takeCalls() {
+    std::vector<std::string> calls;
+    for (const auto& entry : require<Journal>().take()) {
+        calls.push_back(entry.service + "." + entry.call);
+    }
+    return calls;
+}
+
+}  // namespace support

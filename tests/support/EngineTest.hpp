@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/Runtime.hpp"
+#include "engine/time/Duration.hpp"
+#include "support/TemporaryFolder.hpp"
+
+namespace support {
+
+/// A runtime with no window, on an empty data folder and virtual clocks. The test fails if it
+/// leaves a fault that it has not taken.
+class EngineTest : public testing::Test {
+protected:
+    /// Noon UTC on 1 June 2026, the wall time of the first launch.
+    static constexpr engine::Seconds kEpoch{1780315200};
+
+    void SetUp() override { launch(kEpoch); }
+    void TearDown() override { quit(); }
+
+    /// Provides what a derived fixture needs, at every launch.
+    virtual void onLaunch() {}
+
+    /// Suspends and exits, then starts afresh on the same data folder after a time away.
+    void relaunch(engine::Seconds away = {});
+
+    void step(int steps = 1);
+    void wait(engine::Millis time);
+
+    /// Moves the wall clock alone.
+    void skip(engine::Seconds time);
+
+    /// The faults since the last call.
+    std::vector<std::string> takeFaults();
+
+    /// The journal since the last call, as "service.call".
+    std::vector<std::string> takeCalls();
+
+    TemporaryFolder dataFolder;
+    std::vector<std::string> console;
+
+private:
+    void launch(engine::Seconds wallTime);
+    void quit();
+
+    std::optional<engine::Runtime> runtime_;
+    std::size_t faultsTaken_ = 0;
+};
+
+}  // namespace support
