@@ -14,19 +14,23 @@ DisplayObject& checked(const Ref<DisplayObject>& target) {
 
 }  // namespace
 
-std::string TransitionControls::transitionTo(DisplayObject& target, TweenParams params, std::string id) {
+std::string TransitionControls::transitionTo(DisplayObject& target, TweenParams params,
+                                             std::string id) {
     return transitionTo(tweenSpec(target, std::move(params)), std::move(id));
 }
 
-std::string TransitionControls::transitionTo(const Ref<DisplayObject>& target, TweenParams params, std::string id) {
+std::string TransitionControls::transitionTo(const Ref<DisplayObject>& target, TweenParams params,
+                                             std::string id) {
     return transitionTo(checked(target), std::move(params), std::move(id));
 }
 
-std::string TransitionControls::transitionFrom(DisplayObject& target, TweenParams params, std::string id) {
+std::string TransitionControls::transitionFrom(DisplayObject& target, TweenParams params,
+                                               std::string id) {
     return transitionFrom(tweenSpec(target, std::move(params)), std::move(id));
 }
 
-std::string TransitionControls::transitionFrom(const Ref<DisplayObject>& target, TweenParams params, std::string id) {
+std::string TransitionControls::transitionFrom(const Ref<DisplayObject>& target, TweenParams params,
+                                               std::string id) {
     return transitionFrom(checked(target), std::move(params), std::move(id));
 }
 

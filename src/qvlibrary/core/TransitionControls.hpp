@@ -15,11 +15,13 @@ namespace qv {
 class TransitionControls {
 public:
     std::string transitionTo(DisplayObject& target, TweenParams params, std::string id = {});
-    std::string transitionTo(const Ref<DisplayObject>& target, TweenParams params, std::string id = {});
+    std::string transitionTo(const Ref<DisplayObject>& target, TweenParams params,
+                             std::string id = {});
 
     /// Jumps to the values, and tweens back to the present ones.
     std::string transitionFrom(DisplayObject& target, TweenParams params, std::string id = {});
-    std::string transitionFrom(const Ref<DisplayObject>& target, TweenParams params, std::string id = {});
+    std::string transitionFrom(const Ref<DisplayObject>& target, TweenParams params,
+                               std::string id = {});
 
     /// Tweens numbers that are not properties of a display object.
     std::string transitionTo(TweenSpec spec, std::string id = {});

@@ -1,7 +1,6 @@
-#include "qvlibrary/core/device/QVInternet.hpp"
-
 #include "engine/base/AppSettings.hpp"
 #include "engine/display/Stage.hpp"
+#include "qvlibrary/core/device/QVInternet.hpp"
 #include "support/FakeNative.hpp"
 #include "support/LibraryTest.hpp"
 
@@ -16,7 +15,8 @@ TEST_F(QVInternetTest, WaitingPairsRunNewestFirstByTheProbesAnswer) {
         if (!online) require<AppSettings>() = AppSettings(Json::object());
         std::string log;
         auto& internet = require<QVInternet>();
-        EXPECT_EQ(internet.executeIfInternet([&] { log += "A"; }, [&] { log += "a"; }), std::nullopt);
+        EXPECT_EQ(internet.executeIfInternet([&] { log += "A"; }, [&] { log += "a"; }),
+                  std::nullopt);
         internet.executeIfInternet([&] { log += "B"; }, [&] { log += "b"; });
         step(2);
         EXPECT_EQ(internet.executeIfInternet([&] { log += "C"; }, [&] { log += "c"; }), online);

@@ -1,8 +1,7 @@
-#include "qvlibrary/core/device/QVScreenDimensions.hpp"
-
 #include "engine/base/Application.hpp"
 #include "engine/display/Screen.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
+#include "qvlibrary/core/device/QVScreenDimensions.hpp"
 #include "support/FakeNative.hpp"
 #include "support/LibraryTest.hpp"
 

@@ -1,7 +1,6 @@
-#include "qvlibrary/core/TransitionControls.hpp"
-
 #include "engine/display/Group.hpp"
 #include "qvlibrary/core/QVGameObject.hpp"
+#include "qvlibrary/core/TransitionControls.hpp"
 #include "support/LibraryTest.hpp"
 
 namespace qv {
@@ -23,7 +22,8 @@ TEST_F(TransitionControlsTest, ABusyIdCancelsTheOlderTweenAndAFinishedOneIsNever
     const auto box = make<Group>();
     controls.transitionTo(box, {.x = 100, .time = 1s, .onCancel = note("replaced")}, "move");
     wait(500ms);
-    controls.transitionFrom(box, {.x = 0, .onComplete = note("end"), .onCancel = note("end")}, "move");
+    controls.transitionFrom(box, {.x = 0, .onComplete = note("end"), .onCancel = note("end")},
+                            "move");
     EXPECT_EQ(box->x(), 0);
     wait(1s);
     controls.cancelAllTransitions();
@@ -60,8 +60,10 @@ TEST_F(TransitionControlsTest, AScreenMayCloseItselfFromItsOwnTweenAndLeavesNoth
     struct Popup : Group, QVGameObject {
         void onStart() override {
             listenUntilStop(kQVWillBlockUI, [this] { setAlpha(0); });
-            startTimer("spin", 10ms, [this] { rotate(1); }, Repeat::forever);
-            transitionTo(add<Group>(), {.scale = 2, .time = 300ms, .onComplete = [this] { close(); }});
+            startTimer(
+                "spin", 10ms, [this] { rotate(1); }, Repeat::forever);
+            transitionTo(add<Group>(),
+                         {.scale = 2, .time = 300ms, .onComplete = [this] { close(); }});
         }
 
         void close() {

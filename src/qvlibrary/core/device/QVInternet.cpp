@@ -13,9 +13,7 @@ namespace {
 /// Shows where a web popup would be.
 class PopupPlaceholder : public WebView {
 public:
-    explicit PopupPlaceholder(const Bounds& frame) : rect_(make<Rect>(frame.width(), frame.height())) {
-        rect_->setPosition(frame.center());
-    }
+    explicit PopupPlaceholder(const Bounds& frame) : rect_(make<Rect>(frame)) {}
 
     ~PopupPlaceholder() override { rect_->removeSelf(); }
 
@@ -26,8 +24,9 @@ private:
 }  // namespace
 
 QVInternet::QVInternet() {
-    probe_ = require<Http>().request({.url = require<AppSettings>().text("hosts.internetProbe")},
-                                     [this](const HttpResponse& answer) { settle(!answer.isError); });
+    probe_ =
+        require<Http>().request({.url = require<AppSettings>().text("hosts.internetProbe")},
+                                [this](const HttpResponse& answer) { settle(!answer.isError); });
     if (platform().simulator) {
         require<WebViews>().makePopupView = [](const WebView::Params& params) {
             return std::make_unique<PopupPlaceholder>(params.frame);

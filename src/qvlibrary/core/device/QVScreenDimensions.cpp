@@ -36,7 +36,8 @@ QVScreenDimensions::QVScreenDimensions() {
         requestImmersiveModeIfWanted();
         sharedBus().notify(kQVScreenDimensionsChanged);
     });
-    listeners_ += require<Application>().on(SystemEvent::Type::resume, requestImmersiveModeIfWanted);
+    listeners_ +=
+        require<Application>().on(SystemEvent::Type::resume, requestImmersiveModeIfWanted);
 }
 
 void QVScreenDimensions::measure() {
