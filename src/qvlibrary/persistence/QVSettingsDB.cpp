@@ -19,7 +19,8 @@ void QVSettingsDB::init() {
     table_.execute(
         sql::raw("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT)"));
     for (const auto& [key, defaultValue] : require<ConfigQVSettings>().entries) {
-        table_.execute(sql::raw("INSERT OR IGNORE INTO settings VALUES (?, ?)", {key, defaultValue}));
+        table_.execute(
+            sql::raw("INSERT OR IGNORE INTO settings VALUES (?, ?)", {key, defaultValue}));
     }
 }
 

@@ -53,7 +53,8 @@ void QVVersion::logLaunch(bool versioned) {
     if (installed) {
         firstSession_ = true;
         settings.get()[kAppInstallTime] = epochSeconds();
-        settings.get()[kAppInstallLocalDateTime] = formatDate("%Y-%m-%d %H:%M:%S %Z", epochSeconds());
+        settings.get()[kAppInstallLocalDateTime] =
+            formatDate("%Y-%m-%d %H:%M:%S %Z", epochSeconds());
     }
     require<AnalyticsHook>().sendEventHit({"QV-General", installed ? "Install" : "Update", build});
     settings.write(kLoggedVersion, build);
@@ -64,7 +65,8 @@ void QVVersion::forwardToVersion(int targetVersion) const {
     const int current = getVersion().value_or(0);
     if (targetVersion < current) {
         printText(
-            "WARNING : QVVersion : forwardToVersion - update version is older that current version!");
+            "WARNING : QVVersion : forwardToVersion - update version is older that current "
+            "version!");
     }
     for (int reached = current; reached < targetVersion; ++reached) {
         const auto fixture = fixtures.find(reached + 1);

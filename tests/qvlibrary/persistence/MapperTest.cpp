@@ -24,8 +24,9 @@ protected:
         PersistenceTest::SetUp();
         shelves.establish_connection(QVDB::path());
         books.establish_connection(QVDB::path());
-        shelves.execute(sql::raw("CREATE TABLE home_shelf (id INTEGER PRIMARY KEY, "
-                                 "label TEXT UNIQUE DEFAULT 'plain', open, width, tags)"));
+        shelves.execute(
+            sql::raw("CREATE TABLE home_shelf (id INTEGER PRIMARY KEY, "
+                     "label TEXT UNIQUE DEFAULT 'plain', open, width, tags)"));
         books.execute(sql::raw("CREATE TABLE books (id TEXT PRIMARY KEY, home_shelf_id)"));
     }
 

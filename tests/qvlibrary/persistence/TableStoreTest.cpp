@@ -67,7 +67,8 @@ TEST_F(TableStore, ReadsFirstFromTheBackendThatWroteLast) {
     Database(pathOf("QVTableToDiskMetadata.db"))
         .execute("UPDATE qvtabletodiskmetadata SET usedModulePath = 'gone'");
     EXPECT_EQ(tables().read("save"), poor);
-    EXPECT_THAT(takeFaults(), ElementsAre("QVTableToDiskMetadata: Invalid module for 'save': gone"));
+    EXPECT_THAT(takeFaults(),
+                ElementsAre("QVTableToDiskMetadata: Invalid module for 'save': gone"));
 }
 
 TEST_F(TableStore, CopiesADefaultOnlyForATableThatIsFoundNowhere) {
@@ -80,7 +81,8 @@ TEST_F(TableStore, CopiesADefaultOnlyForATableThatIsFoundNowhere) {
     EXPECT_EQ(QVTableToDB::read("new"), copy);
     EXPECT_EQ(QVTableToDB::read("newer", Directory::caches, DefaultTable{"new"}), copy);
     EXPECT_EQ(QVTableToDB::read("newer", Directory::caches), copy);
-    EXPECT_EQ(QVTableToFile::read("file", Directory::documents, DefaultTable{"settings.json"}), copy);
+    EXPECT_EQ(QVTableToFile::read("file", Directory::documents, DefaultTable{"settings.json"}),
+              copy);
     EXPECT_EQ(QVTableToFile::read("file"), copy);
 }
 

@@ -66,8 +66,9 @@ Fragment insert(std::string_view table, const SqlRow& record) {
     statement += parenthesised(
         joined(record, ",", [](const auto& column, const auto&) { return raw(sqlName(column)); }));
     return followedBy(statement, " values ",
-                      parenthesised(joined(
-                          record, ",", [](const auto&, const auto& value) { return quote(value); })));
+                      parenthesised(joined(record, ",", [](const auto&, const auto& value) {
+                          return quote(value);
+                      })));
 }
 
 Fragment update(std::string_view table, const SqlRow& record, const Clause& condition) {

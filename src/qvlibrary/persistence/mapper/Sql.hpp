@@ -7,7 +7,8 @@
 #include "engine/storage/Database.hpp"
 #include "qvlibrary/core/Prelude.hpp"
 
-/// The statement builder. Values are always bound; only `raw` puts a caller's text into a statement.
+/// The statement builder. Values are always bound; only `raw` puts a caller's text into a
+/// statement.
 namespace qv::sql {
 
 /// A statement or a piece of one, with the values of its "?" places.
