@@ -4,7 +4,6 @@
 
 #include "engine/base/Console.hpp"
 #include "engine/base/Numbers.hpp"
-#include "qvlibrary/core/tables/QVNonStandardTableUtil.hpp"
 
 namespace qv {
 namespace {

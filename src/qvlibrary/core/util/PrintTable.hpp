@@ -5,11 +5,9 @@
 #include <set>
 #include <string>
 
-#include "qvlibrary/core/Prelude.hpp"
+#include "qvlibrary/core/tables/QVNonStandardTableUtil.hpp"
 
 namespace qv {
-
-class IterableTable;
 
 struct PrintTableOptions {
     int maxDepth = std::numeric_limits<int>::max();
