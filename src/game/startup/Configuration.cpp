@@ -1,6 +1,7 @@
 #include "game/startup/Configuration.hpp"
 
 #include "engine/native/DeviceInfo.hpp"
+#include "game/config/QVVersionConfig.hpp"
 
 namespace game {
 namespace {
@@ -12,10 +13,15 @@ void applyBuild(const Build& build) {
     if (build.simulator) require<DeviceInfo>().simulator = true;
 }
 
+void provideConfigurations(Runtime& runtime) {
+    runtime.provide<QVVersionConfig>(versionConfig());
+}
+
 }  // namespace
 
 void configure(const Build& build) {
     applyBuild(build);
+    provideConfigurations(Runtime::current());
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/startup/Launch.hpp"
 
 #include "engine/native/DeviceControls.hpp"
+#include "game/model/FirstPlays.hpp"
 #include "game/startup/ApplicationEvents.hpp"
 #include "game/startup/Configuration.hpp"
 #include "qvlibrary/startup/QVLibrary.hpp"
@@ -21,6 +22,7 @@ void launch(const Build& build) {
     configure(build);
     require<QVLibrary>();
     takeOverScreen();
+    runStep("main", seedFirstPlays);
     require<ApplicationEvents>();
 }
 

@@ -8,6 +8,7 @@
 #include "qvlibrary/core/QVRequire.hpp"
 #include "qvlibrary/core/QVTimer.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
+#include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/startup/Sequences.hpp"
 #include "qvlibrary/startup/Steps.hpp"
 
@@ -61,6 +62,8 @@ void QVMain::startLoading() {
 }
 
 Task QVMain::loadingTask() {
+    co_await Runner::checkPreemption();
+    require<QVVersion>().init();
     co_await Runner::checkPreemption();
     nonPreemptionManager_->registerTask({.name = "QVAds", .task = [this] { return adsTask(); }});
     nonPreemptionManager_->registerTask(

@@ -9,6 +9,8 @@
 #include "qvlibrary/core/device/QVScreenDimensions.hpp"
 #include "qvlibrary/core/math/Draws.hpp"
 #include "qvlibrary/core/native/QVActivityIndicator.hpp"
+#include "qvlibrary/persistence/QVSettings.hpp"
+#include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/startup/Steps.hpp"
 
 namespace qv {
@@ -21,6 +23,7 @@ void seedRandom() {
 
 /// The services that the saved data and the game's modules stand on.
 void requireFoundations() {
+    loadModule<QVSettingsFile>("QVSettingsFile");
     loadModule<QVNotification>("QVNotification");
 }
 
@@ -46,6 +49,7 @@ void requireLegacy() {
     requireCore();
     requireAnalytics();
     requireFoundations();
+    runStep("QVVersion", [] { require<QVVersion>().init(); });
     replaceEngineFunctions();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/base/Random.hpp"
 #include "engine/display/Stage.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
+#include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/startup/QVMain.hpp"
 #include "qvlibrary/startup/Sequences.hpp"
 #include "qvlibrary/startup/Steps.hpp"
@@ -27,6 +28,11 @@ struct NotingGame : GameMain {
 
 class StartupTest : public support::LibraryTest {
 protected:
+    void onLaunch() override {
+        LibraryTest::onLaunch();
+        Runtime::current().provide<QVVersionConfig>();
+    }
+
     static void leaveAndReturn() {
         require<Application>().send({SystemEvent::Type::suspend});
         require<Application>().send({SystemEvent::Type::resume});
