@@ -1,6 +1,7 @@
 #include "game/startup/Configuration.hpp"
 
 #include "engine/native/DeviceInfo.hpp"
+#include "game/config/QVTableToDiskConfig.hpp"
 #include "game/config/QVVersionConfig.hpp"
 
 namespace game {
@@ -14,6 +15,7 @@ void applyBuild(const Build& build) {
 }
 
 void provideConfigurations(Runtime& runtime) {
+    runtime.provide<QVTableToDiskConfig>(tableToDiskConfig());
     runtime.provide<QVVersionConfig>(versionConfig());
 }
 

@@ -6,6 +6,7 @@
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/core/device/QVConfigSelectorByStore.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
+#include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "support/EngineTest.hpp"
 #include "support/FakeNative.hpp"
@@ -61,6 +62,13 @@ TEST_F(LaunchTest, OnlyTheFirstLaunchIsTheInstall) {
     relaunch();
     EXPECT_FALSE(require<QVVersion>().isFirstSession());
     EXPECT_EQ(require<QVVersion>().getVersion(), 2);
+}
+
+TEST_F(LaunchTest, FindsItsTablesEvenWhenTheirMetadataIsLost) {
+    require<QVTableToDisk>().write({{"coins", 5}}, "purse");
+    require<Files>().remove(QVTableToDisk::getMetadataDatabaseFilename(), Directory::documents);
+    relaunch();
+    EXPECT_EQ(require<QVTableToDisk>().read("purse"), (Json{{"coins", 5}}));
 }
 
 TEST_F(LaunchTest, SeedsTheFirstPlaysOnlyWhenTheyCannotBeRead) {
