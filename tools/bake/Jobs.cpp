@@ -1,11 +1,15 @@
 #include "bake/Jobs.hpp"
 
+#include "bake/art/ArtJobs.hpp"
 #include "bake/core/CopyJobs.hpp"
+#include "bake/font/FontJobs.hpp"
 
 namespace bake {
 
 std::vector<Job> allJobs(const Path& root) {
     const std::vector<std::vector<Job>> groups{
+        artJobs(root / "art"),
+        fontJobs(),
         copyJobs(root / "resources"),
     };
     std::vector<Job> jobs;
