@@ -3,6 +3,7 @@
 #include "bake/art/ArtJobs.hpp"
 #include "bake/core/CopyJobs.hpp"
 #include "bake/font/FontJobs.hpp"
+#include "bake/sound/SoundJobs.hpp"
 
 namespace bake {
 
@@ -11,6 +12,7 @@ std::vector<Job> allJobs(const Path& root) {
         artJobs(root / "art"),
         fontJobs(),
         copyJobs(root / "resources"),
+        soundJobs(root / "sound"),
     };
     std::vector<Job> jobs;
     for (const auto& group : groups) {

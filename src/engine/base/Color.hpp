@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -26,6 +27,11 @@ struct Color {
     }
 
     constexpr Color withAlpha(double alpha) const { return {r, g, b, alpha}; }
+
+    constexpr Color clamped() const {
+        return {std::clamp(r, 0.0, 1.0), std::clamp(g, 0.0, 1.0), std::clamp(b, 0.0, 1.0),
+                std::clamp(a, 0.0, 1.0)};
+    }
 
     friend constexpr Color operator*(const Color& x, const Color& y) {
         return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};

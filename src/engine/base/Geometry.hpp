@@ -54,6 +54,14 @@ struct Bounds {
                 std::max(yMax, other.yMax)};
     }
 
+    /// What the two have in common, which may be `empty`.
+    constexpr Bounds intersected(const Bounds& other) const {
+        return {std::max(xMin, other.xMin), std::max(yMin, other.yMin), std::min(xMax, other.xMax),
+                std::min(yMax, other.yMax)};
+    }
+
+    constexpr bool empty() const { return !(xMin < xMax && yMin < yMax); }
+
     bool operator==(const Bounds&) const = default;
 };
 

@@ -26,12 +26,12 @@ std::optional<Path> Cache::find(const std::string& key) const {
     return folder_ / key;
 }
 
-Path Cache::fill(const std::string& key, const Job& job) const {
+Path Cache::fill(const std::string& key, const std::function<void(const Output&)>& bake) const {
     const Path draft = folder_ / fmt::format("{}.{}", key, getpid());
     fs::remove_all(draft);
     fs::create_directories(draft);
     try {
-        job.run(Output(draft));
+        bake(Output(draft));
     } catch (...) {
         fs::remove_all(draft);
         throw;

@@ -15,8 +15,8 @@ public:
     /// The folder of a result that is there already.
     std::optional<Path> find(const std::string& key) const;
 
-    /// Runs the job and gives the folder of its result. A job that fails leaves nothing.
-    Path fill(const std::string& key, const Job& job) const;
+    /// Runs `bake` and gives the folder of its result. If it fails, nothing is kept.
+    Path fill(const std::string& key, const std::function<void(const Output&)>& bake) const;
 
     /// Drops the results that have gone unused longest, so that the cache does not grow for ever.
     void prune() const;

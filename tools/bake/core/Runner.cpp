@@ -57,8 +57,14 @@ Outcome update(const Job& job, const Receipt& last, const Cache& cache, const Ru
         const std::string key = keyOf(job, options.version);
         if (key == last.key && isInPlace(last, options.output)) return {.receipt = last};
 
+        const auto bakeUnderKey = [&](const Output& output) {
+            job.run(output);
+            if (keyOf(job, options.version) != key) {
+                throw std::runtime_error("a source changed while it was baked; bake again");
+            }
+        };
         const std::optional<Path> cached = cache.find(key);
-        const Path result = cached ? *cached : cache.fill(key, job);
+        const Path result = cached ? *cached : cache.fill(key, bakeUnderKey);
         return {.source = cached ? Outcome::Source::cache : Outcome::Source::baked,
                 .receipt = {key, install(result, options.output)}};
     } catch (const SourceError& error) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/SoundFile.hpp"
+#include "engine/time/Duration.hpp"
+
+namespace engine {
+
+class AudioBuffer;
+
+/// A loaded sound file of the resources. It is released with its last owner, which may be a
+/// channel that still plays it.
+class Sound {
+public:
+    enum class Kind {
+        whole,  ///< Decoded at once; any number of channels can play it.
+        stream  ///< Decoded while it plays, on one channel at a time.
+    };
+
+    /// Throws a `FileError` when the file is missing or damaged.
+    Sound(std::string file, Kind kind);
+
+    const std::string& file() const { return file_; }
+    Millis length() const { return length_; }
+    bool isStream() const { return stream_.has_value(); }
+
+private:
+    friend class Audio;
+    friend class AudioVoice;
+
+    std::string file_;
+    Millis length_{};
+    std::shared_ptr<AudioBuffer> buffer_;  ///< Of a whole sound, when there is a device.
+    std::optional<SoundFile> stream_;
+    Millis resumeAt_{};  ///< A stream that was stopped goes on from there unless it is rewound.
+};
+
+}  // namespace engine

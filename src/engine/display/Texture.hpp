@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/base/Geometry.hpp"
+#include "engine/display/Pixels.hpp"
+
+namespace engine {
+
+/// A picture that can be drawn. Only its size is known until its pixels are first needed, and its
+/// copy on the graphics card goes when it does.
+class Texture {
+public:
+    /// Makes the pixels. What it throws is reported, and the picture is then blank.
+    using Source = std::function<Pixels()>;
+
+    /// What the renderer keeps of a texture.
+    struct Upload {
+        virtual ~Upload() = default;
+    };
+
+    /// `density` is the number of pixels to a content unit.
+    Texture(PixelSize size, Source source, double density = 1)
+        : size_(size), density_(density), source_(std::move(source)) {}
+
+    PixelSize pixelSize() const { return size_; }
+    Size contentSize() const { return {size_.width / density_, size_.height / density_}; }
+
+    Pixels load() const;
+
+    /// The colour at a point from (0, 0) to (1, 1). The pixels stay in memory from then on.
+    Color sample(Vec2 uv) const;
+
+    std::unique_ptr<Upload>& upload() const { return upload_; }
+
+private:
+    PixelSize size_;
+    double density_;
+    Source source_;
+    mutable std::optional<Pixels> sampled_;
+    mutable std::unique_ptr<Upload> upload_;
+};
+
+/// The texture coordinates of a whole picture.
+constexpr Bounds kWholeTexture{0, 0, 1, 1};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/base/Lifetime.hpp"
+#include "engine/time/Duration.hpp"
+
+struct sqlite3;
+
+namespace engine {
+
+/// What a column holds; the first kind is NULL.
+using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string>;
+using SqlValues = std::vector<SqlValue>;
+
+/// One row of an answer, by column name.
+using SqlRow = std::map<std::string, SqlValue, std::less<>>;
+
+class DatabaseError : public std::runtime_error {
+public:
+    enum class Kind {
+        busy,     ///< Someone else holds the file; it may work later.
+        damaged,  ///< The file is not a sound database.
+        other,
+    };
+
+    DatabaseError(int code, const std::string& text) : std::runtime_error(text), code_(code) {}
+
+    /// SQLite's primary result code.
+    int code() const { return code_; }
+    Kind kind() const;
+
+private:
+    int code_;
+};
+
+/// A connection to an SQLite file. Values reach a statement only through its "?" places, and
+/// whatever fails throws a `DatabaseError` that names the file.
+class Database {
+public:
+    /// Makes the file when it is missing, and waits `busyTimeout` for a lock on it.
+    explicit Database(const std::filesystem::path& file, Millis busyTimeout = 250ms);
+
+    /// Runs one statement and gives its rows.
+    std::vector<SqlRow> query(std::string_view sql, const SqlValues& values = {});
+
+    /// Runs one statement and gives the number of rows that it inserted, changed or deleted.
+    int execute(std::string_view sql, const SqlValues& values = {});
+
+    /// Keeps all that `work` does, or nothing of it if it throws. Transactions may be nested.
+    void transaction(const Action& work);
+
+    std::int64_t lastInsertId() const;
+
+private:
+    [[noreturn]] void fail() const;
+
+    std::string fileName_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+/// The name of a table or a column, quoted so that it can stand in a statement.
+std::string sqlName(std::string_view name);
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "qvlibrary/core/Prelude.hpp"
+#include "qvlibrary/core/Signal.hpp"
+
+namespace qv {
+
+/// Posted before a full-screen advert or video covers the screen.
+inline const Signal<> kQVWillBlockUI{"kQVWillBlockUI"};
+
+/// A signal bus. `sharedBus()` is the one that everybody uses; any other instance is private.
+///
+/// A post calls the listeners of shorter paths first and, on one path, the newest first. Listeners
+/// may post, listen and disconnect meanwhile.
+///
+/// A listener takes the signal's arguments, or none. One that takes none hears every longer signal
+/// whatever it carries; one that takes them hears those that carry the same types.
+class QVNotification {
+public:
+    QVNotification();
+    ~QVNotification();
+    QVNotification(const QVNotification&) = delete;
+    QVNotification& operator=(const QVNotification&) = delete;
+
+    /// Listens until the handle is destroyed. A failure of the listener is reported, and the post
+    /// goes on.
+    template <class Result, class... Args, class Callback>
+    Connection listen(const BasicSignal<Result, Args...>& signal, Callback callback) {
+        return connect(signal.path(), adapt<Result, Args...>(std::move(callback)));
+    }
+
+    /// Listens for as long as the bus exists. A failure of the listener ends the post and reaches
+    /// the poster.
+    template <class Result, class... Args, class Callback>
+    void add(const BasicSignal<Result, Args...>& signal, Callback callback) {
+        append(signal.path(), adapt<Result, Args...>(std::move(callback)));
+    }
+
+    /// Removes every listener of the signal and of its longer paths.
+    template <class Result, class... Args>
+    void deregisterAll(const BasicSignal<Result, Args...>& signal) {
+        detach(signal.path());
+    }
+
+    /// Calls the listeners at once. A `Query` gives the list of their answers.
+    template <class Result, class... Args>
+    auto notify(const BasicSignal<Result, Args...>& signal,
+                const std::type_identity_t<Args>&... args) {
+        TypedPost<Result, Args...> post(args...);
+        deliver(signal.path(), post);
+        if constexpr (!std::is_void_v<Result>) return std::move(post.answers);
+    }
+
+    /// A function that posts the signal with its arguments; it must not outlive the bus.
+    template <class Result, class... Args>
+    auto signal(BasicSignal<Result, Args...> posted) {
+        return [this, posted = std::move(posted)](const Args&... args) {
+            return notify(posted, args...);
+        };
+    }
+
+private:
+    struct Post {
+        virtual ~Post() = default;
+    };
+
+    template <class Result, class... Args>
+    struct TypedPost final : Post {
+        explicit TypedPost(const Args&... values) : args(values...) {}
+
+        std::tuple<const Args&...> args;
+        std::conditional_t<std::is_void_v<Result>, std::monostate, std::vector<Result>> answers;
+    };
+
+    using Receiver = std::function<void(Post&)>;
+    struct Listener;
+    struct Node;
+
+    template <class Result, class... Args, class Callback>
+    static Receiver adapt(Callback callback) {
+        return [callback = std::move(callback)]([[maybe_unused]] Post& post) mutable {
+            if constexpr (std::is_void_v<Result> && std::is_invocable_v<Callback&>) {
+                callback();
+            } else if (auto* typed = dynamic_cast<TypedPost<Result, Args...>*>(&post)) {
+                if constexpr (std::is_void_v<Result>) {
+                    std::apply(callback, typed->args);
+                } else if (std::optional<Result> answer = std::apply(callback, typed->args)) {
+                    typed->answers.push_back(std::move(*answer));
+                }
+            }
+        };
+    }
+
+    Connection connect(const SignalPath& path, Receiver receiver);
+    std::shared_ptr<Listener> append(const SignalPath& path, Receiver receiver);
+    void detach(const SignalPath& path);
+    void deliver(SignalPath path, Post& post) const;
+
+    std::shared_ptr<Node> root_;
+};
+
+inline QVNotification& sharedBus() {
+    return require<QVNotification>();
+}
+
+}  // namespace qv

@@ -1,0 +1,77 @@
+#include "qvlibrary/core/TransitionControls.hpp"
+
+#include <algorithm>
+
+namespace qv {
+
+std::string TransitionControls::transitionTo(TweenSpec spec, std::string id) {
+    return keepTween(std::move(id), [&] { return Tween(std::move(spec)); });
+}
+
+std::string TransitionControls::transitionFrom(TweenSpec spec, std::string id) {
+    return keepTween(std::move(id), [&] {
+        spec.reverse();
+        return Tween(std::move(spec));
+    });
+}
+
+std::string TransitionControls::addTransitionHandle(Tween tween, std::string id) {
+    return keepTween(std::move(id), [&] { return std::move(tween); });
+}
+
+void TransitionControls::pauseTransition(std::string_view id) {
+    if (auto* tween = findTween(id)) tween->pause();
+}
+
+void TransitionControls::resumeTransition(std::string_view id) {
+    if (auto* tween = findTween(id)) tween->resume();
+}
+
+void TransitionControls::cancelTransition(std::string_view id) {
+    if (auto* tween = findTween(id)) tween->cancel();
+}
+
+void TransitionControls::pauseAllTransitions() {
+    for (auto& named : transitions_) {
+        named.tween.pause();
+    }
+}
+
+void TransitionControls::resumeAllTransitions() {
+    for (auto& named : transitions_) {
+        named.tween.resume();
+    }
+}
+
+void TransitionControls::cancelAllTransitions() {
+    const auto owner = tweenOwner_.watch(this);
+    for (auto& named : std::exchange(transitions_, {})) {
+        if (!owner.expired()) named.tween.cancel();
+    }
+}
+
+bool TransitionControls::hasTransition(std::string_view id) const {
+    const auto found = std::ranges::find(transitions_, id, &NamedTween::id);
+    return found != transitions_.end() && found->tween.active();
+}
+
+std::string TransitionControls::keepTween(std::string id, const std::function<Tween()>& start) {
+    if (id.empty()) id = std::to_string(++lastTweenNumber_);
+    const auto owner = tweenOwner_.watch(this);
+    cancelTransition(id);
+    if (owner.expired()) return id;
+
+    // The cancel hook may have started another tween under the id; this later one replaces it.
+    std::erase_if(transitions_, [&id](const NamedTween& named) {
+        return named.id == id || !named.tween.active();
+    });
+    transitions_.push_back({id, start()});
+    return id;
+}
+
+Tween* TransitionControls::findTween(std::string_view id) {
+    const auto found = std::ranges::find(transitions_, id, &NamedTween::id);
+    return found == transitions_.end() ? nullptr : &found->tween;
+}
+
+}  // namespace qv

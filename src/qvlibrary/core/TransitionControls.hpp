@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/time/Tweens.hpp"
+#include "qvlibrary/core/Prelude.hpp"
+
+namespace qv {
+
+/// The tweens of one object, as its base class or its member. They die with it without a word, so
+/// their hooks may capture `this`. A tween started under a busy id cancels the older one; one
+/// started without an id is given a number. Each start gives the id back.
+class TransitionControls {
+public:
+    /// Tweens numbers that are not properties of a display object.
+    std::string transitionTo(TweenSpec spec, std::string id = {});
+    std::string transitionFrom(TweenSpec spec, std::string id = {});
+
+    /// Keeps a tween that was started elsewhere.
+    std::string addTransitionHandle(Tween tween, std::string id = {});
+
+    void pauseTransition(std::string_view id);
+    void resumeTransition(std::string_view id);
+    void cancelTransition(std::string_view id);
+
+    void pauseAllTransitions();
+    void resumeAllTransitions();
+    void cancelAllTransitions();
+
+    /// Whether the tween of that id has not ended yet, paused or not.
+    bool hasTransition(std::string_view id) const;
+
+private:
+    struct NamedTween {
+        std::string id;
+        Tween tween;
+    };
+
+    /// Frees the id, and only then starts the tween, which may read what the older one has left.
+    std::string keepTween(std::string id, const std::function<Tween()>& start);
+    Tween* findTween(std::string_view id);
+
+    std::vector<NamedTween> transitions_;
+    int lastTweenNumber_ = 0;
+    Lifetime tweenOwner_;
+};
+
+}  // namespace qv
