@@ -91,7 +91,12 @@ private:
             throw SkeletonError("A reach needs a limb of two bones after its target: " + name);
         }
         data_.reaches.push_back(
-            {name, *upper, *lower, end, target, {json.value("mix", 1.0), json.value("bend", 1.0), json.value("foreshortening", 0.0)}});
+            {name,
+             *upper,
+             *lower,
+             end,
+             target,
+             {json.value("mix", 1.0), json.value("bend", 1.0), json.value("foreshortening", 0.0)}});
     }
 
     void readDrawOrders(const Json& orders) {
