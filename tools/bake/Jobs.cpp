@@ -4,12 +4,14 @@
 #include "bake/core/CopyJobs.hpp"
 #include "bake/font/FontJobs.hpp"
 #include "bake/sound/SoundJobs.hpp"
+#include "bake/rig/RigJobs.hpp"
 
 namespace bake {
 
 std::vector<Job> allJobs(const Path& root) {
     const std::vector<std::vector<Job>> groups{
         artJobs(root / "art"),
+        rigJobs(root / "art"),
         fontJobs(),
         copyJobs(root / "resources"),
         soundJobs(root / "sound"),

@@ -1,5 +1,6 @@
 #include "desktop/standins/StandIns.hpp"
 
+#include "desktop/standins/CloudStoreStandIn.hpp"
 #include "engine/base/Runtime.hpp"
 #include "engine/native/Plugins.hpp"
 
@@ -8,7 +9,8 @@ namespace desktop {
 using namespace engine;
 
 void installStandIns() {
-    [[maybe_unused]] auto& plugins = require<Plugins>();
+    auto& plugins = require<Plugins>();
+    plugins.add(CloudStorePlugin::kName, std::make_shared<CloudStoreStandIn>());
 }
 
 }  // namespace desktop

@@ -9,6 +9,7 @@ Connection Application::on(SystemEvent::Type type, Action action) {
 }
 
 void Application::send(const SystemEvent& event) {
+    if (silent_) return;
     const bool suspending = event.type == SystemEvent::Type::suspend;
     if (suspending || event.type == SystemEvent::Type::resume) {
         if (std::exchange(suspended_, suspending) == suspending) return;

@@ -28,11 +28,16 @@ public:
 
     /// Asks the host to close the application after this step.
     void requestExit() { exitRequested_ = true; }
+
+    /// As `requestExit`, but no listener hears of the suspend or the exit.
+    void exitAtOnce() { exitRequested_ = silent_ = true; }
+
     bool exitRequested() const { return exitRequested_; }
 
 private:
     bool suspended_ = false;
     bool exitRequested_ = false;
+    bool silent_ = false;
 };
 
 }  // namespace engine

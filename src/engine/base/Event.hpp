@@ -37,6 +37,18 @@ public:
         return static_cast<Result>(handled);
     }
 
+    /// A copy of every listener, in the order in which they are told.
+    std::vector<Callback> callbacks() const {
+        std::vector<Callback> all;
+        walk(
+            [](Listener& listener, void* context) {
+                static_cast<decltype(all)*>(context)->push_back(
+                    static_cast<Slot&>(listener).callback);
+            },
+            &all);
+        return all;
+    }
+
 private:
     struct Slot : Listener {
         Callback callback;

@@ -23,6 +23,7 @@ struct DeviceInfo {
     std::optional<double> displayDpi = 267;
     std::string language = "en";
     std::string country = "US";
+    std::string localeIdentifier = "en_US";
 };
 
 }  // namespace engine

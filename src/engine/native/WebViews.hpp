@@ -55,9 +55,12 @@ public:
         return std::make_unique<WebView>();
     }
 
+    /// When set, makes the web popup's view in place of `newWebView`.
+    std::function<std::unique_ptr<WebView>(const WebView::Params&)> makePopupView;
+
     /// Replaces a popup that is open.
     void showWebPopup(WebPopup popup) {
-        popup_ = newWebView(std::move(popup.view));
+        popup_ = makePopupView ? makePopupView(popup.view) : newWebView(std::move(popup.view));
         popup_->request(popup.url, popup.base);
     }
 

@@ -16,15 +16,17 @@ namespace fs = std::filesystem;
 
 using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-[[noreturn]] void fail(const fs::path& path,
+using Step = FileError::Step;
+
+[[noreturn]] void fail(const fs::path& path, Step step,
                        std::error_code error = {errno, std::generic_category()}) {
-    throw FileError(fmt::format("{}: {}", path.string(), error.message()));
+    throw FileError(fmt::format("{}: {}", path.string(), error.message()), step, error);
 }
 
 void makeFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) fail(folder, error);
+    if (error) fail(folder, Step::open, error);
 }
 
 enum class Writing { durable, appending };
@@ -32,11 +34,13 @@ enum class Writing { durable, appending };
 void put(const fs::path& path, std::string_view bytes, Writing how) {
     makeFolder(path.parent_path());
     OpenFile file(std::fopen(path.c_str(), how == Writing::durable ? "wb" : "ab"), std::fclose);
-    if (!file) fail(path);
-    if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1) fail(path);
-    if (std::fflush(file.get()) != 0) fail(path);
-    if (how == Writing::durable && fsync(fileno(file.get())) != 0) fail(path);
-    if (std::fclose(file.release()) != 0) fail(path);
+    if (!file) fail(path, Step::open);
+    if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1) {
+        fail(path, Step::write);
+    }
+    if (std::fflush(file.get()) != 0) fail(path, Step::write);
+    if (how == Writing::durable && fsync(fileno(file.get())) != 0) fail(path, Step::write);
+    if (std::fclose(file.release()) != 0) fail(path, Step::close);
 }
 
 }  // namespace
@@ -85,14 +89,14 @@ std::optional<std::string> Files::read(std::string_view name, Directory director
     const fs::path source = path(name, directory);
     const OpenFile file(std::fopen(source.c_str(), "rb"), std::fclose);
     if (!file && errno == ENOENT) return std::nullopt;
-    if (!file) fail(source);
+    if (!file) fail(source, Step::open);
 
     std::string bytes;
     std::array<char, 65536> block;
     while (const auto count = std::fread(block.data(), 1, block.size(), file.get())) {
         bytes.append(block.data(), count);
     }
-    if (std::ferror(file.get())) fail(source);
+    if (std::ferror(file.get())) fail(source, Step::read);
     return bytes;
 }
 
@@ -117,14 +121,14 @@ void Files::rename(std::string_view from, std::string_view to, Directory directo
     const fs::path target = writablePath(to, directory);
     std::error_code error;
     fs::rename(path(from, directory), target, error);
-    if (error) fail(target, error);
+    if (error) fail(target, Step::write, error);
 }
 
 bool Files::remove(std::string_view name, Directory directory) const {
     const fs::path target = writablePath(name, directory);
     std::error_code error;
     const bool removed = fs::remove(target, error);
-    if (error) fail(target, error);
+    if (error) fail(target, Step::write, error);
     return removed;
 }
 

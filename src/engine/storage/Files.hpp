@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -13,7 +14,19 @@ enum class Directory { resource, documents, caches, temporary };
 /// A file operation that failed; the text names the file.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Step { open, read, write, close };
+
+    explicit FileError(const std::string& text, Step step = Step::open, std::error_code cause = {})
+        : std::runtime_error(text), step_(step), cause_(cause) {}
+
+    Step step() const { return step_; }
+
+    /// The system's error, when it was the system that refused.
+    std::error_code cause() const { return cause_; }
+
+private:
+    Step step_;
+    std::error_code cause_;
 };
 
 /// The four base directories. A name is relative to one of them and cannot leave it, and the

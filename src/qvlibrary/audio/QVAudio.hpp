@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <source_location>
 #include <vector>
 
 #include "engine/audio/Audio.hpp"
@@ -44,8 +45,10 @@ public:
 
     /// Nothing when the play was dropped or went through the old media service; channel 0 when the
     /// audio service refused it.
-    std::optional<PlayResult> playSound(SoundRef sound, double volume = 1, double pitch = 1,
-                                        std::function<void(bool completed)> onComplete = {});
+    std::optional<PlayResult> playSound(
+        SoundRef sound, double volume = 1, double pitch = 1,
+        std::function<void(bool completed)> onComplete = {},
+        std::source_location caller = std::source_location::current());
 
     /// Stops a record, fading it out first if it asks for that, and rewinds or releases it.
     ChannelResult stopSound(SoundRef sound, bool shouldDispose = false);

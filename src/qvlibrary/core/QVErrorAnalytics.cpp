@@ -4,6 +4,7 @@
 #include "engine/base/Faults.hpp"
 #include "engine/base/Guarded.hpp"
 #include "qvlibrary/core/QVConfig.hpp"
+#include "qvlibrary/core/util/ErrorAlerts.hpp"
 
 namespace qv::QVErrorAnalytics {
 namespace {
@@ -30,6 +31,7 @@ void sendErrorMessage(const std::string& description, const std::string& stackTr
         guarded([&] { front.crashReporter(description, stackTrace); });
         front.reporting = false;
     }
+    if (configQV().debug) QVUtil::showRecoverableError(description, stackTrace);
 }
 
 }  // namespace qv::QVErrorAnalytics

@@ -2,7 +2,37 @@
 
 #include <algorithm>
 
+#include "qvlibrary/core/Assert.hpp"
+
 namespace qv {
+namespace {
+
+DisplayObject& checked(const Ref<DisplayObject>& target) {
+    ensure(target, "ERROR : QVTransition : there is no object to animate");
+    return *target;
+}
+
+}  // namespace
+
+std::string TransitionControls::transitionTo(DisplayObject& target, TweenParams params,
+                                             std::string id) {
+    return transitionTo(tweenSpec(target, std::move(params)), std::move(id));
+}
+
+std::string TransitionControls::transitionTo(const Ref<DisplayObject>& target, TweenParams params,
+                                             std::string id) {
+    return transitionTo(checked(target), std::move(params), std::move(id));
+}
+
+std::string TransitionControls::transitionFrom(DisplayObject& target, TweenParams params,
+                                               std::string id) {
+    return transitionFrom(tweenSpec(target, std::move(params)), std::move(id));
+}
+
+std::string TransitionControls::transitionFrom(const Ref<DisplayObject>& target, TweenParams params,
+                                               std::string id) {
+    return transitionFrom(checked(target), std::move(params), std::move(id));
+}
 
 std::string TransitionControls::transitionTo(TweenSpec spec, std::string id) {
     return keepTween(std::move(id), [&] { return Tween(std::move(spec)); });

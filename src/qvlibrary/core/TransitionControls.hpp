@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/time/Tweens.hpp"
+#include "engine/display/Transition.hpp"
 #include "qvlibrary/core/Prelude.hpp"
 
 namespace qv {
@@ -14,6 +14,15 @@ namespace qv {
 /// started without an id is given a number. Each start gives the id back.
 class TransitionControls {
 public:
+    std::string transitionTo(DisplayObject& target, TweenParams params, std::string id = {});
+    std::string transitionTo(const Ref<DisplayObject>& target, TweenParams params,
+                             std::string id = {});
+
+    /// Jumps to the values, and tweens back to the present ones.
+    std::string transitionFrom(DisplayObject& target, TweenParams params, std::string id = {});
+    std::string transitionFrom(const Ref<DisplayObject>& target, TweenParams params,
+                               std::string id = {});
+
     /// Tweens numbers that are not properties of a display object.
     std::string transitionTo(TweenSpec spec, std::string id = {});
     std::string transitionFrom(TweenSpec spec, std::string id = {});

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "bake/art/Profile.hpp"
+
 namespace bake {
 namespace {
 
@@ -58,13 +60,19 @@ std::string pick(Arguments given) {
     return given[static_cast<std::size_t>(index) + 1];
 }
 
+std::string edge(Arguments given) {
+    const double margin = given.size() > 4 ? toNumber(given[4]) : 0;
+    return Profile(given[0]).edge(toNumber(given[1]), toNumber(given[2]), toNumber(given[3]),
+                                  margin);
+}
+
 struct Function {
     std::string_view name;
     std::size_t leastArguments;
     std::string (*call)(Arguments);
 };
 
-constexpr std::array<Function, 10> kFunctions{{
+constexpr std::array<Function, 12> kFunctions{{
     {"sin", 1, [](Arguments a) { return toText(std::sin(radians(toNumber(a[0])))); }},
     {"cos", 1, [](Arguments a) { return toText(std::cos(radians(toNumber(a[0])))); }},
     {"abs", 1, [](Arguments a) { return toText(std::abs(toNumber(a[0]))); }},
@@ -75,6 +83,8 @@ constexpr std::array<Function, 10> kFunctions{{
     {"mix", 3, mix},
     {"star", 3, star},
     {"pick", 2, pick},
+    {"along", 2, [](Arguments a) { return toText(Profile(a[0]).widthAt(toNumber(a[1]))); }},
+    {"edge", 4, edge},
 }};
 
 }  // namespace

@@ -44,8 +44,8 @@ std::string openingTag(const XmlNode& root, const Scope& scope) {
 
 }  // namespace
 
-Kit::Kit(const std::vector<Path>& files)
-    : values_{.values = {{"pressed", "0"}, {"disabled", "0"}}} {
+Kit::Kit(const std::vector<Path>& files, Scope values) : values_(std::move(values)) {
+    values_.values.insert({{"pressed", "0"}, {"disabled", "0"}});
     for (const Path& file : files) {
         for (Fragment& fragment : expander_.expand(readXml(file), values_)) {
             if (fragment.svg.starts_with("<style")) {
@@ -73,6 +73,27 @@ std::vector<Frame> Kit::draw(const Path& file) const {
         }
         return frames;
     });
+}
+
+std::vector<Cutout> Kit::cutOut(const Path& file) const {
+    constexpr std::string_view kGroup = "<g id=\"";
+    const XmlNode root = readXml(file);
+    Kit local = *this;
+    std::vector<Cutout> cutouts;
+    for (Fragment& fragment : local.expander_.expand(root, local.values_)) {
+        if (fragment.svg.starts_with(kGroup)) {
+            const std::size_t length = fragment.svg.find('"', kGroup.size()) - kGroup.size();
+            cutouts.push_back({fragment.svg.substr(kGroup.size(), length),
+                               styles_ + local.definitionsFor({fragment}) + fragment.svg,
+                               root.attribute("viewBox").value_or("")});
+            continue;
+        }
+        for (const std::string& id : fragment.ids) {
+            local.definitionOf_[id] = local.definitions_.size();
+        }
+        local.definitions_.push_back(std::move(fragment));
+    }
+    return cutouts;
 }
 
 Frame Kit::drawFrame(const XmlNode& root, const std::string& name, int index, int count) const {

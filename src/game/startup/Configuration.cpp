@@ -1,0 +1,29 @@
+#include "game/startup/Configuration.hpp"
+
+#include "engine/native/DeviceInfo.hpp"
+#include "game/config/QVTableToDiskConfig.hpp"
+#include "game/config/QVVersionConfig.hpp"
+
+namespace game {
+namespace {
+
+void applyBuild(const Build& build) {
+    require<ConfigQV>() = build.config;
+    require<QVStore>() = build.store;
+    require<QVRequireConfig>() = build.moduleNames;
+    if (build.simulator) require<DeviceInfo>().simulator = true;
+}
+
+void provideConfigurations(Runtime& runtime) {
+    runtime.provide<QVTableToDiskConfig>(tableToDiskConfig());
+    runtime.provide<QVVersionConfig>(versionConfig());
+}
+
+}  // namespace
+
+void configure(const Build& build) {
+    applyBuild(build);
+    provideConfigurations(Runtime::current());
+}
+
+}  // namespace game

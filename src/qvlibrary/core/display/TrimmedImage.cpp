@@ -1,0 +1,29 @@
+#include "qvlibrary/core/display/TrimmedImage.hpp"
+
+#include "engine/base/Console.hpp"
+
+namespace qv {
+
+std::optional<Bounds> TrimmedImage::localBounds() const {
+    return centeredBox(measure_ == Measure::untrimmed ? sheetFrame()->size() : drawnSize());
+}
+
+Size TrimmedImage::drawnSize() const {
+    const SheetFrame& frame = *sheetFrame();
+    const Size whole = Image::localBounds()->size();
+    return {frame.width * whole.width / frame.size().width,
+            frame.height * whole.height / frame.size().height};
+}
+
+void TrimmedImage::resize(std::optional<double> width, std::optional<double> height) {
+    if (measure_ == Measure::untrimmed) {
+        if (width) printText("WARNING: Setting width on a trimmed image.");
+        if (height) printText("WARNING: Setting height on a trimmed image.");
+    }
+    const SheetFrame& frame = *sheetFrame();
+    if (width) *width *= frame.size().width / frame.width;
+    if (height) *height *= frame.size().height / frame.height;
+    Image::resize(width, height);
+}
+
+}  // namespace qv

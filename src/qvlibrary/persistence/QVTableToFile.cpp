@@ -1,0 +1,92 @@
+#include "qvlibrary/persistence/QVTableToFile.hpp"
+
+#include "qvlibrary/core/Assert.hpp"
+#include "qvlibrary/core/QVErrorAnalytics.hpp"
+#include "qvlibrary/persistence/tables/TableGuard.hpp"
+
+namespace qv::QVTableToFile {
+namespace {
+
+using QVErrorAnalytics::sendErrorMessage;
+
+constexpr int kAttempts = 3;
+
+std::string fileOf(const std::string& fileName, Directory directory) {
+    return directory == Directory::resource ? fileName : getFilenameInDiskFor(fileName);
+}
+
+StoredText fetch(const std::string& fileName, Directory directory) {
+    const std::string file = fileOf(fileName, directory);
+    auto text = readContentsOfFile(file, directory);
+    const bool unavailable = !text && require<Files>().exists(file, directory);
+    return {std::move(text), unavailable};
+}
+
+std::optional<Json> copyDefault(const DefaultTable& source, const std::string& fileName,
+                                Directory directory) {
+    const auto text = fetch(source.filename, source.directory.value_or(Directory::resource)).text;
+    if (!text) return std::nullopt;
+    if (require<TableGuard>().mayWrite(fileName, directory)) {
+        QVIO::writeContentsToFile(fileOf(fileName, directory), directory, *text);
+    }
+    auto table = decodeTable(*text);
+    if (!table) {
+        sendErrorMessage(
+            fmt::format("QVTableToFile: Default file '{}' is not a JSON file.", source.filename));
+    }
+    return table;
+}
+
+/// Writes the new file through to the disk and reads it back.
+bool writeNewFile(const std::string& newFile, Directory directory, const std::string& text) {
+    if (!QVIO::writeContentsToFile(newFile, directory, text)) return false;
+    if (readContentsOfFile(newFile, directory) == text) return true;
+
+    sendErrorMessage(fmt::format("QVTableToFile: File '{}' is not a JSON file.", newFile));
+    std::error_code ignored;
+    std::filesystem::remove(require<Files>().path(newFile, directory), ignored);
+    return false;
+}
+
+bool replace(const std::string& file, const std::string& newFile, Directory directory) {
+    const auto& files = require<Files>();
+    std::error_code error;
+    std::filesystem::rename(files.path(newFile, directory), files.path(file, directory), error);
+    if (error) {
+        sendErrorMessage(fmt::format("QVTableToFile: Failed to rename '{}'. Code {}, Reason: {}",
+                                     newFile, error.value(), error.message()));
+    }
+    return !error;
+}
+
+}  // namespace
+
+std::optional<Json> read(const std::string& fileName, Directory directory,
+                         const std::optional<DefaultTable>& defaultTable) {
+    auto table = require<TableGuard>().read({"QVTableToFile", fetch}, fileName, directory);
+    if (table || !defaultTable) return table;
+    return copyDefault(*defaultTable, fileName, directory);
+}
+
+bool write(const Json& table, const std::string& fileName, Directory directory) {
+    ensure(!table.is_null(), "ERROR : QVTableToFile : write - table to write is nil!");
+    if (!require<TableGuard>().mayWrite(fileName, directory)) return false;
+
+    const std::string text = toJsonText(table);
+    const std::string file = fileOf(fileName, directory);
+    const std::string newFile = file + "-new";
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (writeNewFile(newFile, directory, text)) return replace(file, newFile, directory);
+    }
+    return false;
+}
+
+std::string getFilenameInDiskFor(const std::string& fileName) {
+    std::string file;
+    for (const char letter : fileName) {
+        file += letter == '/' ? "%2F" : std::string(1, letter);
+    }
+    return file;
+}
+
+}  // namespace qv::QVTableToFile

@@ -1,0 +1,102 @@
+#include "qvlibrary/persistence/QVVersion.hpp"
+
+#include "engine/base/Console.hpp"
+#include "engine/time/Calendar.hpp"
+#include "engine/time/Clocks.hpp"
+#include "qvlibrary/core/AnalyticsHook.hpp"
+#include "qvlibrary/core/Assert.hpp"
+#include "qvlibrary/core/QVErrorAnalytics.hpp"
+#include "qvlibrary/core/device/QVBuildSettingsInfo.hpp"
+#include "qvlibrary/persistence/QVSettings.hpp"
+
+namespace qv {
+namespace {
+
+constexpr const char* kLoggedVersion = "kLoggedVersion";
+constexpr const char* kAppInstallTime = "kAppInstallTime";
+constexpr const char* kAppInstallLocalDateTime = "kAppInstallLocalDateTime";
+
+const QVVersionConfig& versionConfig() {
+    const auto* config = findModule<QVVersionConfig>();
+    ensure(config, "ERROR : QVVersion : init - QVVersionConfig not found!");
+    return *config;
+}
+
+void setVersion(int version) {
+    require<QVSettings>().write(kQVVersionNumber, version);
+}
+
+}  // namespace
+
+bool QVVersion::init() {
+    const QVVersionConfig& config = versionConfig();
+    const bool versioned = getVersion().has_value();
+    if (versioned) {
+        forwardToVersion(config.version);
+    } else {
+        for (const Action& step : config.initialSetup) {
+            callIfSet(step);
+        }
+        setVersion(config.version);
+    }
+    logLaunch(versioned);
+    return versioned;
+}
+
+void QVVersion::logLaunch(bool versioned) {
+    auto& settings = require<QVSettings>();
+    const std::string build = buildSettings().version.empty() ? "Unknown" : buildSettings().version;
+    const auto logged = asText(settings.read(kLoggedVersion));
+    if (logged == build) return;
+
+    const bool installed = !logged && !versioned;
+    if (installed) {
+        firstSession_ = true;
+        settings.get()[kAppInstallTime] = epochSeconds();
+        settings.get()[kAppInstallLocalDateTime] =
+            formatDate("%Y-%m-%d %H:%M:%S %Z", epochSeconds());
+    }
+    require<AnalyticsHook>().sendEventHit({"QV-General", installed ? "Install" : "Update", build});
+    settings.write(kLoggedVersion, build);
+}
+
+void QVVersion::forwardToVersion(int targetVersion) const {
+    const auto& fixtures = versionConfig().fixtures;
+    const int current = getVersion().value_or(0);
+    if (targetVersion < current) {
+        printText(
+            "WARNING : QVVersion : forwardToVersion - update version is older that current "
+            "version!");
+    }
+    for (int reached = current; reached < targetVersion; ++reached) {
+        const auto fixture = fixtures.find(reached + 1);
+        if (fixture != fixtures.end() && !loadFixture(fixture->second)) {
+            QVErrorAnalytics::sendErrorMessage(fmt::format("Fixture #{} failed!", reached + 1));
+            return;
+        }
+        setVersion(reached + 1);
+    }
+}
+
+bool QVVersion::canForwardToVersion(int targetVersion) const {
+    return targetVersion <= versionConfig().version;
+}
+
+bool QVVersion::loadFixture(const DataFixture& fixture) const {
+    ensure(fixture, "ERROR : QVVersion : loadFixture - load method not found!");
+    return fixture();
+}
+
+std::optional<int> QVVersion::getVersion() const {
+    return asInt(require<QVSettings>().read(kQVVersionNumber));
+}
+
+std::optional<std::int64_t> QVVersion::getInstallTime() const {
+    return asInt64(require<QVSettings>().read(kAppInstallTime));
+}
+
+std::optional<std::string> QVVersion::getInstallLocalDateTime() const {
+    return asText(require<QVSettings>().read(kAppInstallLocalDateTime));
+}
+
+}  // namespace qv

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "qvlibrary/persistence/mapper/Sql.hpp"
+
+namespace qv {
+
+/// The mapper's connections: at most one for each file, shared by the classes that use the file.
+class SqlStore {
+public:
+    /// Hears "#" and the text of every statement that is executed.
+    std::function<void(std::string_view mark, std::string_view statement)> trace;
+
+    /// Opens the file unless it is open already.
+    Database& open(const std::filesystem::path& file);
+    Database* find(const std::filesystem::path& file);
+    void close(const std::filesystem::path& file) { connections_.erase(file); }
+
+private:
+    std::map<std::filesystem::path, Database> connections_;
+};
+
+/// What all mapped classes have in common: a table and a connection to its file. Whatever fails in
+/// SQLite throws a `DatabaseError`.
+class MappedTable {
+public:
+    struct Options {
+        std::string primary_key = "id";
+
+        /// The class's name unless it is given; dots become underscores, and all is lower case.
+        std::string table_name;
+    };
+
+    MappedTable(std::string name, Options options);
+
+    const std::string& name() const { return name_; }
+    const std::string& tableName() const { return options_.table_name; }
+    const std::string& primaryKey() const { return options_.primary_key; }
+
+    Database& establish_connection(std::filesystem::path file);
+
+    /// The class remembers its file, and its next statement opens it again.
+    void close_connection();
+
+    /// Null while the file is closed.
+    Database* connection() const;
+
+    void execute(const sql::Fragment& statement) const;
+    std::vector<SqlRow> nrows(const sql::Fragment& statement) const;
+    std::int64_t getNumberOfRow(const sql::Clause& condition = {}) const;
+
+protected:
+    Database& openConnection() const;
+
+private:
+    std::string name_;
+    Options options_;
+    std::optional<std::filesystem::path> file_;
+};
+
+}  // namespace qv

@@ -1,0 +1,66 @@
+#include "qvlibrary/persistence/tables/QVTableToDiskCommon.hpp"
+
+#include <fmt/format.h>
+
+#include "qvlibrary/core/QVErrorAnalytics.hpp"
+#include "qvlibrary/persistence/tables/TableGuard.hpp"
+
+namespace qv::QVTableToDiskCommon {
+namespace {
+
+using QVErrorAnalytics::sendErrorMessage;
+
+Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
+                const Action& work) {
+    const auto path = require<Files>().path(schema.dbFilename, access.directory);
+    if (require<SqlStore>().find(path)) {
+        sendErrorMessage(fmt::format("{}: trying to re-open connection to database {}",
+                                     mapped.name(), path.string()));
+    }
+
+    const auto stepFailure = [&](std::string_view step) {
+        return fmt::format("{}: {} to '{}' failed", mapped.name(), step, path.string());
+    };
+    std::string failure = stepFailure("establish_connection");
+    try {
+        mapped.establish_connection(path);
+        const Connection whileOpen([&mapped] { mapped.close_connection(); });
+
+        failure = stepFailure("execute sql_create");
+        // Tables are saved in the middle of play. This spares a flush, and a commit stays atomic.
+        mapped.nrows(sql::raw("PRAGMA synchronous = NORMAL"));
+        mapped.execute(sql::raw(schema.sql_create));
+
+        failure = access.failure;
+        work();
+        return Outcome::done;
+    } catch (const DatabaseError& error) {
+        sendErrorMessage(fmt::format("{}: {}", failure, error.what()));
+        return error.kind() == DatabaseError::Kind::damaged ? Outcome::damaged : Outcome::failed;
+    }
+}
+
+bool moveAside(const MappedTable& mapped, const std::string& fileName, Directory directory) {
+    try {
+        require<Files>().rename(fileName, nameForDamaged(fileName, directory), directory);
+        return true;
+    } catch (const FileError& error) {
+        sendErrorMessage(fmt::format("{}: Failed to keep the damaged database aside: {}",
+                                     mapped.name(), error.what()));
+        return false;
+    }
+}
+
+}  // namespace
+
+Outcome withConnection(MappedTable& mapped, const Schema& schema, const Access& access,
+                       const Action& work) {
+    const Outcome outcome = attempt(mapped, schema, access, work);
+    if (outcome == Outcome::damaged && access.writes &&
+        moveAside(mapped, schema.dbFilename, access.directory)) {
+        return attempt(mapped, schema, access, work);
+    }
+    return outcome;
+}
+
+}  // namespace qv::QVTableToDiskCommon

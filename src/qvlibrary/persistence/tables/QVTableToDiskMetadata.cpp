@@ -1,0 +1,65 @@
+#include "qvlibrary/persistence/tables/QVTableToDiskMetadata.hpp"
+
+#include <fmt/format.h>
+
+#include "qvlibrary/persistence/mapper/MappedClass.hpp"
+#include "qvlibrary/persistence/tables/QVTableToDiskCommon.hpp"
+
+namespace qv::QVTableToDiskMetadata {
+namespace {
+
+using namespace QVTableToDiskCommon;
+
+constexpr Schema kSchema{kDbFilename,
+                         "CREATE TABLE IF NOT EXISTS qvtabletodiskmetadata ("
+                         "id INTEGER PRIMARY KEY AUTOINCREMENT, filename TEXT NOT NULL UNIQUE, "
+                         "usedModulePath TEXT NOT NULL)"};
+
+struct Row : Persistent, TableMetadata {
+    std::optional<std::int64_t> id;
+};
+
+MappedClass<Row> mappedClass() {
+    return persistent<Row>("QVTableToDiskMetadata")
+        .has_p("filename", &Row::filename)
+        .has_p("usedModulePath", &Row::usedModulePath);
+}
+
+Access reading(const std::string& name, Directory directory) {
+    return {directory, false, fmt::format("QVTableToDiskMetadata: Failed to read '{}'", name)};
+}
+
+}  // namespace
+
+std::optional<std::string> usedModulePath(const std::string& filename, Directory directory) {
+    auto rows = mappedClass();
+    std::optional<std::string> path;
+    withConnection(rows, kSchema, reading(filename, directory), [&] {
+        if (const auto row = rows.findFirst("filename", filename)) path = row->usedModulePath;
+    });
+    return path;
+}
+
+void record(const TableMetadata& metadata, Directory directory) {
+    auto rows = mappedClass();
+    const Access access{
+        directory, true,
+        fmt::format("QVTableToDiskMetadata: Failed to write to '{}'", metadata.filename)};
+    withConnection(rows, kSchema, access, [&] {
+        Row row = rows.findFirst("filename", metadata.filename).value_or(Row{});
+        TableMetadata& stored = row;
+        if (std::exchange(stored, metadata) != metadata) rows.save(row);
+    });
+}
+
+std::optional<std::vector<TableMetadata>> all(Directory directory) {
+    auto rows = mappedClass();
+    std::optional<std::vector<TableMetadata>> list;
+    withConnection(rows, kSchema, reading(kDbFilename, directory), [&] {
+        const auto found = rows.find();
+        list.emplace(found.begin(), found.end());
+    });
+    return list;
+}
+
+}  // namespace qv::QVTableToDiskMetadata

@@ -1,0 +1,88 @@
+#include "qvlibrary/persistence/tables/TableGuard.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/net/Url.hpp"
+#include "qvlibrary/core/QVErrorAnalytics.hpp"
+#include "qvlibrary/core/util/QVIO.hpp"
+
+namespace qv {
+namespace {
+
+struct Outcome {
+    std::optional<Json> table;
+    bool safeToReplace = false;  ///< Nothing is stored that is not kept elsewhere, too.
+};
+
+bool keepAside(const std::string& fileName, Directory directory, const std::string& text) {
+    const std::string name = nameForDamaged(urlEscape(fileName), directory, text);
+    return require<Files>().exists(name, directory) ||
+           QVIO::writeContentsToFile(name, directory, text);
+}
+
+Outcome load(TableGuard::Source source, const std::string& fileName, Directory directory) {
+    const StoredText stored = source.fetch(fileName, directory);
+    if (!stored.text) return {.safeToReplace = !stored.unavailable};
+    if (auto table = decodeTable(*stored.text)) return {.table = std::move(table)};
+
+    QVErrorAnalytics::sendErrorMessage(
+        fmt::format("{}: File '{}' is not a JSON file.", source.name, fileName));
+    return {.safeToReplace =
+                directory == Directory::resource || keepAside(fileName, directory, *stored.text)};
+}
+
+}  // namespace
+
+std::optional<Json> TableGuard::read(Source source, const std::string& fileName,
+                                     Directory directory) {
+    Outcome outcome = load(source, fileName, directory);
+    std::erase_if(unread_, [&](const Unread& entry) {
+        return entry.source.name == source.name && entry.fileName == fileName &&
+               entry.directory == directory;
+    });
+    if (!outcome.table && !outcome.safeToReplace) unread_.push_back({source, fileName, directory});
+    return std::move(outcome.table);
+}
+
+bool TableGuard::mayWrite(const std::string& fileName, Directory directory) {
+    const auto isThisTable = [&](const Unread& entry) {
+        return entry.fileName == fileName && entry.directory == directory;
+    };
+
+    // A second look may show that there was nothing to lose, as on a first launch.
+    for (const Unread& entry : std::vector(unread_)) {
+        if (!isThisTable(entry) || !load(entry.source, fileName, directory).safeToReplace) continue;
+        std::erase_if(unread_, [&](const Unread& other) {
+            return isThisTable(other) && other.source.name == entry.source.name;
+        });
+    }
+
+    const auto held = std::ranges::find_if(unread_, isThisTable);
+    if (held == unread_.end()) return true;
+    if (!std::exchange(held->reported, true)) {
+        QVErrorAnalytics::sendErrorMessage(
+            fmt::format("{}: Write for '{}' refused: the stored table could not be read",
+                        held->source.name, fileName));
+    }
+    return false;
+}
+
+std::optional<Json> decodeTable(std::string_view text) {
+    auto table = parseJson(text);
+    if (!table || table->is_null() || asBool(*table) == false) return std::nullopt;
+    return table;
+}
+
+std::string nameForDamaged(const std::string& fileName, Directory directory,
+                           std::optional<std::string_view> contents) {
+    std::string name = fileName + ".damaged";
+    for (int number = 2; require<Files>().exists(name, directory); ++number) {
+        if (contents && QVIO::readContentsOfFile(name, directory) == contents) break;
+        name = fmt::format("{}.damaged-{}", fileName, number);
+    }
+    return name;
+}
+
+}  // namespace qv

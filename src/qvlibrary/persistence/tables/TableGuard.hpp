@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "qvlibrary/persistence/tables/TableToDiskBackend.hpp"
+
+namespace qv {
+
+/// What a backend finds under a table's name.
+struct StoredText {
+    std::optional<std::string> text;
+
+    /// Reading failed, so there may well be a table.
+    bool unavailable = false;
+};
+
+/// The owner of a table that did not load goes on with its defaults, and soon saves them. The
+/// guard keeps that save from destroying what is stored.
+class TableGuard {
+public:
+    struct Source {
+        std::string_view name;
+        StoredText (*fetch)(const std::string& fileName, Directory directory);
+    };
+
+    /// Fetches and decodes a table. A text that is not JSON is reported and kept aside.
+    std::optional<Json> read(Source source, const std::string& fileName, Directory directory);
+
+    /// False while a table may be stored that its last read could not reach.
+    bool mayWrite(const std::string& fileName, Directory directory);
+
+private:
+    struct Unread {
+        Source source;
+        std::string fileName;
+        Directory directory;
+        bool reported = false;
+    };
+
+    std::vector<Unread> unread_;
+};
+
+/// Nothing for a text that gives no value, or null or false.
+std::optional<Json> decodeTable(std::string_view text);
+
+/// "<fileName>.damaged", numbered if need be: the first such name that is free or that already
+/// holds these contents.
+std::string nameForDamaged(const std::string& fileName, Directory directory,
+                           std::optional<std::string_view> contents = {});
+
+}  // namespace qv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/Files.hpp"
+#include "qvlibrary/core/Prelude.hpp"
+
+namespace qv {
+
+constexpr const char* kDefaultTableName = "data.txt";
+
+/// The table that is copied when the asked one is found nowhere.
+struct DefaultTable {
+    std::string filename = kDefaultTableName;
+
+    /// The documents when absent, except to the file backend, which takes the resources.
+    std::optional<Directory> directory;
+};
+
+/// A way of keeping tables, as the resolver hands it to the table store. It reports its own
+/// failures.
+struct TableToDiskBackend {
+    std::function<std::optional<Json>(const std::string& fileName, Directory)> read;
+    std::function<bool(const Json& table, const std::string& fileName, Directory)> write;
+
+    /// The file of the directory that holds the table.
+    std::function<std::string(const std::string& fileName)> getFilenameInDiskFor;
+};
+
+}  // namespace qv

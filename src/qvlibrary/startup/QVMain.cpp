@@ -1,0 +1,103 @@
+#include "qvlibrary/startup/QVMain.hpp"
+
+#include "engine/base/NamedEvents.hpp"
+#include "engine/native/DeviceControls.hpp"
+#include "engine/time/Frames.hpp"
+#include "qvlibrary/core/QVConfig.hpp"
+#include "qvlibrary/core/QVErrorAnalytics.hpp"
+#include "qvlibrary/core/QVRequire.hpp"
+#include "qvlibrary/core/QVTimer.hpp"
+#include "qvlibrary/core/device/QVDevices.hpp"
+#include "qvlibrary/persistence/QVVersion.hpp"
+#include "qvlibrary/startup/Sequences.hpp"
+#include "qvlibrary/startup/Steps.hpp"
+
+namespace qv {
+namespace {
+
+using Runner = QVNonPreemptionManager;
+
+/// The head start that the ad configuration gets on the game.
+constexpr Millis kAdsWait = 3000ms;
+constexpr Millis kAdsWaitOnSimulator = 500ms;
+
+void checkCacheForSave() {
+    if (const auto tools =
+            require<QVRequire>().load<DebugFileOperations>("DebugTools.FileOperations")) {
+        tools->checkCacheForSave();
+    }
+}
+
+}  // namespace
+
+void QVMain::main(const LaunchArgs& launchArgs) {
+    if (configQV().debug) checkCacheForSave();
+    requireCore();
+    requireAnalytics();
+    replaceEngineFunctions();
+    require<DeviceControls>().setStatusBarHidden(true);
+    if (launchArgs.notification) {
+        require<NamedEvents>().dispatch("notification", *launchArgs.notification);
+    }
+    systemListener_ =
+        require<Application>().system.listen([this](const SystemEvent& event) { system(event); });
+    startLoading();
+}
+
+void QVMain::system(const SystemEvent& event) {
+    if (!gameMain_) return;
+    if (event.type == SystemEvent::Type::suspend) {
+        gameMain_->applicationSuspend(event);
+    } else if (event.type == SystemEvent::Type::resume) {
+        gameMain_->applicationResume(event);
+    }
+}
+
+void QVMain::startLoading() {
+    nonPreemptionManager_ = std::make_unique<Runner>(Runner::Config{[this] { startGame(); }});
+    frameListener_ = require<Frames>().enterFrame.listen(
+        [this](const FrameEvent&) { nonPreemptionManager_->step(); });
+    nonPreemptionManager_->registerTask(
+        {.name = "Start Loading", .task = [this] { return loadingTask(); }});
+}
+
+Task QVMain::loadingTask() {
+    co_await Runner::checkPreemption();
+    require<QVVersion>().init();
+    co_await Runner::checkPreemption();
+    nonPreemptionManager_->registerTask({.name = "QVAds", .task = [this] { return adsTask(); }});
+    nonPreemptionManager_->registerTask(
+        {.name = "TagsManager", .task = [this] { return tagsTask(); }});
+}
+
+Task QVMain::adsTask() {
+    const auto waiter = Runner::createWaitForCallback();
+    const Action resume = [waiter] { waiter.resume(); };
+    const auto timer =
+        QVTimer::performWithDelay(platform().simulator ? kAdsWaitOnSimulator : kAdsWait, resume);
+    co_await waiter.yield();
+}
+
+Task QVMain::tagsTask() {
+    createGameInstance();
+    co_await Runner::checkPreemption();
+}
+
+void QVMain::createGameInstance() {
+    gameDisplayGroup_ = make<Group>();
+    gameMain_ = require<QVRequire>().load<GameMain>("GameMain");
+    gameDisplayGroup_->toBack();
+    if (gameMain_) gameMain_->createInstance({.displayGroup = gameDisplayGroup_});
+}
+
+void QVMain::startGame() {
+    frameListener_.disconnect();
+    nonPreemptionManager_.reset();
+    if (gameMain_) {
+        gameMain_->start();
+    } else {
+        QVErrorAnalytics::sendErrorMessage("QVMain: loading ended without a game instance");
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,56 @@
+#include "qvlibrary/startup/Sequences.hpp"
+
+#include "engine/base/Random.hpp"
+#include "qvlibrary/core/AnalyticsHook.hpp"
+#include "qvlibrary/core/QVNotification.hpp"
+#include "qvlibrary/core/QVPausableTimer.hpp"
+#include "qvlibrary/core/QVRequire.hpp"
+#include "qvlibrary/core/device/QVDevices.hpp"
+#include "qvlibrary/core/device/QVScreenDimensions.hpp"
+#include "qvlibrary/core/math/Draws.hpp"
+#include "qvlibrary/core/native/QVActivityIndicator.hpp"
+#include "qvlibrary/persistence/QVSettings.hpp"
+#include "qvlibrary/persistence/QVVersion.hpp"
+#include "qvlibrary/startup/Steps.hpp"
+
+namespace qv {
+namespace {
+
+/// A host that wants a repeatable run has provided the generator already.
+void seedRandom() {
+    if (!findModule<Random>()) setRandomSeed();
+}
+
+/// The services that the saved data and the game's modules stand on.
+void requireFoundations() {
+    loadModule<QVSettingsFile>("QVSettingsFile");
+    loadModule<QVNotification>("QVNotification");
+}
+
+}  // namespace
+
+void requireCore() {
+    require<QVRequire>();
+    runStep("QVUtil", seedRandom);
+    loadModule<QVScreenDimensions>("QVScreenDimensions");
+    loadModule<QVDevices>("QVDevices");
+    loadModule<QVPausableTimer>("QVTimer");
+}
+
+void requireAnalytics() {
+    loadModule<AnalyticsHook>("QVAnalytics");
+}
+
+void replaceEngineFunctions() {
+    runStep("QVActivityIndicator", [] { require<QVActivityIndicator>().replaceNative(); });
+}
+
+void requireLegacy() {
+    requireCore();
+    requireAnalytics();
+    requireFoundations();
+    runStep("QVVersion", [] { require<QVVersion>().init(); });
+    replaceEngineFunctions();
+}
+
+}  // namespace qv

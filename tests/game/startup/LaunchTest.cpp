@@ -1,0 +1,99 @@
+#include "desktop/standins/StandIns.hpp"
+#include "engine/base/Application.hpp"
+#include "game/config/ReminderSignals.hpp"
+#include "game/model/FirstPlays.hpp"
+#include "game/startup/Launch.hpp"
+#include "qvlibrary/core/QVNotification.hpp"
+#include "qvlibrary/core/device/QVConfigSelectorByStore.hpp"
+#include "qvlibrary/core/device/QVDevices.hpp"
+#include "qvlibrary/persistence/QVTableToDisk.hpp"
+#include "qvlibrary/persistence/QVVersion.hpp"
+#include "support/EngineTest.hpp"
+#include "support/FakeNative.hpp"
+
+namespace game {
+namespace {
+
+class LaunchTest : public support::EngineTest {
+protected:
+    void onLaunch() override {
+        require<support::FakeNative>();
+        desktop::installStandIns();
+        Build build = shippedBuild();
+        callIfSet(adjust, build);
+        game::launch(build);
+        require<Application>().send({SystemEvent::Type::start});
+    }
+
+    static Json firstPlays() {
+        const auto text = require<Files>().read(kFirstPlaysFile, Directory::documents);
+        return field(*parseJson(text.value()), "firstPlays");
+    }
+
+    static void writeFirstPlays(std::string_view text) {
+        require<Files>().write(kFirstPlaysFile, Directory::documents, text);
+    }
+
+    std::function<void(Build&)> adjust;
+};
+
+TEST_F(LaunchTest, RunsTheShippedBuildOrTheOneItIsHanded) {
+    wait(1s);
+    EXPECT_FALSE(configQV().debug);
+    EXPECT_THAT(configQV().appstoreID, testing::MatchesRegex("[0-9]{10}"));
+    EXPECT_EQ(QVConfigSelectorByStore::getCurrentStore(), Store::google);
+    EXPECT_TRUE(require<support::FakeNative>().device.statusBarHidden);
+    EXPECT_TRUE(require<support::FakeNative>().device.keepAwake);
+
+    adjust = [](Build& build) {
+        build.config.debug = true;
+        build.store = flagsOf(Store::amazon);
+        build.simulator = true;
+    };
+    relaunch();
+    wait(1s);
+    EXPECT_TRUE(configQV().debug);
+    EXPECT_TRUE(platform().simulator);
+    EXPECT_EQ(QVConfigSelectorByStore::getCurrentStore(), Store::amazon);
+}
+
+TEST_F(LaunchTest, OnlyTheFirstLaunchIsTheInstall) {
+    EXPECT_TRUE(require<QVVersion>().isFirstSession());
+    relaunch();
+    EXPECT_FALSE(require<QVVersion>().isFirstSession());
+    EXPECT_EQ(require<QVVersion>().getVersion(), 2);
+}
+
+TEST_F(LaunchTest, FindsItsTablesEvenWhenTheirMetadataIsLost) {
+    require<QVTableToDisk>().write({{"coins", 5}}, "purse");
+    require<Files>().remove(QVTableToDisk::getMetadataDatabaseFilename(), Directory::documents);
+    relaunch();
+    EXPECT_EQ(require<QVTableToDisk>().read("purse"), (Json{{"coins", 5}}));
+}
+
+TEST_F(LaunchTest, SeedsTheFirstPlaysOnlyWhenTheyCannotBeRead) {
+    EXPECT_EQ(firstPlays().size(), 9U);
+    EXPECT_EQ(asBool(field(firstPlays(), "MinigameTires")), true);
+
+    writeFirstPlays(R"({"firstPlays": {"MinigameRun": false}})");
+    relaunch();
+    EXPECT_EQ(toJsonText(firstPlays()), R"({"MinigameRun":false})");
+
+    writeFirstPlays("{broken");
+    relaunch();
+    EXPECT_EQ(firstPlays().size(), 9U);
+    EXPECT_THAT(takeFaults(), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(LaunchTest, EachSuspendAsksForTheReminders) {
+    int asked = 0;
+    const auto listener = sharedBus().listen(kScheduleLocalNotifications, [&] { ++asked; });
+    for (const auto type : {SystemEvent::Type::suspend, SystemEvent::Type::resume,
+                            SystemEvent::Type::suspend, SystemEvent::Type::exit}) {
+        require<Application>().send({type});
+    }
+    EXPECT_EQ(asked, 2);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,102 @@
+#include "qvlibrary/core/QVNotification.hpp"
+#include "qvlibrary/core/device/QVBuildSettingsInfo.hpp"
+#include "qvlibrary/persistence/PersistenceTest.hpp"
+#include "qvlibrary/persistence/QVSettings.hpp"
+#include "qvlibrary/persistence/QVSettingsDB.hpp"
+
+namespace qv {
+namespace {
+
+using Settings = PersistenceTest;
+
+TEST_F(Settings, AStoredValueComesBeforeTheFallbackAndThatBeforeTheConfiguredDefault) {
+    require<QVSettingsConfig>().defaults = {{"music", true}, {"level", 1}};
+    auto& settings = require<QVSettings>();
+    settings.write("music", false);
+    EXPECT_EQ(settings.read("music", true), false);
+    EXPECT_EQ(settings.read("level", 7), 7);
+    EXPECT_EQ(settings.read("level"), 1);
+    EXPECT_EQ(settings.read("other"), nullptr);
+    EXPECT_EQ(settings.readInt("music", 3), 3);
+}
+
+TEST_F(Settings, AreSavedOnChangeOnCommitAndOnLeaving) {
+    const auto saved = [] { return tables().read("QVSettingsFile.json"); };
+    auto& settings = require<QVSettings>();
+    settings.write("a", 1);
+    settings.write("b", 2, true);
+    EXPECT_EQ(saved(), json(R"({"a":1})"));
+    sharedBus().notify(kQVCommitDataToDisk);
+    EXPECT_EQ(saved(), json(R"({"a":1,"b":2})"));
+
+    settings.write("a", nullptr, true);
+    relaunch();
+    EXPECT_EQ(require<QVSettings>().get(), json(R"({"b":2})"));
+}
+
+TEST_F(Settings, TheDatabaseFormKeepsValuesUnderConfiguredKeysOnly) {
+    require<ConfigQVSettings>().entries = {{"it's", "on"}, {"level", "1"}};
+    require<QVSettingsDB>().save("it's", "(off)");
+    require<QVSettingsDB>().save("other", "x");
+    relaunch();
+
+    require<ConfigQVSettings>().entries = {{"it's", "on"}};
+    EXPECT_EQ(require<QVSettingsDB>().load("it's"), "(off)");
+    EXPECT_EQ(require<QVSettingsDB>().load("level"), "1");
+    EXPECT_EQ(require<QVSettingsDB>().load("other"), std::nullopt);
+    EXPECT_THAT(console,
+                ElementsAre("ERROR: [QVSettings DB] Key: other not found. Verify config file."));
+}
+
+class Versions : public PersistenceTest {
+protected:
+    bool launchBuild(const char* version) {
+        relaunch(10s);
+        Runtime::current().provide<QVBuildSettingsInfo>(Json{{"version", version}});
+        return require<QVVersion>().init();
+    }
+
+    DataFixture fixture(int version, bool works) {
+        return [=, this] { return ran.push_back(version), works; };
+    }
+
+    std::vector<int> ran;
+};
+
+TEST_F(Versions, AFreshInstallRunsItsSetupAndNoFixture) {
+    versionConfig = {2, {{2, fixture(2, true)}}, {fixture(0, true)}};
+    EXPECT_FALSE(launchBuild("1.0"));
+    EXPECT_TRUE(require<QVVersion>().init());
+    EXPECT_TRUE(require<QVVersion>().isFirstSession());
+    EXPECT_EQ(require<QVVersion>().getVersion(), 2);
+
+    EXPECT_TRUE(launchBuild("1.0"));
+    EXPECT_TRUE(launchBuild("1.1"));
+    EXPECT_FALSE(require<QVVersion>().isFirstSession());
+    EXPECT_EQ(require<QVVersion>().getInstallTime(), (kEpoch + 10s).count());
+    EXPECT_THAT(*require<QVVersion>().getInstallLocalDateTime(), testing::StartsWith("2026-06-0"));
+    EXPECT_THAT(takeHits(), ElementsAre("Install 1.0", "Update 1.1"));
+    EXPECT_THAT(ran, ElementsAre(0));
+}
+
+TEST_F(Versions, AFailedFixtureStopsTheMigrationUntilTheNextLaunch) {
+    require<QVSettings>().write(kQVVersionNumber, 1);
+    versionConfig = {5, {{2, fixture(2, true)}, {4, fixture(4, false)}}};
+    launchBuild("2.0");
+    EXPECT_EQ(require<QVVersion>().getVersion(), 3);
+    EXPECT_THAT(takeFaults(), ElementsAre("Fixture #4 failed!"));
+    EXPECT_THAT(takeHits(), ElementsAre("Update 2.0"));
+    EXPECT_EQ(require<QVVersion>().getInstallTime(), std::nullopt);
+
+    versionConfig.fixtures[4] = fixture(4, true);
+    launchBuild("2.0");
+    EXPECT_THAT(ran, ElementsAre(2, 4, 4));
+
+    versionConfig.version = 2;
+    launchBuild("2.0");
+    EXPECT_EQ(require<QVVersion>().getVersion(), 5);
+    EXPECT_THAT(console, ElementsAre(HasSubstr("update version is older")));
+}
+
+}  // namespace
+}  // namespace qv

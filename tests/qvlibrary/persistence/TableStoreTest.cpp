@@ -1,0 +1,191 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "qvlibrary/core/Assert.hpp"
+#include "qvlibrary/persistence/PersistenceTest.hpp"
+#include "qvlibrary/persistence/QVTableToDB.hpp"
+#include "qvlibrary/persistence/QVTableToFile.hpp"
+
+namespace qv {
+namespace {
+
+/// No file can grow beyond the limit while this exists.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limited{limit, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit before_{};
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class TableStore : public PersistenceTest {
+protected:
+    const Json rich = {{"coins", 500}};
+    const Json poor = {{"coins", 0}};
+};
+
+TEST_F(TableStore, KeepsEachTableAsOneRowAndRecordsItsBackend) {
+    EXPECT_EQ(tables().read("it's (new)"), std::nullopt);
+    tables().write(poor, "it's (new)");
+    tables().write(Json::object());
+    tables().write(rich, "it's (new)");
+    relaunch();
+
+    EXPECT_EQ(tables().read("it's (new)"), rich);
+    EXPECT_EQ(tables().read("data.txt"), Json::object());
+    EXPECT_EQ(tables().read("data.txt", Directory::caches), std::nullopt);
+    EXPECT_EQ(Database(pathOf("tables.db")).query("SELECT * FROM tabletodb").at(0),
+              (SqlRow{{"id", 1}, {"file", "it's (new)"}, {"content", R"({"coins":500})"}}));
+    EXPECT_EQ(tables().getAllMetadata(),
+              (std::vector<TableMetadata>{{"it's (new)", kDatabaseBackend},
+                                          {"data.txt", kDatabaseBackend}}));
+}
+
+TEST_F(TableStore, ReadsFirstFromTheBackendThatWroteLast) {
+    tables().write(poor, "save");
+    const auto gameConfig = std::exchange(tableConfig, std::nullopt);
+    device.simulator = true;
+    relaunch();
+    EXPECT_EQ(tables().read("save"), poor);
+    tables().write(rich, "save");
+    EXPECT_EQ(fileText("save"), R"({"coins":500})");
+
+    tableConfig = gameConfig;
+    relaunch();
+    EXPECT_EQ(tables().read("save"), rich);
+
+    Database(pathOf("QVTableToDiskMetadata.db"))
+        .execute("UPDATE qvtabletodiskmetadata SET usedModulePath = 'gone'");
+    EXPECT_EQ(tables().read("save"), poor);
+    EXPECT_THAT(takeFaults(),
+                ElementsAre("QVTableToDiskMetadata: Invalid module for 'save': gone"));
+}
+
+TEST_F(TableStore, CopiesADefaultOnlyForATableThatIsFoundNowhere) {
+    putFile("old", R"({"coins":500})");
+    const DefaultTable shipped{"settings.json", Directory::resource};
+    EXPECT_EQ(tables().read("old", Directory::documents, shipped), rich);
+
+    const auto copy = tables().read("new", Directory::documents, shipped);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(QVTableToDB::read("new"), copy);
+    EXPECT_EQ(QVTableToDB::read("newer", Directory::caches, DefaultTable{"new"}), copy);
+    EXPECT_EQ(QVTableToDB::read("newer", Directory::caches), copy);
+    EXPECT_EQ(QVTableToFile::read("file", Directory::documents, DefaultTable{"settings.json"}),
+              copy);
+    EXPECT_EQ(QVTableToFile::read("file"), copy);
+}
+
+TEST_F(TableStore, NeverWritesAmongTheResourcesOrWhileIgnoringWrites) {
+    EXPECT_THROW(tables().write(rich, "save", Directory::resource), AssertionError);
+    EXPECT_EQ(tables().read("none", Directory::resource), std::nullopt);
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("read for 'none' failed with saved module")));
+    EXPECT_FALSE(require<Files>().exists("tables.db", Directory::resource));
+
+    tables().setIgnoringWrites(true);
+    EXPECT_FALSE(tables().write(rich, "save"));
+    EXPECT_EQ(tables().read("save"), std::nullopt);
+    EXPECT_THAT(console, ElementsAre("QVTableToDisk: Write for 'save' ignored"));
+}
+
+TEST_F(TableStore, DefaultsDoNotReplaceATableThatWasLockedWhenItWasRead) {
+    tables().write(rich, "save");
+    {
+        Database other(pathOf("tables.db"));
+        other.execute("BEGIN EXCLUSIVE");
+        EXPECT_EQ(tables().read("save"), std::nullopt);
+        EXPECT_EQ(tables().read("unused"), std::nullopt);
+        EXPECT_THAT(takeFaults(), Contains(HasSubstr("5 - The database file is locked")));
+    }
+    EXPECT_FALSE(tables().write(poor, "save"));
+    EXPECT_FALSE(tables().write(poor, "save"));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("Write for 'save' refused")));
+    EXPECT_TRUE(tables().write(poor, "unused"));
+
+    EXPECT_EQ(tables().read("save"), rich);
+    EXPECT_TRUE(tables().write(poor, "save"));
+}
+
+TEST_F(TableStore, DefaultsDoNotReplaceAFileThatCouldNotBeRead) {
+    create_directory(pathOf("save"));
+    EXPECT_EQ(QVTableToFile::read("save"), std::nullopt);
+    remove(pathOf("save"));
+    putFile("save", R"({"coins":500})");
+
+    EXPECT_FALSE(QVTableToFile::write(poor, "save"));
+    EXPECT_FALSE(tables().write(poor, "save"));
+    EXPECT_THAT(takeFaults(), Contains(HasSubstr("Write for 'save' refused")));
+    EXPECT_EQ(tables().read("save"), rich);
+}
+
+TEST_F(TableStore, KeepsEachUnreadableTextAsideOnce) {
+    tables().write(rich, "save");
+    Database(pathOf("tables.db")).execute("UPDATE tabletodb SET content = '{\"coins\":5'");
+    putFile("save", "false");
+    EXPECT_EQ(tables().read("save"), std::nullopt);
+    EXPECT_THAT(takeFaults(),
+                testing::IsSupersetOf({"QVTableToDB: File 'save' is not a JSON file.",
+                                       "QVTableToFile: File 'save' is not a JSON file."}));
+
+    EXPECT_TRUE(tables().write(poor, "save"));
+    EXPECT_EQ(fileText("save.damaged"), "{\"coins\":5");
+    EXPECT_EQ(fileText("save.damaged-2"), "false");
+    EXPECT_EQ(fileText("save.damaged-3"), std::nullopt);
+}
+
+TEST_F(TableStore, MovesDamagedDatabasesAsideAndSavesAgain) {
+    const std::string junk(3000, 'x');
+    putFile("tables.db", junk);
+    putFile("QVTableToDiskMetadata.db", junk);
+    EXPECT_EQ(tables().read("save"), std::nullopt);
+    EXPECT_TRUE(tables().write(poor, "save"));
+    EXPECT_THAT(takeFaults(), Contains(HasSubstr("TableToDB: execute sql_create to")));
+
+    EXPECT_EQ(tables().read("save"), poor);
+    EXPECT_EQ(fileText("tables.db.damaged"), junk);
+    EXPECT_EQ(fileText("QVTableToDiskMetadata.db.damaged"), junk);
+}
+
+TEST_F(TableStore, AFullDiskIsReportedAndLeavesTheEarlierData) {
+    tables().write(rich, "row");
+    QVTableToFile::write(rich, "file");
+    const Json huge = {{"text", std::string(200'000, 'x')}};
+    {
+        const FullDisk disk(50'000);
+        EXPECT_FALSE(tables().write(huge, "row"));
+        EXPECT_FALSE(QVTableToFile::write(huge, "file"));
+    }
+    const auto faults = takeFaults();
+    ASSERT_THAT(faults, testing::SizeIs(4));
+    EXPECT_THAT(faults[0], HasSubstr("QVTableToDB: Failed to write to 'row'"));
+    EXPECT_EQ(tables().read("row"), rich);
+    EXPECT_EQ(QVTableToFile::read("file"), rich);
+}
+
+TEST_F(TableStore, AnInterruptedFileWriteIsNeverReadAsTheTable) {
+    QVTableToFile::write(rich, "save");
+    putFile("save-new", R"({"coins":0,"cut sh)");
+    EXPECT_EQ(QVTableToFile::read("save"), rich);
+    EXPECT_TRUE(QVTableToFile::write(poor, "save"));
+    EXPECT_EQ(fileText("save"), R"({"coins":0})");
+    EXPECT_EQ(fileText("save-new"), std::nullopt);
+}
+
+TEST_F(TableStore, ASlashInANameMakesNoFolder) {
+    EXPECT_TRUE(QVTableToFile::write(rich, "a/../b"));
+    EXPECT_EQ(QVTableToFile::read("a/../b"), rich);
+    EXPECT_TRUE(fileText("a%2F..%2Fb"));
+}
+
+}  // namespace
+}  // namespace qv
