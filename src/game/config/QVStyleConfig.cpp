@@ -3,9 +3,10 @@
 namespace game {
 
 ConfigQVStyle configQVStyle() {
-    return {StyleSheet({"text", "background", "border", "header", "scrollView", "buttons", "box",
-                        "tableView", "cell", "pageMarker", "holder", "levelBar", "gameTitle", "logo",
-                        "tutorial", "achievements", "achievementsDisplay", "newHighScore"})};
+    return {
+        StyleSheet({"text", "background", "border", "header", "scrollView", "buttons", "box",
+                    "tableView", "cell", "pageMarker", "holder", "levelBar", "gameTitle", "logo",
+                    "tutorial", "achievements", "achievementsDisplay", "newHighScore"})};
 }
 
 }  // namespace game

@@ -14,7 +14,8 @@ Header::Header(const Params& params) {
                               .height = params.height.value_or(style->height),
                               .tiling = *style->tiled});
     };
-    put(requirePicture("ERROR : QVStyle : newHeader - Cant find header background image", newPicture));
+    put(requirePicture("ERROR : QVStyle : newHeader - Cant find header background image",
+                       newPicture));
     label_ = put(newText({.style = style->text,
                           .label = params.label,
                           .x = style->xOffset,

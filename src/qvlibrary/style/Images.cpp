@@ -72,10 +72,12 @@ Ref<Rect> QVStyle::newTiledTexturedImage(const TexturedImageParams& params) {
     const auto size = completed(params.width, params.height, frame);
     ensure(size, "ERROR : QVStyle : newTiledTexturedImage - missing width or height fields");
     const auto tile = completed(texturing.tileWidth, texturing.tileHeight, frame);
-    ensure(tile, "ERROR : QVStyle : newTiledTexturedImage - missing tileWidth or tileHeight fields");
+    ensure(tile,
+           "ERROR : QVStyle : newTiledTexturedImage - missing tileWidth or tileHeight fields");
 
     // A texture's sheet holds it as its first frame.
-    auto fill = image.sheet ? ImageFill::ofFrame(image.sheet.load(), 0) : ImageFill::ofFile(image.name);
+    auto fill =
+        image.sheet ? ImageFill::ofFrame(image.sheet.load(), 0) : ImageFill::ofFile(image.name);
     fill.rotation = image.rotation;
     fill.scaleX = tile->width / size->width;
     fill.scaleY = tile->height / size->height;

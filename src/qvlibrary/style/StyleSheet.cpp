@@ -30,7 +30,8 @@ Ref<const StyleSheet> sheetWithCategory(const StyleSheetSource& source, std::str
     }
     if (const auto* sheet = std::get_if<StyleSheet>(&source)) {
         ensure(sheet->hasCategory(category),
-               R"(ERROR : QVStyle : getStyleSheet - style sheet table has no field "{}")", category);
+               R"(ERROR : QVStyle : getStyleSheet - style sheet table has no field "{}")",
+               category);
         return std::make_shared<const StyleSheet>(*sheet);
     }
     return defaultStyleSheet();

@@ -56,7 +56,8 @@ private:
 Ref<TextObject> newUntranslatedText(const TextParams& params) {
     const StyledText styled(params, "newText");
     auto text = styled.text();
-    if (const auto shadow = styled.shadow()) return styled.dress(QVText::newShadowText(text, *shadow));
+    if (const auto shadow = styled.shadow())
+        return styled.dress(QVText::newShadowText(text, *shadow));
     text.colorForCharacter = params.colorForCharacter;
     return styled.dress(QVText::newText(text));
 }

@@ -97,10 +97,11 @@ Ref<Group> TiledImage::addNewBlock(const Params& params) {
 }
 
 TiledSprite::TiledSprite(const Params& params)
-    : TiledImage({.image = spriteTile(params),
-                  .width = params.width,
-                  .height = params.height,
-                  .tiling = {.tileOffsetX = params.tileOffsetX, .tileOffsetY = params.tileOffsetY}}) {}
+    : TiledImage(
+          {.image = spriteTile(params),
+           .width = params.width,
+           .height = params.height,
+           .tiling = {.tileOffsetX = params.tileOffsetX, .tileOffsetY = params.tileOffsetY}}) {}
 
 void TiledSprite::play() {
     for (const auto& tile : images()) {

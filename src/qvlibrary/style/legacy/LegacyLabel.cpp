@@ -6,7 +6,8 @@ namespace qv {
 
 LegacyLabel::LegacyLabel(Params params) : params_(std::move(params)) {
     if (!params_.bounds) return;
-    if (params_.shadow) shadow_ = addText(QVUI::shadowFor(params_.textColor), params_.shadowOffSetY);
+    if (params_.shadow)
+        shadow_ = addText(QVUI::shadowFor(params_.textColor), params_.shadowOffSetY);
     text_ = addText(params_.textColor, 0);
     setText(params_.text);
 }

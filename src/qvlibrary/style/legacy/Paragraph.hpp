@@ -27,7 +27,8 @@ private:
 
 namespace QVUI {
 
-Ref<Paragraph> newParagraph(std::string_view text, std::size_t width, const Paragraph::Format& format);
+Ref<Paragraph> newParagraph(std::string_view text, std::size_t width,
+                            const Paragraph::Format& format);
 
 }  // namespace QVUI
 }  // namespace qv

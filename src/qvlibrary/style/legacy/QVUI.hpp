@@ -5,7 +5,8 @@
 
 namespace qv {
 
-/// The spacing of the older bitmap labels by font name, in the font's pixels. A game may provide it.
+/// The spacing of the older bitmap labels by font name, in the font's pixels. A game may provide
+/// it.
 struct ConfigBrindle {
     struct Spacing {
         double charSpacing = 0;

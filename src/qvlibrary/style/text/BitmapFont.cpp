@@ -39,7 +39,8 @@ class Fields {
 public:
     /// Reads up to the first item that is no pair.
     void read(std::string_view line) {
-        for (auto key = takeName(line); !key.empty() && line.starts_with('='); key = takeName(line)) {
+        for (auto key = takeName(line); !key.empty() && line.starts_with('=');
+             key = takeName(line)) {
             line.remove_prefix(1);
             values_[key] = takeValue(line);
         }
@@ -116,7 +117,8 @@ private:
         };
         glyph.page = page.texture;
         glyph.box = boxAt("xoffset", "yoffset");
-        glyph.uv = Transform::scaling(1 / page.size.width, 1 / page.size.height).apply(boxAt("x", "y"));
+        glyph.uv =
+            Transform::scaling(1 / page.size.width, 1 / page.size.height).apply(boxAt("x", "y"));
     }
 
     std::string path_;

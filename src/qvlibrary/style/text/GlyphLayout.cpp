@@ -5,7 +5,8 @@
 namespace qv {
 
 /// Gathers glyphs into words and words into lines. A word is placed, and measured, by the box round
-/// its glyphs; a line's box also holds a filler one unit wide, which gives an empty line its height.
+/// its glyphs; a line's box also holds a filler one unit wide, which gives an empty line its
+/// height.
 class GlyphLayout::Typesetter {
 public:
     Typesetter(GlyphLayout& layout, const BitmapFont& font, const Options& options)
@@ -95,7 +96,7 @@ private:
     const BitmapFont& font_;
     const Options& options_;
     const double scale_;
-    const Bounds filler_{0, scale_ * font_.lineFillerY, 1, scale_ * (font_.lineFillerY + font_.size)};
+    const Bounds filler_{0, scale_* font_.lineFillerY, 1, scale_*(font_.lineFillerY + font_.size)};
 
     Bounds line_ = filler_;
     bool lineHasWords_ = false;

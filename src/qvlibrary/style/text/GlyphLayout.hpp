@@ -13,8 +13,8 @@ namespace qv {
 class GlyphLayout {
 public:
     struct Options {
-        double scale = 1;     ///< Content units to a pixel of the font.
-        double maxWidth = 0;  ///< Above 0: the width at which lines wrap.
+        double scale = 1;                  ///< Content units to a pixel of the font.
+        double maxWidth = 0;               ///< Above 0: the width at which lines wrap.
         double charSpacing = 0;            ///< Added to each advance, in the font's pixels.
         std::optional<double> spaceWidth;  ///< In place of the blank's own advance.
     };

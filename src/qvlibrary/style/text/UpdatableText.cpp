@@ -11,7 +11,8 @@ bool takesInteger(std::string_view format) {
     while (mark != format.npos) {
         const auto letter = format.find_first_not_of("+-# .0123456789l", mark + 1);
         if (letter == format.npos) break;
-        if (format[letter] != '%') return std::string_view("diouxX").find(format[letter]) != format.npos;
+        if (format[letter] != '%')
+            return std::string_view("diouxX").find(format[letter]) != format.npos;
         mark = format.find('%', letter + 1);
     }
     return false;
@@ -27,11 +28,13 @@ UpdatableText::UpdatableText(Ref<TextObject> content, double value, std::string 
 }
 
 std::string UpdatableText::getLabel(double value) const {
-    if (takesInteger(stringFormat_)) return fmt::sprintf(stringFormat_, static_cast<long long>(value));
+    if (takesInteger(stringFormat_))
+        return fmt::sprintf(stringFormat_, static_cast<long long>(value));
     return fmt::sprintf(stringFormat_, value);
 }
 
-void UpdatableText::setValue(double value, Millis updateTime, Millis updateTick, Action onComplete) {
+void UpdatableText::setValue(double value, Millis updateTime, Millis updateTick,
+                             Action onComplete) {
     stop();
     if (value == value_) return;
     const bool timed = updateTick >= Millis(1) && updateTime > Millis(0);
