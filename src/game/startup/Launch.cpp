@@ -6,6 +6,7 @@
 #include "game/startup/Configuration.hpp"
 #include "qvlibrary/startup/QVLibrary.hpp"
 #include "qvlibrary/startup/Steps.hpp"
+#include "qvlibrary/style/text/QVBitmapText.hpp"
 
 namespace game {
 namespace {
@@ -21,6 +22,7 @@ void takeOverScreen() {
 void launch(const Build& build) {
     configure(build);
     require<QVLibrary>();
+    require<QVBitmapText>().overwriteDisplayNewText();
     takeOverScreen();
     runStep("main", seedFirstPlays);
     require<ApplicationEvents>();
