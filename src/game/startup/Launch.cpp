@@ -4,11 +4,17 @@
 #include "game/model/FirstPlays.hpp"
 #include "game/startup/ApplicationEvents.hpp"
 #include "game/startup/Configuration.hpp"
+#include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/startup/QVLibrary.hpp"
 #include "qvlibrary/startup/Steps.hpp"
 
 namespace game {
 namespace {
+
+void showDebugOverlay() {
+    require<QVDebug>().showFPS();
+    require<QVDebug>().addDebugToggles();
+}
 
 void takeOverScreen() {
     auto& device = require<DeviceControls>();
@@ -21,6 +27,7 @@ void takeOverScreen() {
 void launch(const Build& build) {
     configure(build);
     require<QVLibrary>();
+    runStep("QV", showDebugOverlay);
     takeOverScreen();
     runStep("main", seedFirstPlays);
     require<ApplicationEvents>();
