@@ -5,6 +5,7 @@
 #include "engine/base/Console.hpp"
 #include "engine/base/Faults.hpp"
 #include "engine/base/Journal.hpp"
+#include "engine/display/Stage.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/time/Clocks.hpp"
 #include "engine/time/Frames.hpp"
@@ -27,6 +28,7 @@ void EngineTest::quit() {
     require<Application>().send({SystemEvent::Type::suspend});
     require<Application>().send({SystemEvent::Type::exit});
     EXPECT_THAT(takeFaults(), testing::IsEmpty());
+    if (auto* stage = findModule<Stage>()) stage->clear();
     runtime_.reset();
 }
 

@@ -27,6 +27,19 @@ public:
         return child;
     }
 
+    /// Inserts a child on top and hands it back: `title_ = put(newImage(kTitle), 160, 40)`.
+    template <class T>
+    Ref<T> put(Ref<T> child) {
+        insert(child);
+        return child;
+    }
+
+    template <class T>
+    Ref<T> put(Ref<T> child, double x, double y) {
+        if (child) child->setPosition(x, y);
+        return put(std::move(child));
+    }
+
     void removeChildren();
 
     /// Copy the list to walk it while children come and go.

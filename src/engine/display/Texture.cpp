@@ -1,13 +1,18 @@
 #include "engine/display/Texture.hpp"
 
-#include "engine/base/Guarded.hpp"
+#include "engine/time/Frames.hpp"
 
 namespace engine {
 
 Pixels Texture::load() const {
-    Pixels pixels({1, 1});
-    guarded([&] { pixels = source_(); });
-    return pixels;
+    try {
+        return source_();
+    } catch (...) {
+        // The tree is being walked, so whoever listens for errors has to wait for the next step.
+        require<Frames>().post(
+            [error = std::current_exception()] { std::rethrow_exception(error); });
+        return Pixels({1, 1});
+    }
 }
 
 Color Texture::sample(Vec2 uv) const {

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "engine/display/Canvas.hpp"
+#include "engine/display/Pixels.hpp"
+#include "engine/render/Shader.hpp"
+
+namespace engine {
+
+/// Where a frame is drawn.
+struct Target {
+    GLuint framebuffer = 0;  ///< 0 is the window's, whose rows count from the bottom.
+    int x = 0;
+    int y = 0;
+    PixelSize size;
+};
+
+/// What quads must have in common to be drawn in one call.
+struct Material {
+    GLuint texture = 0;
+    std::optional<Pattern> pattern;
+    std::optional<Filter> filter;
+    bool blended = true;
+    bool tinted = true;
+
+    bool operator==(const Material&) const = default;
+};
+
+/// What limits drawing, in the target's pixels.
+struct Clip {
+    struct Layer {
+        GLuint texture = 0;
+        Transform fromPixels;
+
+        bool operator==(const Layer&) const = default;
+    };
+
+    /// Masks nested deeper than this clip to their upright boxes only.
+    static constexpr int kMostMasks = 4;
+
+    Bounds scissor;
+    std::array<Layer, kMostMasks> masks;
+    int maskCount = 0;
+
+    bool operator==(const Clip&) const = default;
+};
+
+/// Gathers quads, and hands them to OpenGL when the material or the clip changes.
+class Batch {
+public:
+    struct Corner {
+        float x;
+        float y;
+        float u;
+        float v;
+        std::array<std::uint8_t, 4> tint;  ///< Premultiplied.
+    };
+
+    using Quad = std::array<Corner, 4>;
+
+    Batch();
+
+    /// Clears the whole framebuffer.
+    void begin(const Target& target, const Color& background);
+
+    const Clip& clip() const { return clip_; }
+    void setClip(const Clip& clip);
+    void setMaterial(const Material& material);
+    void add(const Quad& quad);
+    void flush();
+
+    /// Since `begin`.
+    int drawCalls() const { return drawCalls_; }
+    int quads() const { return quadsDrawn_; }
+
+private:
+    void applyMaterial(const Shader::Uniforms& uniforms) const;
+    void applyClip(const Shader::Uniforms& uniforms) const;
+
+    std::map<Shader::Features, Shader> shaders_;
+    std::vector<Quad> quads_;
+    std::vector<GLushort> indexes_;
+    Target target_;
+    Material material_;
+    Clip clip_;
+    int drawCalls_ = 0;
+    int quadsDrawn_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,243 @@
+#include "engine/display/Container.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Screen.hpp"
+#include "engine/display/Shapes.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/display/Text.hpp"
+#include "engine/render/Renderer.hpp"
+#include "support/EngineTest.hpp"
+#include "support/Looking.hpp"
+#include "support/Pictures.hpp"
+
+namespace engine {
+namespace {
+
+using namespace support;
+
+constexpr Color kBlack = Color::grey(0);
+constexpr Color kWhite;
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Color kClear = Color::grey(0, 0);
+
+struct Probe {
+    Vec2 point;
+    Color color;
+};
+
+class RendererTest : public EngineTest {
+protected:
+    static Ref<Rect> box(const Bounds& bounds, const Color& color) {
+        auto rect = make<Rect>(bounds);
+        rect->setFillColor(color);
+        return rect;
+    }
+
+    static void expectColors(const std::vector<Probe>& probes) {
+        const Screenshot shot;
+        for (const auto& [point, color] : probes) {
+            EXPECT_THAT(shot.at(point), looksLike(color)) << testing::PrintToString(point);
+        }
+    }
+
+    static RenderStats draw() {
+        require<Renderer>().drawOffscreen();
+        return require<Renderer>().stats();
+    }
+};
+
+TEST_F(RendererTest, BlendsInTreeOrderWithTheOverlayOnTop) {
+    require<Stage>().overlay().insert(box({0, 0, 10, 10}, kGreen));
+    box({0, 0, 320, 100}, kRed);
+    const auto faded = make<Group>();
+    faded->insert(box({20, 0, 30, 10}, kBlue.withAlpha(0.5)));
+    faded->setAlpha(0.5);
+    box({40, 0, 50, 10}, kBlue)->setBlendMode(BlendMode::add);
+    box({60, 0, 70, 10}, kBlue)->setVisible(false);
+    box({80, 0, 90, 10}, kGreen)->setFilter(Filter::desaturate());
+    box({100, 0, 110, 10}, kGreen)->setFilter(Filter::sepia(0.5));
+
+    expectColors({{{5, 5}, kGreen},
+                  {{25, 5}, {0.75, 0, 0.25}},
+                  {{45, 5}, {1, 0, 1}},
+                  {{65, 5}, kRed},
+                  {{85, 5}, Color::grey(0.587)},
+                  {{105, 5}, {0.385, 0.843, 0.267}},
+                  {{5, 105}, kBlack}});
+}
+
+TEST_F(RendererTest, CentresTheContentOnATallerScreen) {
+    require<Screen>().setPixelSize({640, 1136});
+    box({0, 0, 320, 480}, kRed);
+
+    const Screenshot shot;
+    EXPECT_THAT(shot.pixels().color(0, 87), looksLike(kBlack));
+    EXPECT_THAT(shot.pixels().color(0, 88), looksLike(kRed));
+    EXPECT_THAT(shot.pixels().color(639, 1047), looksLike(kRed));
+    EXPECT_THAT(shot.pixels().color(639, 1048), looksLike(kBlack));
+}
+
+TEST_F(RendererTest, FillsAndStrokesShapes) {
+    const auto circle = make<Circle>(50, 50, 20);
+    circle->setStrokeWidth(4);
+    circle->setStrokeColor(kRed);
+    make<RoundedRect>(150, 50, 60, 40, 15);
+    const std::vector<Vec2> star{{0, -44}, {11, -14}, {42, -14}, {17, 6},    {26, 36},
+                                 {0, 18},  {-26, 36}, {-17, 6},  {-42, -14}, {-11, -14}};
+    make<Polygon>(250, 50, star);
+    make<Line>(0, 100, 100, 100)->setStrokeWidth(2);
+    box({0, 200, 100, 300}, kWhite)->setFill(Gradient{kRed, kBlue, Gradient::Direction::up});
+
+    expectColors({{{50, 50}, kWhite},
+                  {{71, 50}, kRed},
+                  {{68, 68}, kBlack},
+                  {{121, 50}, kWhite},
+                  {{122, 32}, kBlack},
+                  {{250, 80}, kBlack},
+                  {{260, 60}, kWhite},
+                  {{50, 100.5}, kWhite},
+                  {{50, 101}, kBlack},
+                  {{50, 275}, {0.75, 0, 0.25}}});
+}
+
+TEST_F(RendererTest, DrawsTrimmedFramesAndRepeatingFills) {
+    const auto sheet = makeColorSheet();
+    make<Image>(sheet, "trimmed")->setPosition(15, 10);
+    writeStripes("two.png", {20, 2}, {kRed, kBlue});
+    for (const auto& [top, wrap] : {std::pair{100.0, Wrap::repeat},
+                                    {120.0, Wrap::mirroredRepeat},
+                                    {140.0, Wrap::clampToEdge}}) {
+        ImageFill fill = ImageFill::ofFile("two.png", Directory::temporary);
+        fill.scaleX = 1.0 / 3;
+        fill.wrapX = wrap;
+        box({0, top, 60, top + 10}, kWhite)->setFill(fill);
+    }
+    ImageFill frame = ImageFill::ofFrame(sheet, 1);
+    frame.scaleX = 0.1;
+    box({0, 160, 60, 170}, kWhite)->setFill(frame);
+
+    expectColors({{{15, 15}, kBlack},
+                  {{20, 10}, kGreen},
+                  {{29.9, 19.9}, kGreen},
+                  {{45, 105}, kRed},
+                  {{55, 105}, kBlue},
+                  {{45, 125}, kBlue},
+                  {{55, 125}, kRed},
+                  {{15, 145}, kRed},
+                  {{45, 145}, kBlue},
+                  {{3, 165}, kGreen}});
+}
+
+TEST_F(RendererTest, LeavesNoHaloAndNoSeam) {
+    box({0, 0, 320, 50}, kWhite);
+    writeStripes("edge.png", {2, 1}, {kWhite, kClear});
+    make<Image>("edge.png", Size{100, 20}, Directory::temporary)->setPosition(50, 25);
+    const auto sheet = makeColorSheet();
+    for (int tile = 0; tile < 12; ++tile) {
+        const auto image = make<Image>(sheet, "green");
+        image->setWidth(10.13);
+        image->setPosition(tile * 10.13, 100);
+    }
+
+    const Screenshot shot;
+    for (double x = 0; x < 100; x += 0.5) {
+        ASSERT_THAT(shot.at(x, 25), looksLike(kWhite)) << x;
+        ASSERT_THAT(shot.at(x, 100), looksLike(kGreen)) << x;
+    }
+}
+
+TEST_F(RendererTest, ClipsToContainersAndNestedMasks) {
+    for (const double rotation : {0, 45}) {
+        const auto container = make<Container>(40, 40);
+        container->insert(box({-50, -50, 50, 50}, kRed));
+        container->setPosition(50 + rotation * 2, 50);
+        container->setRotation(rotation);
+    }
+    writeStripes("half.png", {80, 80}, {kWhite, kBlack});
+    const auto outer = make<Group>();
+    const auto inner = outer->add<Group>();
+    inner->insert(box({-100, -100, 100, 100}, kBlue));
+    outer->setPosition(100, 300);
+    outer->setMask(loadMask("half.png", Directory::temporary));
+    outer->mask()->x = 10;
+    inner->setMask(loadMask("half.png", Directory::temporary));
+    inner->mask()->rotation = 90;
+    box({0, 400, 10, 410}, kGreen);
+
+    expectColors({{{69, 69}, kRed},
+                  {{71, 50}, kBlack},
+                  {{165, 50}, kRed},
+                  {{158, 68}, kBlack},
+                  {{105, 280}, kBlue},
+                  {{115, 280}, kBlack},
+                  {{105, 320}, kBlack},
+                  {{65, 280}, kBlack},
+                  {{5, 405}, kGreen}});
+}
+
+TEST_F(RendererTest, BatchesBySheetAndFreesATextureWithItsLastUser) {
+    auto sheet = makeColorSheet();
+    auto group = make<Group>();
+    for (int i = 0; i < 100; ++i) {
+        const auto image = group->add<Image>(sheet, i % 3);
+        image->setBlendMode(i % 2 == 0 ? BlendMode::add : BlendMode::normal);
+    }
+    group->add<Image>(sheet, 0)->setX(-100);
+    sheet.reset();
+    EXPECT_THAT(draw(), testing::FieldsAre(72 * 20 * 4, 1, 100));
+
+    removeAndReset(group);
+    step();
+    EXPECT_THAT(draw(), testing::FieldsAre(0, 0, 0));
+}
+
+TEST_F(RendererTest, CapturesAWholeGroupAtTheScreensResolution) {
+    box({0, 0, 320, 480}, kGreen);
+    const auto group = make<Group>();
+    group->insert(box({-50, 0, 0, 10}, kRed));
+    group->insert(box({0, 10, 10, 20}, kBlue.withAlpha(0.5)));
+    group->setScale(2);
+    saveCapture(*group, "photo.png");
+
+    const auto photo = decodePicture(*require<Files>().read("photo.png", Directory::documents));
+    ASSERT_EQ(photo->size, (PixelSize{240, 80}));
+    EXPECT_THAT(photo->color(0, 0), looksLike(kRed));
+    EXPECT_THAT(photo->color(239, 0), looksLike(kClear));
+    EXPECT_THAT(photo->color(239, 79), looksLike(kBlue.withAlpha(0.5)));
+    EXPECT_THROW(saveCapture(*make<Group>(), "photo.png"), std::invalid_argument);
+}
+
+TEST_F(RendererTest, ReportsATruncatedPictureOnceAndDrawsOn) {
+    writeStripes("cut.png", {8, 8}, {kRed});
+    const auto& files = require<Files>();
+    files.write("cut.png", Directory::temporary,
+                files.read("cut.png", Directory::temporary)->substr(0, 45));
+    make<Image>("cut.png", Directory::temporary);
+
+    expectColors({{{1, 1}, kBlack}});
+    draw();
+    step();
+    EXPECT_THAT(takeFaults(), testing::ElementsAre(testing::HasSubstr("cut.png")));
+}
+
+TEST_F(RendererTest, AlignsTextInItsBoxAndRedrawsItWhenItChanges) {
+    const auto text = make<Text>(Text::Params{
+        .text = "HH", .x = 160, .y = 50, .width = 200, .fontSize = 30, .align = TextAlign::right});
+    const auto inkBetween = [](double left, double right) {
+        const Screenshot shot;
+        int ink = 0;
+        for (double x = left; x < right; x += 0.5) {
+            ink += shot.at(x, 50).r > 0.5;
+        }
+        return ink;
+    };
+    EXPECT_GT(inkBetween(210, 260), 0);
+    EXPECT_EQ(inkBetween(0, 210) + inkBetween(260, 320), 0);
+
+    text->setText("HHHHHH");
+    EXPECT_GT(inkBetween(60, 210), 0);
+}
+
+}  // namespace
+}  // namespace engine
