@@ -1,9 +1,11 @@
 #include "game/startup/Launch.hpp"
 
 #include "engine/native/DeviceControls.hpp"
+#include "game/config/QVAudioConfig.hpp"
 #include "game/model/FirstPlays.hpp"
 #include "game/startup/ApplicationEvents.hpp"
 #include "game/startup/Configuration.hpp"
+#include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/startup/QVLibrary.hpp"
 #include "qvlibrary/startup/Steps.hpp"
@@ -22,6 +24,12 @@ void takeOverScreen() {
     device.setKeepAwake(true);
 }
 
+void loadSounds() {
+    auto& audio = require<QVAudio>();
+    audio.loadSoundGroup(groups::kGeneralSoundGroup);
+    audio.loadSoundGroup(groups::kGameSoundGroup);
+}
+
 }  // namespace
 
 void launch(const Build& build) {
@@ -29,6 +37,7 @@ void launch(const Build& build) {
     require<QVLibrary>();
     runStep("QV", showDebugOverlay);
     takeOverScreen();
+    runStep("QVAudioConfig", loadSounds);
     runStep("main", seedFirstPlays);
     require<ApplicationEvents>();
 }

@@ -1,6 +1,7 @@
 #include "qvlibrary/startup/Sequences.hpp"
 
 #include "engine/base/Random.hpp"
+#include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/core/AnalyticsHook.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/core/QVPausableTimer.hpp"
@@ -30,6 +31,11 @@ void requireFoundations() {
     loadModule<QVNotification>("QVNotification");
 }
 
+/// The services that may read saved data as soon as they are built, so only after its migration.
+void requireServices() {
+    loadModule<QVAudio>("QVAudio");
+}
+
 }  // namespace
 
 void requireCore() {
@@ -55,6 +61,7 @@ void requireLegacy() {
     requireFoundations();
     runStep("QVVersion", [] { require<QVVersion>().init(); });
     replaceEngineFunctions();
+    requireServices();
 }
 
 }  // namespace qv
