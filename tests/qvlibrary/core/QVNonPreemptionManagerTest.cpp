@@ -80,6 +80,7 @@ TEST_F(TaskRunnerTest, AWaitingTaskIsResumedByItsCallbackFromAnyDepth) {
 }
 
 TEST_F(TaskRunnerTest, FailuresAreReportedAndTheOthersGoOn) {
+    int told = 0;
     runner->registerTask({.task = []() -> Task {
                               co_await Runner::checkPreemption();
                               throw std::runtime_error("broken");
@@ -87,10 +88,10 @@ TEST_F(TaskRunnerTest, FailuresAreReportedAndTheOthersGoOn) {
                           .onError =
                               [&](const std::string& text) {
                                   log += text.substr(0, 6);
-                                  throw std::runtime_error("worse");
+                                  if (++told == 1) throw std::runtime_error("worse");
                               }});
     add("xy");
-    EXPECT_EQ(turns(6), "|x||y|broken|!.|");
+    EXPECT_EQ(turns(7), "|x||y|broken|!|broken.|");
     EXPECT_THAT(takeFaults(), ElementsAre("broken", HasSubstr("worse")));
     EXPECT_THROW((void)Runner::checkPreemption(), AssertionError);
 }
