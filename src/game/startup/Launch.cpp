@@ -6,11 +6,17 @@
 #include "game/startup/ApplicationEvents.hpp"
 #include "game/startup/Configuration.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
+#include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/startup/QVLibrary.hpp"
 #include "qvlibrary/startup/Steps.hpp"
 
 namespace game {
 namespace {
+
+void showDebugOverlay() {
+    require<QVDebug>().showFPS();
+    require<QVDebug>().addDebugToggles();
+}
 
 void takeOverScreen() {
     auto& device = require<DeviceControls>();
@@ -29,6 +35,7 @@ void loadSounds() {
 void launch(const Build& build) {
     configure(build);
     require<QVLibrary>();
+    runStep("QV", showDebugOverlay);
     takeOverScreen();
     runStep("QVAudioConfig", loadSounds);
     runStep("main", seedFirstPlays);

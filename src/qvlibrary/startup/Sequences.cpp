@@ -6,8 +6,10 @@
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/core/QVPausableTimer.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
+#include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
 #include "qvlibrary/core/device/QVScreenDimensions.hpp"
+#include "qvlibrary/core/i18n/QVI18n.hpp"
 #include "qvlibrary/core/math/Draws.hpp"
 #include "qvlibrary/core/native/QVActivityIndicator.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
@@ -25,6 +27,7 @@ void seedRandom() {
 /// The services that the saved data and the game's modules stand on.
 void requireFoundations() {
     loadModule<QVSettingsFile>("QVSettingsFile");
+    loadModule<QVDebug>("QVDebug");
     loadModule<QVNotification>("QVNotification");
 }
 
@@ -53,6 +56,7 @@ void replaceEngineFunctions() {
 
 void requireLegacy() {
     requireCore();
+    loadModule<QVI18n>("QVI18n");
     requireAnalytics();
     requireFoundations();
     runStep("QVVersion", [] { require<QVVersion>().init(); });
