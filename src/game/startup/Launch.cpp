@@ -9,6 +9,7 @@
 #include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/startup/QVLibrary.hpp"
 #include "qvlibrary/startup/Steps.hpp"
+#include "qvlibrary/style/text/QVBitmapText.hpp"
 
 namespace game {
 namespace {
@@ -35,6 +36,7 @@ void loadSounds() {
 void launch(const Build& build) {
     configure(build);
     require<QVLibrary>();
+    require<QVBitmapText>().overwriteDisplayNewText();
     runStep("QV", showDebugOverlay);
     takeOverScreen();
     runStep("QVAudioConfig", loadSounds);
