@@ -29,10 +29,12 @@ Vec2 normalOf(Vec2 from, Vec2 to) {
     return Vec2{along.y, -along.x} / along.length();
 }
 
-/// Whether the corner at `b` can be cut off without taking another corner with it.
-bool isEar(Vec2 a, Vec2 b, Vec2 c, const std::vector<Vec2>& points) {
+/// Whether the corner at `b` can be cut off without taking another of those `left` with it.
+bool isEar(Vec2 a, Vec2 b, Vec2 c, const std::vector<Vec2>& points,
+           const std::vector<std::size_t>& left) {
     if (cross(b - a, c - b) < 0) return false;
-    return std::ranges::none_of(points, [&](Vec2 p) {
+    return std::ranges::none_of(left, [&](std::size_t index) {
+        const Vec2 p = points[index];
         return p != a && p != b && p != c && cross(b - a, p - a) >= 0 && cross(c - b, p - b) >= 0 &&
                cross(a - c, p - c) >= 0;
     });
@@ -85,7 +87,7 @@ void Outline::triangulate() {
         at %= left.size();
         const std::size_t a = left[(at + left.size() - 1) % left.size()];
         const std::size_t c = left[(at + 1) % left.size()];
-        if (isEar(points_[a], points_[left[at]], points_[c], points_)) {
+        if (isEar(points_[a], points_[left[at]], points_[c], points_, left)) {
             pieces_.push_back({a, left[at], c, c});
             left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
             misses = 0;

@@ -28,6 +28,15 @@ void applyTo(Bone& bone, Animation::BoneProperty property, double value, double 
     }
 }
 
+void applyTo(ReachPose& reach, Animation::ReachProperty property, double value, double weight) {
+    using enum Animation::ReachProperty;
+    switch (property) {
+        case mix: blend(reach.mix, value, weight); break;
+        case bend: reach.bend = value; break;
+        case foreshortening: blend(reach.foreshortening, value, weight); break;
+    }
+}
+
 void blend(Color& color, const Color& target, double weight) {
     blend(color.r, target.r, weight);
     blend(color.g, target.g, weight);
@@ -53,12 +62,7 @@ void Animation::apply(Skeleton& skeleton, double time, double weight) const {
         applyTo(skeleton.bones()[bone], property, curve.valueAt(time), weight);
     }
     for (const auto& [index, property, curve] : reaches) {
-        ReachPose& reach = skeleton.reaches()[index];
-        if (property == ReachProperty::mix) {
-            blend(reach.mix, curve.valueAt(time), weight);
-        } else {
-            reach.bend = curve.valueAt(time);
-        }
+        applyTo(skeleton.reaches()[index], property, curve.valueAt(time), weight);
     }
     for (const auto& [slot, keys] : colors) {
         blend(skeleton.slots()[slot].color, colorAt(keys, time), weight);

@@ -24,7 +24,7 @@ struct Animation {
     /// Position and rotation are added to the bone's setup pose, scales multiply it, and a flip is
     /// on where its curve is not 0.
     enum class BoneProperty { x, y, rotation, scaleX, scaleY, flipX, flipY };
-    enum class ReachProperty { mix, bend };
+    enum class ReachProperty { mix, bend, foreshortening };
 
     struct BoneTimeline {
         std::size_t bone;

@@ -94,17 +94,27 @@ const Bone& Skeleton::parentOf(std::size_t bone) const {
 void Skeleton::bendLimb(const ReachData& limb, const ReachPose& reach) {
     BonePose& upper = solved_[limb.upper];
     BonePose& lower = solved_[limb.lower];
-    const BonePose& end = solved_[limb.end];
+    BonePose& end = solved_[limb.end];
     Bone& start = bones_[limb.upper];
     start.place(parentOf(limb.upper), upper);
 
     const Bone& target = bones_[limb.target];
     const Vec2 toTarget{(target.worldX - start.worldX) * (start.worldFlipX ? -1.0 : 1.0),
                         (target.worldY - start.worldY) * (start.worldFlipY ? -1.0 : 1.0)};
-    const LimbAngles angles = solveReach(
-        {lower.x * start.worldScaleX, lower.y * start.worldScaleY},
-        {end.x * start.worldScaleX * lower.scaleX, end.y * start.worldScaleY * lower.scaleY},
-        toTarget, reach.bend >= 0);
+    Vec2 first{lower.x * start.worldScaleX, lower.y * start.worldScaleY};
+    Vec2 second{end.x * start.worldScaleX * lower.scaleX, end.y * start.worldScaleY * lower.scaleY};
+
+    if (const double length = first.length() + second.length(); toTarget.length() < length) {
+        const double share =
+            std::lerp(1.0, toTarget.length() / length, reach.foreshortening * reach.mix);
+        if (share > 0) {
+            first.y *= share;
+            second.y *= share;
+            upper.scaleY *= share;
+            end.scaleY /= share;
+        }
+    }
+    const LimbAngles angles = solveReach(first, second, toTarget, reach.bend >= 0);
 
     const double inherited = start.worldRotation - upper.rotation;
     upper.rotation = blendAngle(upper.rotation, angles.upper - inherited, reach.mix);

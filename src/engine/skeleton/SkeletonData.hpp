@@ -76,6 +76,10 @@ struct Skin {
 struct ReachPose {
     double mix = 1;   ///< From 0, the limb as it is posed, to 1, the limb at its target.
     double bend = 1;  ///< Its sign says whether the lower bone turns anticlockwise or clockwise.
+
+    /// How much of the way to a near target is made up by shortening the limb instead of bending
+    /// it, as if it bent towards the viewer. For limbs that lie along their y axis.
+    double foreshortening = 0;
 };
 
 /// Inverse kinematics: turns a limb of two bones so that the bone at its end lies on a target.

@@ -91,7 +91,12 @@ private:
             throw SkeletonError("A reach needs a limb of two bones after its target: " + name);
         }
         data_.reaches.push_back(
-            {name, *upper, *lower, end, target, {json.value("mix", 1.0), json.value("bend", 1.0)}});
+            {name,
+             *upper,
+             *lower,
+             end,
+             target,
+             {json.value("mix", 1.0), json.value("bend", 1.0), json.value("foreshortening", 0.0)}});
     }
 
     void readDrawOrders(const Json& orders) {
@@ -174,11 +179,11 @@ private:
 
     void readReachTimelines(Animation& animation, std::size_t reach, const Json& timelines) {
         using enum Animation::ReachProperty;
-        if (timelines.contains("mix")) {
-            animation.reaches.push_back({reach, mix, curve(timelines.at("mix"), 1, false)});
-        }
-        if (timelines.contains("bend")) {
-            animation.reaches.push_back({reach, bend, curve(timelines.at("bend"), 1, true)});
+        for (const auto& [name, property] : {std::pair("mix", mix), std::pair("bend", bend),
+                                             std::pair("foreshortening", foreshortening)}) {
+            if (!timelines.contains(name)) continue;
+            animation.reaches.push_back(
+                {reach, property, curve(timelines.at(name), 1, property == bend)});
         }
     }
 

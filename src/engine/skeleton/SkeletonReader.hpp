@@ -14,7 +14,7 @@ namespace engine {
 ///      "bones": [{"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "flipX", "flipY",
 ///                 "length", "inheritRotation"}],
 ///      "slots": [{"name", "bone", "color": "rrggbbaa", "attachment": KEY, "additive"}],
-///      "reaches": [{"name", "end": BONE, "target": BONE, "mix", "bend"}],
+///      "reaches": [{"name", "end": BONE, "target": BONE, "mix", "bend", "foreshortening"}],
 ///      "drawOrders": {NAME: [every slot, back to front]},
 ///      "skins": {"default" or NAME: {
 ///          "bones": {BONE: {"x", "y", "scale"}},
@@ -22,7 +22,7 @@ namespace engine {
 ///      "animations": {NAME: {
 ///          "duration": seconds, by default the time of the last key,
 ///          "bones": {BONE: {"x", "y", "rotation", "scaleX", "scaleY", "flipX" or "flipY": CURVE}},
-///          "reaches": {REACH: {"mix" or "bend": CURVE}},
+///          "reaches": {REACH: {"mix", "bend" or "foreshortening": CURVE}},
 ///          "slots": {SLOT: {"color": [[time, "rrggbbaa"]], "attachment": [[time, KEY or null]]}},
 ///          "drawOrder": [[time, NAME or null for the order of "slots"]],
 ///          "events": [[time, name] or [time, name, string value]]}}}

@@ -55,6 +55,7 @@ Files::Files(fs::path resources, fs::path dataFolder)
 bool Files::isValidName(std::string_view name) {
     const fs::path path(name);
     return !name.empty() && name.find('\0') == std::string_view::npos && path.is_relative() &&
+           path.lexically_normal() != "." &&
            std::find(path.begin(), path.end(), "..") == path.end();
 }
 

@@ -83,7 +83,9 @@ TEST_F(RendererTest, FillsAndStrokesShapes) {
     circle->setStrokeWidth(4);
     circle->setStrokeColor(kRed);
     make<RoundedRect>(150, 50, 60, 40, 15);
-    make<Polygon>(250, 50, std::vector<Vec2>{{0, 0}, {0, 40}, {40, 40}, {40, 0}, {20, 30}});
+    const std::vector<Vec2> star{{0, -44}, {11, -14}, {42, -14}, {17, 6},    {26, 36},
+                                 {0, 18},  {-26, 36}, {-17, 6},  {-42, -14}, {-11, -14}};
+    make<Polygon>(250, 50, star);
     make<Line>(0, 100, 100, 100)->setStrokeWidth(2);
     box({0, 200, 100, 300}, kWhite)->setFill(Gradient{kRed, kBlue, Gradient::Direction::up});
 
@@ -92,8 +94,8 @@ TEST_F(RendererTest, FillsAndStrokesShapes) {
                   {{68, 68}, kBlack},
                   {{121, 50}, kWhite},
                   {{122, 32}, kBlack},
-                  {{250, 40}, kBlack},
-                  {{250, 65}, kWhite},
+                  {{250, 80}, kBlack},
+                  {{260, 60}, kWhite},
                   {{50, 100.5}, kWhite},
                   {{50, 101}, kBlack},
                   {{50, 275}, {0.75, 0, 0.25}}});

@@ -74,6 +74,11 @@ TEST_F(SkeletonTest, ALimbReachesItsTargetOrPointsAtIt) {
     expectHandAt(10, 50);
     EXPECT_LT(bone("lower").worldX, 10);
 
+    skeleton.reaches()[0].foreshortening = 1;
+    expectHandAt(10, 50);
+    EXPECT_NEAR(bone("lower").worldX, 10, 0.01);
+    EXPECT_NEAR(bone("hand").worldScaleY, 1, 1e-6);
+
     bone("target").pose.x = 500;
     expectHandAt(10, 70);
 }

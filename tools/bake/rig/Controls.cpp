@@ -44,7 +44,7 @@ void Controls::addNumber(const std::string& name, const Description& targets,
         const std::string owner = target.substr(0, target.find('.'));
         const std::string property = target.substr(target.find('.') + 1);
         const double gain = numberOf(given, values_);
-        if (property == "mix" || property == "bend") {
+        if (property == "mix" || property == "bend" || property == "foreshortening") {
             control.targets.push_back({Pointer("/reaches") / owner / property, gain});
             control.rest = numberOf(reachNamed(reaches, owner).at(property), values_) / gain;
         } else {
