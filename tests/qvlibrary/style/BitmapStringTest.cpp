@@ -108,7 +108,7 @@ TEST_F(BitmapStringTest, SingleColoursGoByBytesAndOutlastTheFill) {
 TEST_F(BitmapStringTest, DrawsFromThePictureThatSuitsItsSize) {
     const auto& page = *require<QVBitmapText>().loadFont("trimtide")->find('A')->page;
     EXPECT_EQ(page.pictureFor(0.2).pixelSize().width, page.size.width / 4);
-    EXPECT_EQ(page.pictureFor(0.5).pixelSize().width, page.size.width / 2);
+    EXPECT_EQ(page.pictureFor(0.4).pixelSize().width, page.size.width / 2);
     EXPECT_EQ(page.pictureFor(3).pixelSize().width, page.size.width);
 
     for (const double size : {20, 90}) {

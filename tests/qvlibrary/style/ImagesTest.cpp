@@ -99,7 +99,7 @@ TEST_F(ImagesTest, TiledSpritesPlayTogether) {
 }
 
 TEST_F(ImagesTest, TexturesRepeatAndGradientsRunUpwards) {
-    newGradient();
+    newGradient()->setPosition(160, 240);
     EXPECT_THAT(Screenshot().at(160, 478), looksLike({1, 1, 1}));
     EXPECT_THAT(Screenshot().at(160, 2), looksLike({0, 0, 0}));
 

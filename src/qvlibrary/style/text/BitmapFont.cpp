@@ -139,10 +139,11 @@ private:
 }  // namespace
 
 const Texture& BitmapFont::Page::pictureFor(double magnification) const {
-    constexpr double kUnnoticedEnlargement = 1.1;
+    // Glyphs lie between the screen's pixels, where a picture of just their size comes out soft.
+    constexpr double kHeadroom = 1.1;
+    const double wanted = size.width * magnification * kHeadroom;
     for (const auto& picture : variants) {
-        if (picture->pixelSize().width * kUnnoticedEnlargement >= size.width * magnification)
-            return *picture;
+        if (picture->pixelSize().width >= wanted) return *picture;
     }
     return *variants.back();
 }
