@@ -20,6 +20,19 @@ std::vector<Vec2> boundingRectangle(DisplayObject& object) {
     return corners;
 }
 
+std::vector<b2Vec2> solverCorners(const b2Shape& shape) {
+    if (shape.GetType() == b2Shape::e_polygon) {
+        const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+        return {polygon.m_vertices, polygon.m_vertices + polygon.m_count};
+    }
+    std::vector<b2Vec2> corners;
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+        corners.push_back(shape.m_radius *
+                          b2Rot(static_cast<float>(toRadians(degrees))).GetXAxis());
+    }
+    return corners;
+}
+
 std::unique_ptr<b2Shape> polygonOf(const std::vector<Vec2>& corners) {
     std::vector<b2Vec2> points;
     double twiceArea = 0;
@@ -112,6 +125,18 @@ void Body::placeObject() {
     placedRotation_ = toDegrees(body_->GetAngle());
     shown->setPosition(placedAt_);
     shown->setRotation(placedRotation_);
+}
+
+std::vector<std::vector<Vec2>> Body::outlines() const {
+    std::vector<std::vector<Vec2>> outlines;
+    if (!active()) return outlines;
+    for (const b2Fixture* part = body_->GetFixtureList(); part; part = part->GetNext()) {
+        auto& outline = outlines.emplace_back();
+        for (const b2Vec2 corner : solverCorners(*part->GetShape())) {
+            outline.push_back(toUnits(body_->GetWorldPoint(corner)));
+        }
+    }
+    return outlines;
 }
 
 double Body::mass() const {

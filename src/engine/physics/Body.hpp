@@ -38,6 +38,9 @@ public:
     bool active() const { return solverBody() != nullptr; }
     Ref<DisplayObject> object() const { return object_.lock(); }
 
+    /// The corners of each part, in the parent's coordinates; a circle comes as many corners.
+    std::vector<std::vector<Vec2>> outlines() const;
+
     /// In kilograms.
     double mass() const;
 

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "game/config/Constants.hpp"
+
 namespace game {
 inline namespace QVAudioConfig {
 namespace {
 
 std::string pathOf(std::string_view file) {
-    return fmt::format("assets/Sounds/{}", file);
+    return fmt::format("{}{}", soundsResourcesFolder, file);
 }
 
 SoundInfo music(std::string_view file) {

@@ -1,9 +1,14 @@
 #include "game/startup/Launch.hpp"
 
 #include "engine/native/DeviceControls.hpp"
+#include "game/config/QVAudioConfig.hpp"
 #include "game/model/FirstPlays.hpp"
 #include "game/startup/ApplicationEvents.hpp"
 #include "game/startup/Configuration.hpp"
+#include "qvlibrary/audio/QVAudio.hpp"
+#include "qvlibrary/core/debug/QVDebug.hpp"
+#include "qvlibrary/economy/achievements/QVAchievementsManager.hpp"
+#include "qvlibrary/economy/achievements/QVAchievementsReporter.hpp"
 #include "qvlibrary/startup/QVLibrary.hpp"
 #include "qvlibrary/startup/Steps.hpp"
 #include "qvlibrary/style/text/QVBitmapText.hpp"
@@ -11,10 +16,26 @@
 namespace game {
 namespace {
 
+void startAchievements() {
+    loadModule<QVAchievementsManager>("QVAchievementsManager");
+    loadModule<QVAchievementsReporter>("QVAchievementsReporter");
+}
+
+void showDebugOverlay() {
+    require<QVDebug>().showFPS();
+    require<QVDebug>().addDebugToggles();
+}
+
 void takeOverScreen() {
     auto& device = require<DeviceControls>();
     device.setStatusBarHidden(true);
     device.setKeepAwake(true);
+}
+
+void loadSounds() {
+    auto& audio = require<QVAudio>();
+    audio.loadSoundGroup(groups::kGeneralSoundGroup);
+    audio.loadSoundGroup(groups::kGameSoundGroup);
 }
 
 }  // namespace
@@ -22,8 +43,11 @@ void takeOverScreen() {
 void launch(const Build& build) {
     configure(build);
     require<QVLibrary>();
+    startAchievements();
     require<QVBitmapText>().overwriteDisplayNewText();
+    runStep("QV", showDebugOverlay);
     takeOverScreen();
+    runStep("QVAudioConfig", loadSounds);
     runStep("main", seedFirstPlays);
     require<ApplicationEvents>();
 }

@@ -7,6 +7,7 @@
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
 #include "qvlibrary/core/QVTimer.hpp"
+#include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/startup/Sequences.hpp"
@@ -26,6 +27,11 @@ void checkCacheForSave() {
             require<QVRequire>().load<DebugFileOperations>("DebugTools.FileOperations")) {
         tools->checkCacheForSave();
     }
+}
+
+Task debugTask() {
+    require<QVDebug>().setEnabled(true);
+    co_return;
 }
 
 }  // namespace
@@ -68,6 +74,9 @@ Task QVMain::loadingTask() {
     nonPreemptionManager_->registerTask({.name = "QVAds", .task = [this] { return adsTask(); }});
     nonPreemptionManager_->registerTask(
         {.name = "TagsManager", .task = [this] { return tagsTask(); }});
+    if (configQV().debug && configQV().debugTools) {
+        nonPreemptionManager_->registerTask({.name = "QVDebug", .task = debugTask});
+    }
 }
 
 Task QVMain::adsTask() {

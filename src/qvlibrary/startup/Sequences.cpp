@@ -1,14 +1,19 @@
 #include "qvlibrary/startup/Sequences.hpp"
 
 #include "engine/base/Random.hpp"
+#include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/core/AnalyticsHook.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/core/QVPausableTimer.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
+#include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
 #include "qvlibrary/core/device/QVScreenDimensions.hpp"
+#include "qvlibrary/core/i18n/QVI18n.hpp"
 #include "qvlibrary/core/math/Draws.hpp"
 #include "qvlibrary/core/native/QVActivityIndicator.hpp"
+#include "qvlibrary/economy/QVCredits.hpp"
+#include "qvlibrary/economy/QVProducts.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/startup/Steps.hpp"
@@ -25,7 +30,15 @@ void seedRandom() {
 /// The services that the saved data and the game's modules stand on.
 void requireFoundations() {
     loadModule<QVSettingsFile>("QVSettingsFile");
+    loadModule<QVDebug>("QVDebug");
     loadModule<QVNotification>("QVNotification");
+}
+
+/// The services that may read saved data as soon as they are built, so only after its migration.
+void requireServices() {
+    loadModule<QVAudio>("QVAudio");
+    loadModule<QVCredits>("QVCredits");
+    loadModule<QVProducts>("QVProducts");
 }
 
 }  // namespace
@@ -49,10 +62,12 @@ void replaceEngineFunctions() {
 
 void requireLegacy() {
     requireCore();
+    loadModule<QVI18n>("QVI18n");
     requireAnalytics();
     requireFoundations();
     runStep("QVVersion", [] { require<QVVersion>().init(); });
     replaceEngineFunctions();
+    requireServices();
 }
 
 }  // namespace qv

@@ -40,8 +40,15 @@ QVScreenDimensions::QVScreenDimensions() {
         require<Application>().on(SystemEvent::Type::resume, requestImmersiveModeIfWanted);
 }
 
+void QVScreenDimensions::setInset(Size inset) {
+    inset_ = inset;
+    require<Screen>().resize.emit();
+}
+
 void QVScreenDimensions::measure() {
     visible_ = require<Screen>().visibleBounds();
+    visible_.xMax -= inset_.width;
+    visible_.yMax -= inset_.height;
     center_ = Screen::kCenter;
     const bool landscape = visible_.height() < visible_.width();
     fixedZero_ = center_ - (landscape ? kLandscapeFrame : kPortraitFrame) / 2;

@@ -19,12 +19,16 @@ public:
     Vec2 center() const { return center_; }
     Vec2 fixedZero() const { return fixedZero_; }
 
+    /// Takes that much off the right and the bottom of the visible area, and sends "resize".
+    void setInset(Size inset);
+
 private:
     void measure();
 
     Bounds visible_;
     Vec2 center_;
     Vec2 fixedZero_;
+    Size inset_;
     Connections listeners_;
 };
 

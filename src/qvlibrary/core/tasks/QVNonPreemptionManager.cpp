@@ -72,17 +72,14 @@ void QVNonPreemptionManager::step() {
     stepping_ = false;
 }
 
+/// A callback that fails leaves its task listed, and is called again at the next turn.
 void QVNonPreemptionManager::reportFinished(const Ref<Record>& task) {
     const auto alive = lifetime_.watch(this);
-
-    // A callback that fails is reported once, and does not keep its task listed for ever.
-    QVSafeCall::safeCall([&] {
-        if (task->errorMessage) {
-            callIfSet(task->params.onError, *task->errorMessage + task->stackTrace());
-        } else {
-            callIfSet(task->params.onComplete);
-        }
-    });
+    if (task->errorMessage) {
+        callIfSet(task->params.onError, *task->errorMessage + task->stackTrace());
+    } else {
+        callIfSet(task->params.onComplete);
+    }
     if (alive.expired()) return;
     stopTask(task);
     if (tasks_.empty()) callIfSet(config_.onEmptyCallback);
