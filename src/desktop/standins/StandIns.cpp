@@ -3,6 +3,8 @@
 #include "desktop/standins/CloudStoreStandIn.hpp"
 #include "desktop/standins/NativeInfoStandIn.hpp"
 #include "desktop/standins/ProgressDialogStandIn.hpp"
+#include "desktop/standins/WindowsPhoneHost.hpp"
+#include "desktop/standins/store/StoreFronts.hpp"
 #include "engine/base/Runtime.hpp"
 #include "engine/native/Plugins.hpp"
 
@@ -15,6 +17,10 @@ void installStandIns() {
     plugins.add(NativeInfoPlugin::kName, std::make_shared<NativeInfoStandIn>());
     plugins.add(ProgressDialogPlugin::kName, std::make_shared<ProgressDialogStandIn>());
     plugins.add(CloudStorePlugin::kName, std::make_shared<CloudStoreStandIn>());
+    addStorePlugins(plugins);
+
+    auto& windowsPhone = require<WindowsPhoneHost>();
+    serveStore(windowsPhone);
 }
 
 }  // namespace desktop
