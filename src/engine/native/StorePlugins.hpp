@@ -27,7 +27,9 @@ public:
 
     /// The list holds one identifier.
     virtual void purchase(const StoreIdentifiers& identifiers) = 0;
-    virtual void purchaseSubscription(const StoreIdentifiers& identifiers) { purchase(identifiers); }
+    virtual void purchaseSubscription(const StoreIdentifiers& identifiers) {
+        purchase(identifiers);
+    }
 
     /// Nobody waits for the last purchase any longer, though its answer is still welcome.
     virtual void abandonPurchase() {}

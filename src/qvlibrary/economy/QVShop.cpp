@@ -1,6 +1,7 @@
 #include "qvlibrary/economy/QVShop.hpp"
 
 #include "engine/base/Console.hpp"
+#include "qvlibrary/analytics/engagement/QVOmniata.hpp"
 #include "qvlibrary/core/QVConfig.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
@@ -46,6 +47,9 @@ void QVShop::init() {
         bus.listen(kNotificationTransactionCancelled, [this] { transactionCancelled(); });
     connections_ +=
         bus.listen(kNotificationLoadedOnlineProducts, [this] { loadedOnlineProducts(); });
+    if (auto* engagement = findModule<QVOmniata>()) {
+        engagement->getLastIAPRequestId = [] { return require<QVShop>().getLastIAPRequestId(); };
+    }
     loadProductList();
 }
 

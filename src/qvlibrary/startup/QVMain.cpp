@@ -2,13 +2,18 @@
 
 #include "engine/base/NamedEvents.hpp"
 #include "engine/native/DeviceControls.hpp"
+#include "engine/native/NotificationEvent.hpp"
 #include "engine/time/Frames.hpp"
+#include "qvlibrary/analytics/QVVersionChecker.hpp"
+#include "qvlibrary/analytics/engagement/QVOmniata.hpp"
+#include "qvlibrary/analytics/tags/QVTagsManager.hpp"
 #include "qvlibrary/core/QVConfig.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
 #include "qvlibrary/core/QVTimer.hpp"
 #include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
+#include "qvlibrary/economy/QVShop.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/startup/Sequences.hpp"
 #include "qvlibrary/startup/Steps.hpp"
@@ -43,7 +48,7 @@ void QVMain::main(const LaunchArgs& launchArgs) {
     replaceEngineFunctions();
     require<DeviceControls>().setStatusBarHidden(true);
     if (launchArgs.notification) {
-        require<NamedEvents>().dispatch("notification", *launchArgs.notification);
+        require<NamedEvents>().dispatch(kNotificationEvent, *launchArgs.notification);
     }
     systemListener_ =
         require<Application>().system.listen([this](const SystemEvent& event) { system(event); });
@@ -55,6 +60,7 @@ void QVMain::system(const SystemEvent& event) {
     if (event.type == SystemEvent::Type::suspend) {
         gameMain_->applicationSuspend(event);
     } else if (event.type == SystemEvent::Type::resume) {
+        require<QVOmniata>().trackLoad();
         gameMain_->applicationResume(event);
     }
 }
@@ -71,6 +77,7 @@ Task QVMain::loadingTask() {
     co_await Runner::checkPreemption();
     require<QVVersion>().init();
     co_await Runner::checkPreemption();
+    require<QVOmniata>().trackLoad();
     nonPreemptionManager_->registerTask({.name = "QVAds", .task = [this] { return adsTask(); }});
     nonPreemptionManager_->registerTask(
         {.name = "TagsManager", .task = [this] { return tagsTask(); }});
@@ -88,6 +95,19 @@ Task QVMain::adsTask() {
 }
 
 Task QVMain::tagsTask() {
+    co_await Runner::runOutsideCoroutine([] { require<QVTagsManager>(); });
+    const auto fetched = Runner::createWaitForCallback<Ref<const FetchResults>>();
+    tags().fetch({.onFinish = [fetched](const auto& results) { fetched.resume(results); }});
+    const auto fetchResults = co_await fetched.yield();
+    tags().logFetchApplyAnalytics(*fetchResults, tags().apply());
+    co_await Runner::checkPreemption();
+    co_await Runner::runOutsideCoroutine([] { loadModule<QVShop>("QVShop"); });
+
+    if (!QVVersionChecker::validateAppVersion()) {
+        const auto closed = Runner::createWaitForCallback();
+        QVVersionChecker::showBlockedVersionPopup([closed](auto) { closed.resume(); });
+        co_await closed.yield();
+    }
     createGameInstance();
     co_await Runner::checkPreemption();
 }

@@ -17,14 +17,16 @@ protected:
         Runtime::current().provide<QVAchievementsManagerConfig>(game::achievementsConfig());
         require<AchievementsEvents>().add([this](const AchievementsEvent& event) {
             if (event.phase == AchievementsEvent::Phase::levelup) heard.push_back("levelup");
-            for (const Achievement* done : event.achievements) heard.push_back(done->id);
+            for (const Achievement* done : event.achievements)
+                heard.push_back(done->id);
         });
     }
 
     static QVAchievementsManager& manager() { return require<QVAchievementsManager>(); }
 
     static void post(const char* event, int times) {
-        for (int i = 0; i < times; ++i) manager().postEvent(event, 1);
+        for (int i = 0; i < times; ++i)
+            manager().postEvent(event, 1);
     }
 
     std::vector<std::string> heard;
@@ -88,9 +90,9 @@ TEST(ConditionsTest, EachComparisonHasItsPercentage) {
         double percent;
     };
     using enum EvalFunc;
-    for (const Row& row : {Row{evalEqual, 7, 140}, Row{evalNotEqual, 7, 100},
-                           Row{evalGreater, 4, 80}, Row{evalLower, 9, 50},
-                           Row{evalLowerOrEqual, 20, 25}, Row{evalLowerOrEqual, 0, 100}}) {
+    for (const Row& row :
+         {Row{evalEqual, 7, 140}, Row{evalNotEqual, 7, 100}, Row{evalGreater, 4, 80},
+          Row{evalLower, 9, 50}, Row{evalLowerOrEqual, 20, 25}, Row{evalLowerOrEqual, 0, 100}}) {
         const Conditions conditions{{"event", {.value = 5, .evalFunc = row.comparison}}};
         ConditionsProgress progress;
         updateConditions(conditions, progress, "event", row.value);

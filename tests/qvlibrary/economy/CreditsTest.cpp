@@ -13,7 +13,8 @@ using CreditsTest = EconomyTest;
 using ProductsTest = EconomyTest;
 
 TEST_F(CreditsTest, InitialBalancesFillOnlyWhatTheSavedTableLacks) {
-    require<QVTableToDisk>().write({{kCreditSoftCurrency, 12.5}, {kCreditNoAds, "damaged"}}, kTable);
+    require<QVTableToDisk>().write({{kCreditSoftCurrency, 12.5}, {kCreditNoAds, "damaged"}},
+                                   kTable);
 
     EXPECT_EQ(credits().getCredits("kCreditUnknown"), 0);
     credits().saveCredits();
@@ -36,9 +37,10 @@ TEST_F(CreditsTest, AChangeIsSavedAnnouncedAndLogged) {
     EXPECT_EQ(changes[0].previousValue, 0);
     EXPECT_EQ(changes[0].newValue, -1);
     EXPECT_FALSE(stored(kTable).contains("kCreditA"));
-    EXPECT_THAT(logged("qv_credits_changed"),
-                ElementsAre(Json(
-                    {{"credit_name", "kCreditA"}, {"current_kCreditA", 0}, {"delta_kCreditA", -1}})));
+    EXPECT_THAT(
+        logged("qv_credits_changed"),
+        ElementsAre(
+            Json({{"credit_name", "kCreditA"}, {"current_kCreditA", 0}, {"delta_kCreditA", -1}})));
 }
 
 TEST_F(CreditsTest, AnUnsavedChangeIsWrittenOnCommitAndOnLeaving) {

@@ -16,10 +16,6 @@ using Listing = desktop::StoreStandIn::Listing;
 
 class ShopTest : public EconomyTest {
 protected:
-    /// The engine's own indicator shows, not the progress dialog of later versions.
-    ShopTest() {
-device.androidApiLevel = 19; device.platformVersion = "4.4"; }
-
     void onLaunch() override {
         EconomyTest::onLaunch();
         const auto noting = [this](const std::string& verb) {

@@ -40,7 +40,8 @@ public:
     }
 
     void purchase(const StoreIdentifiers& identifiers) override {
-        for (const std::string& identifier : identifiers) store().purchase(identifier);
+        for (const std::string& identifier : identifiers)
+            store().purchase(identifier);
     }
 
     void restore() override { store().restore(); }
@@ -68,7 +69,8 @@ public:
     void restore() override { store().restore(); }
 
     void consumePurchase(const StoreIdentifiers& identifiers) override {
-        for (const std::string& identifier : identifiers) store().consume(identifier);
+        for (const std::string& identifier : identifiers)
+            store().consume(identifier);
     }
 
     void finishTransaction(const StoreTransaction& transaction) override {
@@ -113,7 +115,8 @@ void sendTransaction(const StoreTransaction& done) {
 
 void sendProducts(const std::vector<StoreProduct>& products) {
     Json list = Json::array();
-    for (const StoreProduct& product : products) list.push_back(product.toJson());
+    for (const StoreProduct& product : products)
+        list.push_back(product.toJson());
     WindowsPhoneHost::send(windowsPhoneIAP::kLoadedProductsEvent, {{"products", list}});
 }
 

@@ -58,7 +58,8 @@ void StoreStandIn::loadProducts(const StoreIdentifiers& identifiers, ProductsLis
     if (listing == Listing::neverAnswer) return;
     std::vector<StoreProduct> products;
     if (listing == Listing::everything) {
-        for (const std::string& identifier : identifiers) products.push_back(listingOf(identifier));
+        for (const std::string& identifier : identifiers)
+            products.push_back(listingOf(identifier));
     }
     require<Frames>().post([listener, products] { callIfSet(listener, products); });
 }
@@ -70,17 +71,13 @@ void StoreStandIn::purchase(const std::string& identifier) {
                               "You already own this item."));
     }
     switch (outcome) {
-        case Outcome::ask:
-            return ask(identifier);
-        case Outcome::buy:
-            return report({State::purchased, identifier});
-        case Outcome::cancel:
-            return report({State::cancelled, identifier});
+        case Outcome::ask: return ask(identifier);
+        case Outcome::buy: return report({State::purchased, identifier});
+        case Outcome::cancel: return report({State::cancelled, identifier});
         case Outcome::fail:
             return report(failure(identifier, GoogleBillingPlugin::kError,
                                   "The store could not complete the purchase."));
-        case Outcome::neverAnswer:
-            return;
+        case Outcome::neverAnswer: return;
     }
 }
 
@@ -98,7 +95,8 @@ void StoreStandIn::ask(const std::string& identifier) {
 
 void StoreStandIn::restore() {
     require<Journal>().note(kService, "restore");
-    for (const std::string& identifier : owned_) report({State::restored, identifier});
+    for (const std::string& identifier : owned_)
+        report({State::restored, identifier});
 }
 
 void StoreStandIn::consume(const std::string& identifier) {

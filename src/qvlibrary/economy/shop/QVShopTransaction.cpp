@@ -80,7 +80,8 @@ void QVShopTransaction::productsLoaded(const std::vector<StoreProduct>& products
     loading_ = false;
     if (products.empty()) return;
     ProductList& list = onlineProductList_.emplace();
-    for (const StoreProduct& product : products) list[product.productIdentifier] = product;
+    for (const StoreProduct& product : products)
+        list[product.productIdentifier] = product;
     sharedBus().notify(kNotificationLoadedOnlineProducts);
 }
 

@@ -52,7 +52,8 @@ void QVDummyStore::loadProducts(const StoreIdentifiers& identifiers, ProductsLis
     }
     answerLater(kListDelay, [this, listener = std::move(listener)] {
         std::vector<StoreProduct> products;
-        for (const auto& known : consumable_) products.push_back(fakeProduct(known.first));
+        for (const auto& known : consumable_)
+            products.push_back(fakeProduct(known.first));
         listener(products);
     });
 }
@@ -84,9 +85,9 @@ void QVDummyStore::answerLater(Millis baseDelay, Action answer) {
 void QVDummyStore::report(State state, const std::string& identifier) {
     answerLater(0ms, [this, state, identifier] {
         const Json details = {{"date", formatDate("%c", epochSeconds())}, {"originalJson", "{}"}};
-        callIfSet(listener_, StoreTransaction{.state = state,
-                                              .productIdentifier = identifier,
-                                              .details = details});
+        callIfSet(
+            listener_,
+            StoreTransaction{.state = state, .productIdentifier = identifier, .details = details});
     });
 }
 

@@ -28,14 +28,10 @@ Ref<StoreModule> load(const char* path) {
 Ref<StoreModule> moduleOf(Store store) {
     if (configQV().debug && storeFlags().dummystore) return load(kDummyPath);
     switch (store) {
-        case Store::google:
-            return load(kGooglePath);
-        case Store::amazon:
-            return load(kAmazonPath);
-        case Store::microsoft:
-            return load(kMicrosoftPath);
-        case Store::apple:
-            break;
+        case Store::google: return load(kGooglePath);
+        case Store::amazon: return load(kAmazonPath);
+        case Store::microsoft: return load(kMicrosoftPath);
+        case Store::apple: break;
     }
     return require<Plugins>().find<AppleStorePlugin>(AppleStorePlugin::kName);
 }
