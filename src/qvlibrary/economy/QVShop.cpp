@@ -54,7 +54,9 @@ void QVShop::init() {
 }
 
 void QVShop::loadProductList() {
-    store_.loadOnlineProducts(require<QVProducts>().getIAPProductsList());
+    const bool hasCatalogue = findModule<QVProductsConfig>() != nullptr;
+    store_.loadOnlineProducts(hasCatalogue ? require<QVProducts>().getIAPProductsList()
+                                           : StoreIdentifiers{});
 }
 
 void QVShop::buy(const QVProduct* product, const BuyOptions& options) {

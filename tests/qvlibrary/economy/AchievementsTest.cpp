@@ -45,7 +45,8 @@ TEST_F(AchievementsTest, OnlyPersistingProgressSurvivesARelaunch) {
     post(kAchievementEvent2, 1);
 
     EXPECT_THAT(heard, ElementsAre("myAchievementId3", "myAchievementId1"));
-    EXPECT_THAT(hits, testing::Contains("QV-Achievement/Complete Achievement/myAchievementId1"));
+    EXPECT_THAT(analyticsLog().takeHits(),
+                testing::Contains("QV-Achievement|Complete Achievement|myAchievementId1"));
 }
 
 TEST_F(AchievementsTest, ASequenceGoesInOrderAndALastValueCanUnmeetACondition) {

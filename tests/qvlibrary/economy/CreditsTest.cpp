@@ -1,4 +1,5 @@
 #include "EconomyTest.hpp"
+#include "qvlibrary/analytics/QVAnalyticsConfig.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 
 namespace qv {
@@ -52,6 +53,30 @@ TEST_F(CreditsTest, AnUnsavedChangeIsWrittenOnCommitAndOnLeaving) {
     credits().addCredits(kCreditSoftCurrency, 5, true);
     relaunch();
     EXPECT_EQ(coins(), 10);
+}
+
+TEST_F(CreditsTest, ChangesAreLoggedNoOftenerThanTheCreditsInterval) {
+    require<QVAnalyticsConfig>().creditChangedLogInterval =
+        QVAnalyticsConfig::IntervalByCredit{{"kCreditA", 2s}};
+    const auto changeIsLogged = [&](const char* name) {
+        credits().addCredits(name);
+        return !analyticsLog().takeEvents().empty();
+    };
+
+    EXPECT_TRUE(changeIsLogged("kCreditA"));
+    wait(1s);
+    EXPECT_FALSE(changeIsLogged("kCreditA"));
+    EXPECT_TRUE(changeIsLogged("kCreditB") && changeIsLogged("kCreditB"));
+    wait(1s);
+    EXPECT_TRUE(changeIsLogged("kCreditA"));
+
+    credits().disableLogCreditsChanged();
+    credits().forceNextLogCreditsChanged();
+    EXPECT_FALSE(changeIsLogged("kCreditB"));
+    credits().enableLogCreditsChanged();
+    EXPECT_FALSE(changeIsLogged("kCreditA"));
+    credits().forceNextLogCreditsChanged("kCreditA");
+    EXPECT_TRUE(changeIsLogged("kCreditA"));
 }
 
 TEST_F(ProductsTest, PurchasesAreChargedAndCountedAcrossARelaunch) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +8,7 @@
 #include "game/config/QVProductsConfig.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
+#include "support/AnalyticsLog.hpp"
 #include "support/FakeNative.hpp"
 #include "support/LibraryTest.hpp"
 
@@ -16,12 +17,13 @@ namespace qv {
 /// The library with the game's credits and catalogue, and a record of what analytics is told.
 class EconomyTest : public support::LibraryTest {
 protected:
-    struct Logged {
-        std::string name;
-        Json params;
-    };
-
-    void onLaunch() override;
+    void onLaunch() override {
+        LibraryTest::onLaunch();
+        require<support::FakeNative>();
+        require<support::AnalyticsLog>();
+        Runtime::current().provide<QVCreditsConfig>(game::creditsConfig());
+        Runtime::current().provide<QVProductsConfig>(game::productsConfig());
+    }
 
     static QVCredits& credits() { return require<QVCredits>(); }
     static double coins() { return credits().getCredits(game::kCreditSoftCurrency); }
@@ -31,17 +33,18 @@ protected:
         return require<QVTableToDisk>().read(table).value_or(nullptr);
     }
 
-    /// The parameters of each logged event of that name.
-    std::vector<Json> logged(const std::string& name) const {
-        std::vector<Json> found;
-        for (const Logged& event : events) {
-            if (event.name == name) found.push_back(event.params);
+    static support::AnalyticsLog& analyticsLog() { return require<support::AnalyticsLog>(); }
+
+    /// The parameters of each event of that name so far.
+    std::vector<Json> logged(const std::string& name) {
+        for (const auto& event : analyticsLog().takeEvents()) {
+            events_[event.name].push_back(event.parameters);
         }
-        return found;
+        return events_[name];
     }
 
-    std::vector<Logged> events;
-    std::vector<std::string> hits;  ///< As "category/action/label".
+private:
+    std::map<std::string, std::vector<Json>> events_;
 };
 
 }  // namespace qv

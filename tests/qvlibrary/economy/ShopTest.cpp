@@ -69,7 +69,8 @@ TEST_F(ShopTest, CreditsPayAtOnceOrNotAtAll) {
 
     EXPECT_THAT(takeHeard(), ElementsAre(kProductAdditionalSlot));
     EXPECT_EQ(coins(), 0);
-    EXPECT_THAT(hits, ElementsAre("QV-Product/kCreditSoftCurrency/kProductAdditionalSlot"));
+    EXPECT_THAT(analyticsLog().takeHits(),
+                Contains("QV-Product|kCreditSoftCurrency|kProductAdditionalSlot|300"));
     EXPECT_THAT(logged("qv_virtual_purchase"),
                 ElementsAre(Json({{"product_name", kProductAdditionalSlot},
                                   {"current_kCreditSoftCurrency", 300},
@@ -126,8 +127,10 @@ TEST_F(ShopTest, APurchaseIsLoggedWithItsRequestAndPrice) {
                                   {"qv_iap_id", requests[1]["qv_iap_id"]},
                                   {"qv_price", 1.99},
                                   {"qv_currency_code", "USD"}})));
-    EXPECT_THAT(hits, Contains("QV-In App Purchase/Purchase/" + id));
-    EXPECT_THAT(hits, Contains("QV-Product/IAP/" + id));
+    EXPECT_THAT(
+        analyticsLog().takeHits(),
+        testing::IsSupersetOf({"QV-In App Purchase|Purchase|" + id, "QV-Product|IAP|" + id}));
+    EXPECT_THAT(analyticsLog().purchases, ElementsAre(id));
 }
 
 TEST_F(ShopTest, ASecondRequestToGoogleIsDroppedWhileTheFirstIsOpen) {
@@ -198,6 +201,11 @@ protected:
         ShopTest::SetUp();
         relaunchOn(GetParam());
     }
+
+    /// These two tell prices as numbers, and explain their failures.
+    static bool isAppleOrGoogle() {
+        return GetParam() == Store::apple || GetParam() == Store::google;
+    }
 };
 
 TEST_P(EveryStoreTest, AConsumableIsGrantedOnceForEachPurchase) {
@@ -209,6 +217,7 @@ TEST_P(EveryStoreTest, AConsumableIsGrantedOnceForEachPurchase) {
         EXPECT_FALSE(busy());
     }
     EXPECT_EQ(shop().getLocalizedIAPPrice(*product(kProductCoinPack1)), "$0.99");
+    EXPECT_EQ(analyticsLog().purchases.size(), isAppleOrGoogle() ? 2u : 0u);
 
     relaunch();
     shop().restore();
@@ -225,8 +234,7 @@ TEST_P(EveryStoreTest, ACancelledOrFailedPurchaseChangesNothing) {
     standIn().outcome = Outcome::fail;
     buy(kProductCoinPack1);
 
-    const bool explains = GetParam() == Store::apple || GetParam() == Store::google;
-    EXPECT_EQ(alerts().open.size(), explains ? 1u : 0u);
+    EXPECT_EQ(alerts().open.size(), isAppleOrGoogle() ? 1u : 0u);
     EXPECT_FALSE(busy());
     wait(91s);
     EXPECT_THAT(heard, ElementsAre("not", "not"));
@@ -277,6 +285,7 @@ TEST_P(EveryStoreTest, WhatIsOwnedIsRestoredOnlyToWhoeverLacksIt) {
 
     EXPECT_THAT(heard, ElementsAre(kProductRemoveAds));
     EXPECT_EQ(logged("qv_iap_purchase").back()["qv_purchase_restore"], true);
+    EXPECT_THAT(analyticsLog().purchases, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, EveryStoreTest,
