@@ -6,6 +6,8 @@
 
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/config/QVProductsConfig.hpp"
+#include "game/config/QVTagsManagerConfig.hpp"
+#include "qvlibrary/analytics/tags/QVTagsManager.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "support/AnalyticsLog.hpp"
@@ -14,12 +16,15 @@
 
 namespace qv {
 
-/// The library with the game's credits and catalogue, and a record of what analytics is told.
+/// The library with the game's credits, catalogue and default tags, and a record of what analytics
+/// is told.
 class EconomyTest : public support::LibraryTest {
 protected:
     void onLaunch() override {
         LibraryTest::onLaunch();
         require<support::FakeNative>();
+        Runtime::current().provide<QVTagsManagerConfig>(game::tagsManagerConfig());
+        Runtime::current().provide<QVTagsManager>(std::vector<TagProvider*>{});
         require<support::AnalyticsLog>();
         Runtime::current().provide<QVCreditsConfig>(game::creditsConfig());
         Runtime::current().provide<QVProductsConfig>(game::productsConfig());
