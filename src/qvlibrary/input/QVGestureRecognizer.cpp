@@ -10,10 +10,15 @@
 namespace qv {
 
 std::string_view gestureName(Gesture gesture) {
-    constexpr std::string_view kNames[]{
-        "kTap",       "kSwipeLeft",      "kSwipeRight",      "kSwipeUp",
-        "kSwipeDown", "kSwipeUpperLeft", "kSwipeUpperRight", "kSwipeBottomLeft",
-        "kSwipeBottomRight"};
+    constexpr std::string_view kNames[]{"kTap",
+                                        "kSwipeLeft",
+                                        "kSwipeRight",
+                                        "kSwipeUp",
+                                        "kSwipeDown",
+                                        "kSwipeUpperLeft",
+                                        "kSwipeUpperRight",
+                                        "kSwipeBottomLeft",
+                                        "kSwipeBottomRight"};
     return kNames[static_cast<int>(gesture)];
 }
 

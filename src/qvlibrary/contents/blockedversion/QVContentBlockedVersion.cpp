@@ -65,7 +65,8 @@ Connection QVContentBlockedVersion::takeBackKey() {
 }
 
 void QVContentBlockedVersion::onBoxStart() {
-    startTimer(kToFrontPeriod, [this] { contentStack().toFront(); }, Repeat::forever);
+    startTimer(
+        kToFrontPeriod, [this] { contentStack().toFront(); }, Repeat::forever);
 }
 
 void QVContentBlockedVersion::addButton(const ButtonStyle& style, std::string label, Vec2 position,

@@ -46,9 +46,14 @@ void QVPopupFrame::finish(Action callback) {
         callIfSet(callback);
     };
     performTransition(*this, *this,
-                      {.alpha = 0, .time = kFadeTime, .delay = kShrinkTime, .onComplete = close, .onCancel = close},
+                      {.alpha = 0,
+                       .time = kFadeTime,
+                       .delay = kShrinkTime,
+                       .onComplete = close,
+                       .onCancel = close},
                       kAlphaTransition);
-    performTransition(*this, *boxGroup_, {.xScale = kShrunk, .yScale = kShrunk, .time = kShrinkTime},
+    performTransition(*this, *boxGroup_,
+                      {.xScale = kShrunk, .yScale = kShrunk, .time = kShrinkTime},
                       kScaleTransition);
 }
 

@@ -7,13 +7,20 @@
 #include "qvlibrary/input/QVBackKeyListeners.hpp"
 #include "qvlibrary/input/QVTouchLocker.hpp"
 #include "qvlibrary/style/Texts.hpp"
-#include "qvlibrary/widgets/kit/ButtonBasic.hpp"
+#include "qvlibrary/widgets/buttons/Buttons.hpp"
 
 namespace qv {
 namespace {
 
 constexpr double kLockMargin = 4;
 constexpr double kHeaderHeight = 44;
+
+Ref<DisplayObject> newCloseButton(Action onRelease) {
+    const std::string face = configQV().libAssetsFolder + "QVClose_button.png";
+    const ButtonStyle style{
+        .width = kHeaderHeight, .height = kHeaderHeight, .defaultFile = face, .overFile = face};
+    return newButton({.style = style, .onRelease = std::move(onRelease)});
+}
 
 void alertLoadError() {
     require<Alerts>().show({.title = i18n().t("QV Internet Error Title"),
@@ -56,7 +63,7 @@ Ref<Group> QVContentWebview::newHeader() {
     header->add<Rect>(centerX(), middle, screenWidth(), kHeaderHeight)->setVisible(false);
     header->put(newText({.style = config_.stylesheet.title, .label = config_.title}), centerX(),
                 middle);
-    header->put(CLOSEBUTTON, screenRight() - kHeaderHeight / 2, middle);
+    header->put(newCloseButton([this] { finish(); }), screenRight() - kHeaderHeight / 2, middle);
     return header;
 }
 
