@@ -1,8 +1,14 @@
 #include "qvlibrary/startup/Sequences.hpp"
 
 #include "engine/base/Random.hpp"
+#include "qvlibrary/analytics/QVAnalytics.hpp"
+#include "qvlibrary/analytics/attribution/QVInstallReferrer.hpp"
+#include "qvlibrary/analytics/attribution/QVNotificationAnalytics.hpp"
+#include "qvlibrary/analytics/backends/QVFacebookAppEvents.hpp"
+#include "qvlibrary/analytics/backends/QVFirebaseAnalytics.hpp"
+#include "qvlibrary/analytics/crashes/QVCrashlytics.hpp"
+#include "qvlibrary/analytics/engagement/QVOmniata.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
-#include "qvlibrary/core/AnalyticsHook.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/core/QVPausableTimer.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
@@ -47,6 +53,7 @@ void requireServices() {
 }  // namespace
 
 void requireCore() {
+    require<QVCrashlytics>().init();
     require<QVRequire>();
     runStep("QVUtil", seedRandom);
     loadModule<QVScreenDimensions>("QVScreenDimensions");
@@ -55,7 +62,13 @@ void requireCore() {
 }
 
 void requireAnalytics() {
-    loadModule<AnalyticsHook>("QVAnalytics");
+    runStep("QVInstallReferrer", [] { require<QVInstallReferrer>().init(); });
+    loadModule<QVAnalytics>("QVAnalytics");
+    loadModule<QVOmniata>("QVOmniata");
+    loadModule<QVFacebookAppEvents>("QVFacebookAppEvents");
+    loadModule<QVFirebaseAnalytics>("QVFirebaseAnalytics");
+    runStep("QVAnalytics", [] { analytics().initCollectingHits(); });
+    runStep("QVNotificationAnalytics", [] { require<QVNotificationAnalytics>().init(); });
 }
 
 void replaceEngineFunctions() {
