@@ -7,7 +7,7 @@ namespace {
 
 using namespace support;
 using testing::ElementsAre;
-using Button = QVContentBlockedVersion::Button;
+using Button = BlockedVersionChoice;
 
 constexpr Vec2 kUpdate{160, 258};
 constexpr Vec2 kLater{160, 302};

@@ -9,9 +9,12 @@
 namespace qv {
 namespace {
 
-constexpr auto kPath = "qvlibrary.QVContents.QVContentBlockedVersion.QVContentBlockedVersion";
 constexpr double kTitleWidth = 240;
 constexpr Millis kToFrontPeriod = 150ms;
+
+std::string modulePath() {
+    return configQV().libPath + kBlockedVersionPath;
+}
 
 const QVContentBlockedVersionConfig& data() {
     return require<QVContentBlockedVersionConfig>();
@@ -25,7 +28,7 @@ const QVContentBlockedVersionStylesheet& stylesheetOf(
 }  // namespace
 
 ContentConfig QVContentBlockedVersion::with(Params params) {
-    return {kPath, contentOf<QVContentBlockedVersion>(std::move(params)).build};
+    return {modulePath(), contentOf<QVContentBlockedVersion>(std::move(params)).build};
 }
 
 QVContentBlockedVersion::QVContentBlockedVersion(QVContentStack& stack, Params params)
@@ -48,7 +51,7 @@ QVContentBlockedVersion::QVContentBlockedVersion(QVContentStack& stack, Params p
               [this] { update(); });
 }
 
-void QVContentBlockedVersion::finish(Button pressed) {
+void QVContentBlockedVersion::finish(BlockedVersionChoice pressed) {
     QVPopupFrame::finish([this, pressed] {
         if (params_.finishStack) {
             contentStack().gameObject_stop();
@@ -78,7 +81,7 @@ void QVContentBlockedVersion::addButton(const ButtonStyle& style, std::string la
 
 void QVContentBlockedVersion::later() {
     playButtonSound();
-    finish(Button::later);
+    finish(BlockedVersionChoice::later);
 }
 
 void QVContentBlockedVersion::update() {
@@ -86,7 +89,15 @@ void QVContentBlockedVersion::update() {
     QVStoreRedirector::redirect({.appleID = configQV().appstoreID,
                                  .nookAppEAN = configQV().nookAppEAN,
                                  .bundleID = configQV().androidBundle});
-    if (canClose_) finish(Button::update);
+    if (canClose_) finish(BlockedVersionChoice::update);
+}
+
+void defineBlockedVersionScreen() {
+    const auto open = [](const BlockedVersionParams& params) {
+        newStartedContentStack()->pushContentAndStart(
+            QVContentBlockedVersion::with({params.callback, params.finishStack, params.canClose}));
+    };
+    require<QVRequire>().defineValue<BlockedVersionScreen>(modulePath(), open);
 }
 
 }  // namespace qv

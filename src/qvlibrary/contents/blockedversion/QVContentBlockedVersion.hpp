@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qvlibrary/analytics/QVVersionChecker.hpp"
 #include "qvlibrary/contents/Route.hpp"
 #include "qvlibrary/contents/blockedversion/QVContentBlockedVersionStylesheet.hpp"
 #include "qvlibrary/contents/popup/QVPopupFrame.hpp"
@@ -17,10 +18,9 @@ struct QVContentBlockedVersionConfig {
 /// stack in front of everything else.
 class QVContentBlockedVersion : public QVPopupFrame {
 public:
-    enum class Button { later, update };
-
     struct Params {
-        std::function<void(Button pressed)> callback;  ///< After the popup has closed.
+        std::function<void(BlockedVersionChoice pressed)>
+            callback;                  ///< After the popup has closed.
         bool finishStack = false;      ///< Its stack is stopped and removed when it has closed.
         std::optional<bool> canClose;  ///< If not, there is only Update, which leaves it open.
         std::optional<std::string> title;
@@ -32,7 +32,7 @@ public:
 
     QVContentBlockedVersion(QVContentStack& stack, Params params);
 
-    void finish(Button pressed);
+    void finish(BlockedVersionChoice pressed);
 
 private:
     Connection takeBackKey() override;
@@ -46,5 +46,8 @@ private:
     Params params_;
     bool canClose_;
 };
+
+/// Registers the popup as the screen that the version check opens, on a stack of its own.
+void defineBlockedVersionScreen();
 
 }  // namespace qv

@@ -9,8 +9,8 @@ struct LoadingScreenParams {
     std::optional<double> barX;  ///< The bar's centre; 100 below the screen's when absent.
     std::optional<double> barY;
     Millis loadTime = 5000ms;
-    std::string textFont;  ///< The system font when empty.
-    Json sceneParams;      ///< For the target scene.
+    std::string textFont;               ///< The system font when empty.
+    Json sceneParams = Json::object();  ///< For the target scene.
 };
 
 /// The older loading screen, for games that use the scene manager: the launch image with a bar

@@ -30,13 +30,13 @@ public:
 class SceneManager {
 public:
     /// Hides the overlay too.
-    void gotoScene(const std::string& name, const Json& params = {});
+    void gotoScene(const std::string& name, const Json& params = Json::object());
 
     /// Loads the scene's module in advance, without building its view.
     void loadScene(const std::string& name);
 
     /// Replaces the overlay that shows.
-    void showOverlay(const std::string& name, const Json& params = {});
+    void showOverlay(const std::string& name, const Json& params = Json::object());
     void hideOverlay() { leave(overlay_); }
 
     /// Empty before the first scene.

@@ -1,5 +1,6 @@
 #include "qvlibrary/contents/webview/QVContentWebview.hpp"
 
+#include "engine/display/Image.hpp"
 #include "engine/native/Alerts.hpp"
 #include "qvlibrary/core/QVConfig.hpp"
 #include "qvlibrary/core/device/QVScreenDimensions.hpp"
@@ -7,7 +8,7 @@
 #include "qvlibrary/input/QVBackKeyListeners.hpp"
 #include "qvlibrary/input/QVTouchLocker.hpp"
 #include "qvlibrary/style/Texts.hpp"
-#include "qvlibrary/widgets/buttons/Buttons.hpp"
+#include "qvlibrary/widgets/kit/ButtonBasic.hpp"
 
 namespace qv {
 namespace {
@@ -16,10 +17,12 @@ constexpr double kLockMargin = 4;
 constexpr double kHeaderHeight = 44;
 
 Ref<DisplayObject> newCloseButton(Action onRelease) {
-    const std::string face = configQV().libAssetsFolder + "QVClose_button.png";
-    const ButtonStyle style{
-        .width = kHeaderHeight, .height = kHeaderHeight, .defaultFile = face, .overFile = face};
-    return newButton({.style = style, .onRelease = std::move(onRelease)});
+    const auto face = [](KitButton&) {
+        return make<Image>(configQV().libAssetsFolder + "QVClose_button.png",
+                           Size{kHeaderHeight, kHeaderHeight});
+    };
+    return make<ButtonBasic>(
+        ButtonBasic::Params{.contents = face, .onRelease = std::move(onRelease)});
 }
 
 void alertLoadError() {
