@@ -31,8 +31,8 @@ ButtonStyle shapeOf(ButtonShape::Kind kind) {
 
 void showKitButtons(Page& page, double y) {
     const ButtonOld::Params old{.style = {.sheet = kGeneralSheet,
-                                          .defaultImage = "bt_yes_notpressed",
-                                          .overImage = "bt_yes_pressed",
+                                          .defaultImage = "bt_no_notpressed",
+                                          .overImage = "bt_no_pressed",
                                           .font = "trimtide",
                                           .fontSize = 18,
                                           .labelColor = {Color{}, Color::hex(0xFFD200)},
@@ -68,9 +68,9 @@ void showButtons(Page& page) {
 
     const auto star = newImage(kGeneralSheet.frame("icon_star"));
     star->setScale(0.7);
-    page.put(newStateButton({.states = {{.state = false, .style = framesOf("bt_no")},
+    page.put(newStateButton({.states = {{.state = false, .style = framesOf("bt_yes")},
                                         {.state = true,
-                                         .style = framesOf("bt_yes"),
+                                         .style = framesOf("bt_no"),
                                          .label = "ON",
                                          .extraContent = {{star, -34, -2}}}},
                              .initialState = true}),
