@@ -7,6 +7,9 @@
 #include "qvlibrary/analytics/QVVersionChecker.hpp"
 #include "qvlibrary/analytics/engagement/QVOmniata.hpp"
 #include "qvlibrary/analytics/tags/QVTagsManager.hpp"
+#include "qvlibrary/contents/ContentStackSingleton.hpp"
+#include "qvlibrary/contents/loading/QVContentLoading.hpp"
+#include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/QVConfig.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
@@ -32,6 +35,20 @@ void checkCacheForSave() {
             require<QVRequire>().load<DebugFileOperations>("DebugTools.FileOperations")) {
         tools->checkCacheForSave();
     }
+}
+
+LoadingConfig loadingParams() {
+    const auto* config = findModule<QVLoadingConfig>();
+    ensure(config, "QVLoadingConfig missing or is not a table");
+    ensure(!config->loadingTime, "QVLoadingConfig must not have a loadingTime field");
+    ensure(!config->callback, "QVLoadingConfig.callback is never called with QVMain");
+    LoadingConfig params = *config;
+    params.dontLoadExtraContent = true;
+    return params;
+}
+
+QVContentStack& sharedStack() {
+    return *require<ContentStackSingleton>().stack;
 }
 
 Task debugTask() {
@@ -66,6 +83,8 @@ void QVMain::system(const SystemEvent& event) {
 }
 
 void QVMain::startLoading() {
+    contentLoading_ = std::static_pointer_cast<QVContentLoading>(
+        sharedStack().pushContent(QVContentLoading::with(loadingParams())));
     nonPreemptionManager_ = std::make_unique<Runner>(Runner::Config{[this] { startGame(); }});
     frameListener_ = require<Frames>().enterFrame.listen(
         [this](const FrameEvent&) { nonPreemptionManager_->step(); });
@@ -74,6 +93,9 @@ void QVMain::startLoading() {
 }
 
 Task QVMain::loadingTask() {
+    co_await contentLoading_->loadExtraContentWithYield();
+    co_await Runner::checkPreemption();
+    contentLoading_->gameObject_start();
     co_await Runner::checkPreemption();
     require<QVVersion>().init();
     co_await Runner::checkPreemption();
@@ -122,6 +144,10 @@ void QVMain::createGameInstance() {
 void QVMain::startGame() {
     frameListener_.disconnect();
     nonPreemptionManager_.reset();
+    if (const auto index = sharedStack().getIndexOfContent(*contentLoading_)) {
+        sharedStack().popContentAtIndex(*index);
+    }
+    contentLoading_.reset();
     if (gameMain_) {
         gameMain_->start();
     } else {

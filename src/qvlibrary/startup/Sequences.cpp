@@ -9,6 +9,8 @@
 #include "qvlibrary/analytics/crashes/QVCrashlytics.hpp"
 #include "qvlibrary/analytics/engagement/QVOmniata.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
+#include "qvlibrary/contents/blockedversion/QVContentBlockedVersion.hpp"
+#include "qvlibrary/contents/scenes/QVLoadingScreen.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/core/QVPausableTimer.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
@@ -61,6 +63,7 @@ void requireCore() {
     loadModule<QVScreenDimensions>("QVScreenDimensions");
     loadModule<QVDevices>("QVDevices");
     loadModule<QVPausableTimer>("QVTimer");
+    runStep("QVContentBlockedVersion", defineBlockedVersionScreen);
 }
 
 void requireAnalytics() {
@@ -80,6 +83,7 @@ void replaceEngineFunctions() {
 
 void requireLegacy() {
     requireCore();
+    loadModule<QVLoadingScreen>("QVLoadingScreen");
     loadModule<QVTransitionImproved>("QVTransitionImproved");
     loadModule<QVI18n>("QVI18n");
     requireAnalytics();
