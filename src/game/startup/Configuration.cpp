@@ -1,6 +1,7 @@
 #include "game/startup/Configuration.hpp"
 
 #include "engine/native/DeviceInfo.hpp"
+#include "game/config/QVStyleConfig.hpp"
 #include "game/config/QVTableToDiskConfig.hpp"
 #include "game/config/QVVersionConfig.hpp"
 
@@ -15,6 +16,7 @@ void applyBuild(const Build& build) {
 }
 
 void provideConfigurations(Runtime& runtime) {
+    runtime.provide<ConfigQVStyle>(configQVStyle());
     runtime.provide<QVTableToDiskConfig>(tableToDiskConfig());
     runtime.provide<QVVersionConfig>(versionConfig());
 }

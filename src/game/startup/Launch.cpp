@@ -9,6 +9,7 @@
 #include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/startup/QVLibrary.hpp"
 #include "qvlibrary/startup/Steps.hpp"
+#include "qvlibrary/style/text/QVBitmapText.hpp"
 
 namespace game {
 namespace {
@@ -36,6 +37,7 @@ void launch(const Build& build) {
     configure(build);
     require<QVLibrary>();
     runStep("QV", showDebugOverlay);
+    require<QVBitmapText>().overwriteDisplayNewText();
     takeOverScreen();
     runStep("QVAudioConfig", loadSounds);
     runStep("main", seedFirstPlays);

@@ -15,6 +15,7 @@
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/startup/Steps.hpp"
+#include "qvlibrary/style/text/QVBitmapText.hpp"
 
 namespace qv {
 namespace {
@@ -52,6 +53,7 @@ void requireAnalytics() {
 
 void replaceEngineFunctions() {
     runStep("QVActivityIndicator", [] { require<QVActivityIndicator>().replaceNative(); });
+    if (platform().winphone) require<QVBitmapText>().overwriteDisplayNewText();
 }
 
 void requireLegacy() {

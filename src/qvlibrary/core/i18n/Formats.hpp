@@ -40,6 +40,13 @@ public:
         *info = std::move(localized.sheetInfo);
     }
 
+    /// A style keeps the two halves together in its `sheet`.
+    template <class Record>
+    requires requires(Record style) { style.sheet.sheetInfo; }
+    void sheet(Record& style, const std::vector<std::optional<std::string>>& frames) const {
+        sheet(style.sheet, frames);
+    }
+
 private:
     static std::string* valueOf(std::string& field) { return field.empty() ? nullptr : &field; }
     static std::string* valueOf(std::optional<std::string>& field) {

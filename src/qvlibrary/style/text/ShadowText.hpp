@@ -11,6 +11,7 @@ public:
         std::optional<std::string> font;  ///< The main text's when absent.
         std::optional<double> size;
         std::vector<Vec2> offsets;  ///< A copy for each; with none, one right beneath the text.
+        Color color;
     };
 
     ShadowText(const Params& params, const Shadow& shadow);

@@ -5,6 +5,7 @@
 
 #include "engine/display/Group.hpp"
 #include "engine/display/Text.hpp"
+#include "qvlibrary/core/Prelude.hpp"
 
 namespace qv {
 
@@ -43,7 +44,7 @@ public:
     virtual void setFontSize(double size) = 0;
 
 protected:
-    TextObject() { setAnchorChildren(true); }
+    TextObject(Vec2 position, Group* parent);
 };
 
 /// The constructor of every text: a bitmap string when `QVBitmapText` is installed and the font is

@@ -1,0 +1,36 @@
+#include "qvlibrary/style/Header.hpp"
+
+#include "qvlibrary/core/device/QVScreenDimensions.hpp"
+#include "qvlibrary/style/Images.hpp"
+
+namespace qv {
+
+Header::Header(const Params& params) {
+    const auto style = getStyle(params.style, params.styleSheet, "newHeader");
+    const auto newPicture = [&]() -> Ref<DisplayObject> {
+        if (!style->tiled) return newImage(style->image);
+        return newTiledImage({.image = style->image,
+                              .width = params.width.value_or(style->width),
+                              .height = params.height.value_or(style->height),
+                              .tiling = *style->tiled});
+    };
+    put(requirePicture("ERROR : QVStyle : newHeader - Cant find header background image",
+                       newPicture));
+    label_ = put(newText({.style = style->text,
+                          .label = params.label,
+                          .x = style->xOffset,
+                          .y = style->yOffset,
+                          .width = style->textWidth,
+                          .height = style->textHeight,
+                          .align = style->textAlign,
+                          .shadowStyle = style->shadowText,
+                          .shadowOffset = style->shadowOffset}));
+    setAnchorChildren(true);
+    setPosition(params.x.value_or(centerX()), params.y.value_or(screenTop()));
+}
+
+Ref<Header> QVStyle::newHeader(const Header::Params& params) {
+    return make<Header>(params);
+}
+
+}  // namespace qv

@@ -1,0 +1,79 @@
+#include "qvlibrary/style/text/BitmapString.hpp"
+
+#include "engine/display/Canvas.hpp"
+
+namespace qv {
+
+BitmapString::BitmapString(Ref<const BitmapFont> font, const Params& params)
+    : TextObject({params.x, params.y}, params.parent),
+      font_(std::move(font)),
+      text_(params.text),
+      fontSize_(params.fontSize.value_or(font_ ? font_->base : 0)),
+      align_(params.align),
+      maxHeight_(params.height),
+      colorForCharacter_(params.colorForCharacter),
+      options_{.maxWidth = params.width} {
+    layOut();
+}
+
+void BitmapString::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    layOut();
+}
+
+void BitmapString::setFontSize(double size) {
+    fontSize_ = size;
+    layOut();
+}
+
+void BitmapString::setFont(Ref<const BitmapFont> font) {
+    font_ = std::move(font);
+    layOut();
+}
+
+void BitmapString::setSpacing(double charSpacing, std::optional<double> spaceWidth) {
+    options_.charSpacing = charSpacing;
+    options_.spaceWidth = spaceWidth;
+    layOut();
+}
+
+void BitmapString::layOut() {
+    if (!font_) {
+        layout_ = {};
+        return;
+    }
+    options_.scale = (fontSize_ - 1) / font_->base;
+    layout_.layOut(text_, *font_, options_);
+}
+
+Size BitmapString::box() const {
+    const Size block = layout_.size();
+    return {std::max(block.width, options_.maxWidth), std::max(block.height, maxHeight_)};
+}
+
+Bounds BitmapString::boxOf(const GlyphLayout::Quad& quad) const {
+    const double boxWidth = box().width;
+    const double spare = boxWidth - layout_.lineWidths()[quad.line];
+    const double share = align_ == TextAlign::left ? 0 : align_ == TextAlign::center ? 0.5 : 1;
+    const Vec2 shift{spare * share - boxWidth / 2, -layout_.size().height / 2};
+    return Transform::translation(shift).apply(quad.box);
+}
+
+const Color& BitmapString::colorOf(const GlyphLayout::Quad& quad) const {
+    const auto own = colorForCharacter_.find(quad.endByte);
+    return own == colorForCharacter_.end() ? fillColor() : own->second;
+}
+
+void BitmapString::draw(Canvas& canvas) const {
+    for (const auto& quad : layout_.quads()) {
+        canvas.quad(*quad.glyph->page, quad.glyph->uv, boxOf(quad), colorOf(quad));
+    }
+}
+
+std::vector<Description> BitmapString::describe() const {
+    if (text_.empty()) return {};
+    return {{Description::Kind::text, text_, centeredBox(box())}};
+}
+
+}  // namespace qv

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "qvlibrary/style/text/GlyphLayout.hpp"
+#include "qvlibrary/style/text/TextObject.hpp"
+
+namespace qv {
+
+/// A text in a bitmap font. It is one display object that draws its own glyphs, so changing it
+/// makes no others. A height only sets its box, on which the lines are centred: none is cut off.
+class BitmapString : public TextObject {
+public:
+    /// The parameters' font name is not used. Without a font it is an empty box.
+    BitmapString(Ref<const BitmapFont> font, const Params& params);
+
+    const std::string& text() const override { return text_; }
+    void setText(std::string text) override;
+
+    double fontSize() const override { return fontSize_; }
+    void setFontSize(double size) override;
+
+    const Ref<const BitmapFont>& font() const { return font_; }
+    void setFont(Ref<const BitmapFont> font);
+
+    TextAlign align() const { return align_; }
+    void setAlign(TextAlign align) { align_ = align; }
+
+    /// In the font's pixels: what is added to each advance, and the blank's advance.
+    void setSpacing(double charSpacing, std::optional<double> spaceWidth);
+
+    const GlyphLayout& layout() const { return layout_; }
+
+    /// Where a glyph of the layout is drawn, in the string's own coordinates, and in what colour.
+    Bounds boxOf(const GlyphLayout::Quad& quad) const;
+    const Color& colorOf(const GlyphLayout::Quad& quad) const;
+
+    std::optional<Bounds> localBounds() const override { return centeredBox(box()); }
+    void draw(Canvas& canvas) const override;
+    std::vector<Description> describe() const override;
+    bool covers(Vec2 localPoint) const override { return DisplayObject::covers(localPoint); }
+
+private:
+    Size box() const;
+    void layOut();
+
+    Ref<const BitmapFont> font_;
+    std::string text_;
+    double fontSize_;
+    TextAlign align_;
+    double maxHeight_;
+    CharacterColors colorForCharacter_;
+    GlyphLayout::Options options_;
+    GlyphLayout layout_;
+};
+
+namespace glyphfont {
+
+inline Ref<BitmapString> newString(Ref<const BitmapFont> font, const TextObject::Params& params) {
+    return make<BitmapString>(std::move(font), params);
+}
+
+}  // namespace glyphfont
+}  // namespace qv

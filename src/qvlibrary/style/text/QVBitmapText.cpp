@@ -1,0 +1,35 @@
+#include "qvlibrary/style/text/QVBitmapText.hpp"
+
+#include "qvlibrary/style/text/BitmapString.hpp"
+#include "qvlibrary/style/text/SystemText.hpp"
+
+namespace qv {
+
+Ref<const BitmapFont> QVBitmapText::loadFont(const std::string& name, const std::string& path) {
+    auto& font = fonts_[name];
+    if (font) return font;
+    try {
+        font = glyphfont::load(name + ".fnt", path);
+    } catch (const std::exception&) {
+        // No bitmap font of that name: its texts are drawn in the system font.
+    }
+    return font;
+}
+
+Ref<TextObject> QVBitmapText::newText(const TextObject::Params& params) {
+    if (!fonts_.contains(params.font)) loadFont(params.font);
+    if (const auto& font = fonts_.at(params.font)) return glyphfont::newString(font, params);
+    return make<SystemText>(params);
+}
+
+bool QVBitmapText::isStringInFont(const std::string& fontName, std::string_view text) {
+    const auto font = loadFont(fontName);
+    if (!font) return false;
+    while (!text.empty()) {
+        const char32_t code = takeCharacter(text);
+        if (code == 0 || !font->find(code)) return false;
+    }
+    return true;
+}
+
+}  // namespace qv
