@@ -36,8 +36,8 @@ void loadSounds() {
 void launch(const Build& build) {
     configure(build);
     require<QVLibrary>();
-    runStep("QV", showDebugOverlay);
     require<QVBitmapText>().overwriteDisplayNewText();
+    runStep("QV", showDebugOverlay);
     takeOverScreen();
     runStep("QVAudioConfig", loadSounds);
     runStep("main", seedFirstPlays);
