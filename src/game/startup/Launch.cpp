@@ -5,14 +5,22 @@
 #include "game/model/FirstPlays.hpp"
 #include "game/startup/ApplicationEvents.hpp"
 #include "game/startup/Configuration.hpp"
+#include "game/startup/GlobalContentStack.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/core/debug/QVDebug.hpp"
+#include "qvlibrary/economy/achievements/QVAchievementsManager.hpp"
+#include "qvlibrary/economy/achievements/QVAchievementsReporter.hpp"
 #include "qvlibrary/startup/QVLibrary.hpp"
 #include "qvlibrary/startup/Steps.hpp"
 #include "qvlibrary/style/text/QVBitmapText.hpp"
 
 namespace game {
 namespace {
+
+void startAchievements() {
+    loadModule<QVAchievementsManager>("QVAchievementsManager");
+    loadModule<QVAchievementsReporter>("QVAchievementsReporter");
+}
 
 void showDebugOverlay() {
     require<QVDebug>().showFPS();
@@ -36,12 +44,14 @@ void loadSounds() {
 void launch(const Build& build) {
     configure(build);
     require<QVLibrary>();
+    startAchievements();
     require<QVBitmapText>().overwriteDisplayNewText();
     runStep("QV", showDebugOverlay);
     takeOverScreen();
     runStep("QVAudioConfig", loadSounds);
     runStep("main", seedFirstPlays);
     require<ApplicationEvents>();
+    require<GlobalContentStack>();
 }
 
 }  // namespace game

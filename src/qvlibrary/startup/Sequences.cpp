@@ -1,8 +1,14 @@
 #include "qvlibrary/startup/Sequences.hpp"
 
 #include "engine/base/Random.hpp"
+#include "qvlibrary/analytics/QVAnalytics.hpp"
+#include "qvlibrary/analytics/attribution/QVInstallReferrer.hpp"
+#include "qvlibrary/analytics/attribution/QVNotificationAnalytics.hpp"
+#include "qvlibrary/analytics/backends/QVFacebookAppEvents.hpp"
+#include "qvlibrary/analytics/backends/QVFirebaseAnalytics.hpp"
+#include "qvlibrary/analytics/crashes/QVCrashlytics.hpp"
+#include "qvlibrary/analytics/engagement/QVOmniata.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
-#include "qvlibrary/core/AnalyticsHook.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/core/QVPausableTimer.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
@@ -12,6 +18,10 @@
 #include "qvlibrary/core/i18n/QVI18n.hpp"
 #include "qvlibrary/core/math/Draws.hpp"
 #include "qvlibrary/core/native/QVActivityIndicator.hpp"
+#include "qvlibrary/economy/QVCredits.hpp"
+#include "qvlibrary/economy/QVProducts.hpp"
+#include "qvlibrary/input/QVBackKeyListeners.hpp"
+#include "qvlibrary/motion/QVTransitionImproved.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/startup/Steps.hpp"
@@ -29,17 +39,21 @@ void seedRandom() {
 void requireFoundations() {
     loadModule<QVSettingsFile>("QVSettingsFile");
     loadModule<QVDebug>("QVDebug");
+    loadModule<QVBackKeyListeners>("QVBackKeyListeners");
     loadModule<QVNotification>("QVNotification");
 }
 
 /// The services that may read saved data as soon as they are built, so only after its migration.
 void requireServices() {
     loadModule<QVAudio>("QVAudio");
+    loadModule<QVCredits>("QVCredits");
+    loadModule<QVProducts>("QVProducts");
 }
 
 }  // namespace
 
 void requireCore() {
+    require<QVCrashlytics>().init();
     require<QVRequire>();
     runStep("QVUtil", seedRandom);
     loadModule<QVScreenDimensions>("QVScreenDimensions");
@@ -48,7 +62,13 @@ void requireCore() {
 }
 
 void requireAnalytics() {
-    loadModule<AnalyticsHook>("QVAnalytics");
+    runStep("QVInstallReferrer", [] { require<QVInstallReferrer>().init(); });
+    loadModule<QVAnalytics>("QVAnalytics");
+    loadModule<QVOmniata>("QVOmniata");
+    loadModule<QVFacebookAppEvents>("QVFacebookAppEvents");
+    loadModule<QVFirebaseAnalytics>("QVFirebaseAnalytics");
+    runStep("QVAnalytics", [] { analytics().initCollectingHits(); });
+    runStep("QVNotificationAnalytics", [] { require<QVNotificationAnalytics>().init(); });
 }
 
 void replaceEngineFunctions() {
@@ -58,6 +78,7 @@ void replaceEngineFunctions() {
 
 void requireLegacy() {
     requireCore();
+    loadModule<QVTransitionImproved>("QVTransitionImproved");
     loadModule<QVI18n>("QVI18n");
     requireAnalytics();
     requireFoundations();
