@@ -1,5 +1,4 @@
 #include "desktop/overlay/Dialogs.hpp"
-
 #include "desktop/overlay/Toasts.hpp"
 #include "engine/native/BusyIndicator.hpp"
 #include "engine/native/DeviceControls.hpp"

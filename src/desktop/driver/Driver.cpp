@@ -12,6 +12,7 @@
 #include "engine/time/Clocks.hpp"
 #include "engine/time/Timers.hpp"
 #include "engine/time/Tweens.hpp"
+#include "game/startup/GlobalContentStack.hpp"
 
 namespace desktop {
 namespace {
@@ -79,7 +80,7 @@ void Driver::open(const std::string& url) {
 }
 
 std::vector<std::string> Driver::screens() const {
-    return {};
+    return require<game::GlobalContentStack>().stack->moduleNames();
 }
 
 std::vector<Description> Driver::tree() const {

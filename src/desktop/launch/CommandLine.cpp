@@ -43,16 +43,18 @@ void addGameOptions(CLI::App& app, Options& options) {
               });
     app.add_flag("--simulator", options.simulator, "Behave as in a simulator, not on a device");
     app.add_flag("--debug", options.debug, "Run as a debug build");
-    addOption(app, "--settings", "FILE", "JSON with hosts, keys and ids, laid over the shipped ones",
+    addOption(app, "--settings", "FILE",
+              "JSON with hosts, keys and ids, laid over the shipped ones",
               [&](const std::string& text) { options.settingsFile = text; });
 }
 
 void addDriverOptions(CLI::App& app, DriverOptions& options) {
-    addOption(app, "--seed", "N", "The seed of every random draw (1)", [&](const std::string& text) {
-        const auto seed = wholeTextAs<std::uint64_t>(text);
-        if (!seed) refuse("--seed", "a whole number from 0", text);
-        options.seed = *seed;
-    });
+    addOption(app, "--seed", "N", "The seed of every random draw (1)",
+              [&](const std::string& text) {
+                  const auto seed = wholeTextAs<std::uint64_t>(text);
+                  if (!seed) refuse("--seed", "a whole number from 0", text);
+                  options.seed = *seed;
+              });
     addOption(app, "--epoch", "SECONDS", "The wall clock at launch (1780315200)",
               [&](const std::string& text) {
                   const double epoch = wholeTextAs<double>(text).value_or(-1);

@@ -22,7 +22,8 @@ PushButton::PushButton(std::string label, double width, Color color, Action onPr
     gloss_ = look::addBox(*face_, {top.xMin + 4, top.yMin + 2.5, top.xMax - 4, top.center().y},
                           kRadius - 4, look::kWhite.withAlpha(0.2));
 
-    const auto text = look::addText(*face_, std::move(label), kFontSize, look::kWhite, top.center());
+    const auto text =
+        look::addText(*face_, std::move(label), kFontSize, look::kWhite, top.center());
     text->setAnchorY(0.5);
     text->setScale(std::min(1.0, (width - 2 * kLabelMargin) / std::max(text->width(), 1.0)));
 

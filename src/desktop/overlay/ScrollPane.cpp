@@ -30,7 +30,8 @@ ScrollPane::ScrollPane(const Bounds& frame) : Container(frame.width(), frame.hei
 void ScrollPane::setContentHeight(double contentHeight) {
     range_ = std::max(contentHeight - height(), 0.0);
     thumb_->setVisible(range_ > 0);
-    if (range_ > 0) thumb_->setHeight(std::max(height() * height() / contentHeight, kShortestThumb));
+    if (range_ > 0)
+        thumb_->setHeight(std::max(height() * height() / contentHeight, kShortestThumb));
     scrollTo(0);
 }
 

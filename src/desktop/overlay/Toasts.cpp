@@ -19,8 +19,8 @@ void draw(const Toast& toast, Group& view) {
     double bottom = kPadding;
     const auto addLines = [&](const std::string& text, double fontSize, Color color) {
         if (text.empty()) return;
-        bottom +=
-            look::addText(view, text, fontSize, color, {0, bottom}, kWidth - 2 * kPadding)->height();
+        bottom += look::addText(view, text, fontSize, color, {0, bottom}, kWidth - 2 * kPadding)
+                      ->height();
     };
     addLines(toast.title, 14, look::kSun);
     addLines(toast.message, 12, look::kWhite);
