@@ -71,10 +71,14 @@ void WidgetButton::addExtraContent(const ExtraContent& content) {
     ensure(content.normal.group, "ERROR: widget.newButton: extraContent needs its default group");
     const auto holder = make<Group>();
     holder->setPosition(body_->center());
-    extras_.over = holder->put(content.over.group, content.over.xOffset, content.over.yOffset);
-    extras_.normal =
-        holder->put(content.normal.group, content.normal.xOffset, content.normal.yOffset);
-    if (extras_.over) extras_.over->setVisible(false);
+    const auto take = [&](const ButtonExtra& extra) {
+        return holder->put(extra.group, extra.xOffset, extra.yOffset);
+    };
+    if (content.over.group) {
+        extras_.over = take(content.over);
+        extras_.over->setVisible(false);
+    }
+    extras_.normal = take(content.normal);
     insert(content.zIndex.value_or(numChildren()), holder);
 }
 
