@@ -14,7 +14,7 @@ void tell(DisplayObject& item, FocusEvent::Phase phase) {
 
 }  // namespace
 
-QVScrollList::QVScrollList(Orientation orientation, Params params)
+QVScrollList::QVScrollList(LayoutAxis orientation, Params params)
     : items_(add<ScrollListItems>(orientation, std::move(params))),
       inertia_(*items_),
       touches_(items_->overlay().touch.listen(
@@ -33,11 +33,11 @@ QVScrollList::QVScrollList(Orientation orientation, Params params)
 }
 
 Ref<QVScrollList> QVScrollList::newHorizontalScrollList(Params params) {
-    return make<QVScrollList>(Orientation::horizontal, std::move(params));
+    return make<QVScrollList>(LayoutAxis::horizontal, std::move(params));
 }
 
 Ref<QVScrollList> QVScrollList::newVerticalScrollList(Params params) {
-    return make<QVScrollList>(Orientation::vertical, std::move(params));
+    return make<QVScrollList>(LayoutAxis::vertical, std::move(params));
 }
 
 std::vector<Ref<DisplayObject>> QVScrollList::getItems() const {
@@ -73,7 +73,7 @@ void QVScrollList::focusOnItem(DisplayObject& item, FocusTime animated) {
 
 Vec2 QVScrollList::withinBorders(Vec2 target) const {
     if (!items_->minBorder() || !items_->maxBorder()) return target;
-    const Orientation axis = items_->orientation();
+    const LayoutAxis axis = items_->orientation();
     const auto originOn = [&](double border) {
         return along(axis, contentToLocal(onAxis(axis, border))) - items_->layoutStart();
     };

@@ -25,7 +25,7 @@ public:
         FocusTime(std::chrono::duration<Count, Unit> time) : optional(time) {}
     };
 
-    QVScrollList(Orientation orientation, Params params);
+    QVScrollList(LayoutAxis orientation, Params params);
 
     static Ref<QVScrollList> newHorizontalScrollList(Params params);
     static Ref<QVScrollList> newVerticalScrollList(Params params);

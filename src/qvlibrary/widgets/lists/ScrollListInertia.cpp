@@ -25,7 +25,7 @@ void ScrollListInertia::moveGroupWithFriction() {
 
 void ScrollListInertia::moveGroup(double distance) {
     if (distance == 0) return;
-    const Orientation axis = items_.orientation();
+    const LayoutAxis axis = items_.orientation();
     items_.lazyLoadAll(onAxis(axis, distance));
 
     const Bounds bounds = items_.contentBounds();

@@ -18,7 +18,7 @@ void ensureInRange(int number, int count) {
 
 }  // namespace
 
-ScrollListItems::ScrollListItems(Orientation orientation, ScrollListParams params)
+ScrollListItems::ScrollListItems(LayoutAxis orientation, ScrollListParams params)
     : axis_(orientation),
       params_(std::move(params)),
       headerGroup_(add<Group>()),
@@ -43,11 +43,11 @@ ScrollListItems::ScrollListItems(Orientation orientation, ScrollListParams param
 }
 
 std::optional<double> ScrollListItems::minBorder() const {
-    return axis_ == Orientation::horizontal ? params_.leftBorder : params_.topBorder;
+    return axis_ == LayoutAxis::horizontal ? params_.leftBorder : params_.topBorder;
 }
 
 std::optional<double> ScrollListItems::maxBorder() const {
-    return axis_ == Orientation::horizontal ? params_.rightBorder : params_.bottomBorder;
+    return axis_ == LayoutAxis::horizontal ? params_.rightBorder : params_.bottomBorder;
 }
 
 double ScrollListItems::offset() const {
@@ -135,14 +135,17 @@ bool ScrollListItems::lazyLoad(Vec2 delta) {
 }
 
 void ScrollListItems::lazyLoadAll(Vec2 delta) {
-    while (lazyLoad(delta)) {}
+    while (lazyLoad(delta)) {
+    }
 }
 
 Ref<DisplayObject> ScrollListItems::itemNumbered(int number) {
     if (lazy_) {
         ensureInRange(number, *params_.numItems);
-        while (number >= lowestItemLoaded_ + numItemsLoaded_) loadNext();
-        while (number < lowestItemLoaded_) loadPrevious();
+        while (number >= lowestItemLoaded_ + numItemsLoaded_)
+            loadNext();
+        while (number < lowestItemLoaded_)
+            loadPrevious();
     }
     const int slot = number - lowestItemLoaded_;
     ensureInRange(slot + 1, static_cast<int>(items_.size()));
@@ -182,7 +185,7 @@ double ScrollListItems::endOfSection(int section) const {
 }
 
 Vec2 ScrollListItems::placeAtEndOfSection(const Entry& entry) const {
-    const Orientation cross = crossAxis(axis_);
+    const LayoutAxis cross = crossAxis(axis_);
     return onAxis(axis_, endOfSection(entry.section) + offset() + lengthOf(entry) / 2) +
            onAxis(cross, items_.empty() ? 0 : along(cross, items_.back().position));
 }

@@ -6,7 +6,7 @@
 #include "engine/display/Shapes.hpp"
 #include "engine/time/Timers.hpp"
 #include "engine/time/Tweens.hpp"
-#include "qvlibrary/widgets/Orientation.hpp"
+#include "qvlibrary/widgets/LayoutAxis.hpp"
 #include "qvlibrary/widgets/lists/ScrollListParams.hpp"
 
 namespace qv {
@@ -27,9 +27,9 @@ public:
         Tween scaling;
     };
 
-    ScrollListItems(Orientation orientation, ScrollListParams params);
+    ScrollListItems(LayoutAxis orientation, ScrollListParams params);
 
-    Orientation orientation() const { return axis_; }
+    LayoutAxis orientation() const { return axis_; }
     const ScrollListParams& params() const { return params_; }
 
     /// The borders at the two ends of the list's axis.
@@ -98,7 +98,7 @@ private:
     void renumber(int section, int fromIndex, int change, const DisplayObject* except);
     void closeGap(const DisplayObject& item, bool animated, Action onSettled);
 
-    Orientation axis_;
+    LayoutAxis axis_;
     ScrollListParams params_;
     std::vector<Entry> items_;
     std::vector<Entry> headers_;

@@ -16,8 +16,8 @@ public:
     ItemCallback() = default;
 
     template <std::invocable<int, int> Function>
-    requires(!std::same_as<Function, ItemCallback>)
-    ItemCallback(Function function) : build_(std::move(function)) {}
+    requires(!std::same_as<Function, ItemCallback>) ItemCallback(Function function)
+        : build_(std::move(function)) {}
 
     template <std::invocable<int> Function>
     ItemCallback(Function function)

@@ -49,7 +49,7 @@ bool QVScrollList::onTouch(const TouchEvent& event) {
 }
 
 void QVScrollList::follow(const TouchEvent& event) {
-    const Orientation axis = items_->orientation();
+    const LayoutAxis axis = items_->orientation();
     const double delta = along(axis, event.position() - drag_->lastApplied);
     const bool moved = drag_->moved || std::abs(delta) > kMoveSensitivity;
     if (moved) drag_ = Drag{.began = drag_->began, .lastApplied = event.position(), .moved = true};

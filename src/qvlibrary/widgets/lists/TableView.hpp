@@ -32,9 +32,9 @@ Ref<QVScrollList> newTableView(const TableViewParams& params);
 
 /// For a caller that lays out its own cells, from a struct of its own in the category "cell".
 template <class CellStyle>
-requires(CellStyle::kCategory == "cell")
-Ref<const CellStyle> getCellStyle(const Style<CellStyle>& style,
-                                  const StyleSheetSource& styleSheet = {}) {
+requires(CellStyle::kCategory ==
+         "cell") Ref<const CellStyle> getCellStyle(const Style<CellStyle>& style,
+                                                   const StyleSheetSource& styleSheet = {}) {
     return getStyle(style, styleSheet, "getCellStyle");
 }
 

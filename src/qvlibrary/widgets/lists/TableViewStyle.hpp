@@ -4,19 +4,19 @@
 #include <string>
 #include <string_view>
 
-#include "qvlibrary/widgets/Orientation.hpp"
+#include "qvlibrary/widgets/LayoutAxis.hpp"
 
 namespace qv {
 
 /// The settings of a scroll list. One whose borders follow the screen is written as a function:
 ///
 ///     inline TableViewStyle History() {
-///         return {.orientation = Orientation::vertical, .bottomBorder = screenBottom()};
+///         return {.orientation = LayoutAxis::vertical, .bottomBorder = screenBottom()};
 ///     }
 struct TableViewStyle {
     static constexpr std::string_view kCategory = "tableView";
 
-    std::optional<Orientation> orientation;
+    std::optional<LayoutAxis> orientation;
     std::string mask;
     std::optional<double> maskX;  ///< The list's centre point when absent.
     std::optional<double> maskY;

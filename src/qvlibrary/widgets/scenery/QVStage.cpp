@@ -188,7 +188,7 @@ void QVStage::dispatchStageEvent(StageEvent::Phase phase, Item item) {
     if (const auto listener = std::dynamic_pointer_cast<StageGroup>(group())) {
         listener->stage.emit(event);
     }
-    require<QVNotification>().post(kStageSignal, event);
+    sharedBus().notify(kStageSignal, event);
 }
 
 }  // namespace qv
