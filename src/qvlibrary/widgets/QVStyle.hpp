@@ -16,3 +16,5 @@
 #include "qvlibrary/style/TiledImage.hpp"
 #include "qvlibrary/widgets/bars/LevelBar.hpp"
 #include "qvlibrary/widgets/buttons/Buttons.hpp"
+#include "qvlibrary/widgets/lists/TableView.hpp"
+#include "qvlibrary/widgets/scenery/QVParallax.hpp"
