@@ -1,6 +1,9 @@
 #include "game/startup/Configuration.hpp"
 
 #include "engine/native/DeviceInfo.hpp"
+#include "game/config/QVAchievementsManagerConfig.hpp"
+#include "game/config/QVCreditsConfig.hpp"
+#include "game/config/QVProductsConfig.hpp"
 #include "game/config/QVStyleConfig.hpp"
 #include "game/config/QVTableToDiskConfig.hpp"
 #include "game/config/QVVersionConfig.hpp"
@@ -19,6 +22,9 @@ void provideConfigurations(Runtime& runtime) {
     runtime.provide<ConfigQVStyle>(configQVStyle());
     runtime.provide<QVTableToDiskConfig>(tableToDiskConfig());
     runtime.provide<QVVersionConfig>(versionConfig());
+    runtime.provide<QVCreditsConfig>(creditsConfig());
+    runtime.provide<QVProductsConfig>(productsConfig());
+    runtime.provide<QVAchievementsManagerConfig>(achievementsConfig());
 }
 
 }  // namespace

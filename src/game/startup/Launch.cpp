@@ -7,12 +7,19 @@
 #include "game/startup/Configuration.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/core/debug/QVDebug.hpp"
+#include "qvlibrary/economy/achievements/QVAchievementsManager.hpp"
+#include "qvlibrary/economy/achievements/QVAchievementsReporter.hpp"
 #include "qvlibrary/startup/QVLibrary.hpp"
 #include "qvlibrary/startup/Steps.hpp"
 #include "qvlibrary/style/text/QVBitmapText.hpp"
 
 namespace game {
 namespace {
+
+void startAchievements() {
+    loadModule<QVAchievementsManager>("QVAchievementsManager");
+    loadModule<QVAchievementsReporter>("QVAchievementsReporter");
+}
 
 void showDebugOverlay() {
     require<QVDebug>().showFPS();
@@ -36,6 +43,7 @@ void loadSounds() {
 void launch(const Build& build) {
     configure(build);
     require<QVLibrary>();
+    startAchievements();
     require<QVBitmapText>().overwriteDisplayNewText();
     runStep("QV", showDebugOverlay);
     takeOverScreen();

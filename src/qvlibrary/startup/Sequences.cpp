@@ -12,6 +12,8 @@
 #include "qvlibrary/core/i18n/QVI18n.hpp"
 #include "qvlibrary/core/math/Draws.hpp"
 #include "qvlibrary/core/native/QVActivityIndicator.hpp"
+#include "qvlibrary/economy/QVCredits.hpp"
+#include "qvlibrary/economy/QVProducts.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/startup/Steps.hpp"
@@ -35,6 +37,8 @@ void requireFoundations() {
 /// The services that may read saved data as soon as they are built, so only after its migration.
 void requireServices() {
     loadModule<QVAudio>("QVAudio");
+    loadModule<QVCredits>("QVCredits");
+    loadModule<QVProducts>("QVProducts");
 }
 
 }  // namespace

@@ -54,8 +54,7 @@ void showBoxes(Page& page) {
 
     const auto popping = page.put(newBox({.style = tiled, .width = 170, .height = 190}), 238, 370);
     popping->setScale(0.77);
-    popping->setRotation(7);
-    page.caption("shrunk and turned", 238, 370);
+    page.caption("shrunk", 238, 370);
 }
 
 }  // namespace gallery

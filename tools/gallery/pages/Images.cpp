@@ -27,7 +27,7 @@ void showSingles(Page& page) {
 
 void showTiles(Page& page) {
     const ImageStyle bolt = kGeneralSheet.frame("icon_energy");
-    page.put(newTiledImage({.image = kTilesSheet.frame("tile_rope"), .width = 290}), 160, 110);
+    page.put(newTiledImage({.image = kTilesSheet.frame("tile_rope1"), .width = 290}), 160, 110);
     page.put(newTiledImage({.image = bolt, .tiling = {.verticalTiles = 4, .tileOffsetY = -8}}), 34,
              200);
     page.put(newTiledImage({.image = bolt,

@@ -5,6 +5,7 @@
 #include <utf8.h>
 
 #include "engine/base/Numbers.hpp"
+#include "engine/display/Screen.hpp"
 #include "engine/display/Textures.hpp"
 #include "engine/display/Transform.hpp"
 #include "qvlibrary/core/Assert.hpp"
@@ -61,6 +62,19 @@ private:
     std::map<std::string_view, std::string_view> values_;
 };
 
+/// None of them is decoded until it is drawn.
+std::vector<Ref<const Texture>> openVariants(const std::string& file) {
+    std::vector<Ref<const Texture>> variants;
+    for (const ImageVariant& variant : kImageVariants) {
+        const auto name = withImageSuffix(file, variant.suffix);
+        if (require<Files>().exists(name, Directory::resource)) {
+            variants.push_back(require<Textures>().openExact(name));
+        }
+    }
+    if (variants.empty()) throw FileError(fmt::format("the picture {} is missing", file));
+    return variants;
+}
+
 class FontReader {
 public:
     explicit FontReader(std::string path) : path_(std::move(path)) {}
@@ -90,17 +104,13 @@ public:
     }
 
 private:
-    struct Page {
-        const Texture* texture;
-        Size size;  ///< In the font's pixels, whichever variant of the picture is in use.
-    };
-
     void addPage(const Fields& fields) {
-        const auto texture = require<Textures>().open(path_ + std::string(fields.text("file")));
-        const Size declared{info_.number("scaleW"), info_.number("scaleH")};
-        const bool sized = declared.width > 0 && declared.height > 0;
-        pages_[fields.id("id")] = {texture.get(), sized ? declared : texture->contentSize()};
-        font_.pages.push_back(texture);
+        BitmapFont::Page page{.size = {info_.number("scaleW"), info_.number("scaleH")},
+                              .variants = openVariants(path_ + std::string(fields.text("file")))};
+        if (page.size.width <= 0 || page.size.height <= 0) {
+            page.size = page.variants.front()->contentSize();
+        }
+        pages_[fields.id("id")] = std::make_shared<const BitmapFont::Page>(std::move(page));
     }
 
     void addChar(const Fields& fields) {
@@ -110,24 +120,33 @@ private:
         if (size.width <= 0 || size.height <= 0) return;
 
         ensure(pages_.contains(fields.id("page")), "the font has no page {}", fields.text("page"));
-        const Page& page = pages_.at(fields.id("page"));
+        glyph.page = pages_.at(fields.id("page"));
         const auto boxAt = [&](std::string_view xKey, std::string_view yKey) {
             const Vec2 corner{fields.number(xKey), fields.number(yKey)};
             return Bounds{corner.x, corner.y, corner.x + size.width, corner.y + size.height};
         };
-        glyph.page = page.texture;
         glyph.box = boxAt("xoffset", "yoffset");
-        glyph.uv =
-            Transform::scaling(1 / page.size.width, 1 / page.size.height).apply(boxAt("x", "y"));
+        glyph.uv = Transform::scaling(1 / glyph.page->size.width, 1 / glyph.page->size.height)
+                       .apply(boxAt("x", "y"));
     }
 
     std::string path_;
     Fields info_;
-    std::map<char32_t, Page> pages_;
+    std::map<char32_t, Ref<const BitmapFont::Page>> pages_;
     BitmapFont font_;
 };
 
 }  // namespace
+
+const Texture& BitmapFont::Page::pictureFor(double magnification) const {
+    // Glyphs lie between the screen's pixels, where a picture of just their size comes out soft.
+    constexpr double kHeadroom = 1.1;
+    const double wanted = size.width * magnification * kHeadroom;
+    for (const auto& picture : variants) {
+        if (picture->pixelSize().width >= wanted) return *picture;
+    }
+    return *variants.back();
+}
 
 const BitmapFont::Glyph* BitmapFont::find(char32_t code) const {
     const auto found = chars.find(code);

@@ -11,8 +11,18 @@ namespace qv {
 
 /// A font drawn from pictures of its characters. All lengths are in the font's own pixels.
 struct BitmapFont {
+    struct Page {
+        /// The picture that is sharpest at that many screen pixels to a pixel of the font. Texts
+        /// come in all sizes, so the screen's own variant would blur large ones and fray small
+        /// ones.
+        const Texture& pictureFor(double magnification) const;
+
+        Size size;
+        std::vector<Ref<const Texture>> variants;  ///< From the smallest to the largest.
+    };
+
     struct Glyph {
-        const Texture* page = nullptr;  ///< Null for a blank.
+        Ref<const Page> page;  ///< Null for a blank.
         Bounds uv;
         Bounds box;  ///< From the pen, and from the line's top.
         double xadvance = 0;
@@ -27,7 +37,6 @@ struct BitmapFont {
     double size = 0;         ///< The height that even an empty line takes.
     double lineFillerY = 0;  ///< Where that height begins.
     double outline = 0;      ///< Half of it is added to every advance.
-    std::vector<Ref<const Texture>> pages;
     std::unordered_map<char32_t, Glyph> chars;
     std::unordered_map<char32_t, std::unordered_map<char32_t, double>> kernings;
 };

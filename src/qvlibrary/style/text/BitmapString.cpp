@@ -66,8 +66,11 @@ const Color& BitmapString::colorOf(const GlyphLayout::Quad& quad) const {
 }
 
 void BitmapString::draw(Canvas& canvas) const {
+    const Transform& toPixels = canvas.toPixels();
+    const double magnification = options_.scale * std::hypot(toPixels.c, toPixels.d);
     for (const auto& quad : layout_.quads()) {
-        canvas.quad(*quad.glyph->page, quad.glyph->uv, boxOf(quad), colorOf(quad));
+        const Texture& picture = quad.glyph->page->pictureFor(magnification);
+        canvas.quad(picture, quad.glyph->uv, boxOf(quad), colorOf(quad));
     }
 }
 

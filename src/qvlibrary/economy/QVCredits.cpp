@@ -1,0 +1,99 @@
+#include "qvlibrary/economy/QVCredits.hpp"
+
+#include "engine/base/Console.hpp"
+#include "engine/time/Clocks.hpp"
+#include "qvlibrary/core/AnalyticsHook.hpp"
+#include "qvlibrary/core/QVNotification.hpp"
+#include "qvlibrary/economy/SaveOnLeaving.hpp"
+#include "qvlibrary/persistence/QVSettings.hpp"
+#include "qvlibrary/persistence/QVTableToDisk.hpp"
+
+namespace qv {
+namespace {
+
+constexpr const char* kTableName = "QVCreditsFile.json";
+
+Balances loadBalances() {
+    const Json stored = require<QVTableToDisk>().read(kTableName).value_or(nullptr);
+    Balances balances;
+    for (const auto& entry : asRecord(stored).items()) {
+        if (const auto balance = asNumber(entry.value())) balances[entry.key()] = *balance;
+    }
+    return balances;
+}
+
+Millis logInterval(const std::string&) {
+    return {};
+}
+
+}  // namespace
+
+QVCredits::QVCredits() {
+    init();
+    connections_ += saveOnLeaving([this] { saveCredits(); });
+    connections_ += sharedBus().listen(kQVCommitDataToDisk, [this] { saveCredits(); });
+}
+
+void QVCredits::init() {
+    balances_ = loadBalances();
+    const auto* config = findModule<QVCreditsConfig>();
+    if (!config || !config->initialCredits) {
+        printText("WARNING : QVCredits : init - QVCreditsConfig not found!");
+        return;
+    }
+    balances_.merge(config->initialCredits());
+    saveCredits();
+}
+
+double QVCredits::getCredits(std::string_view name) const {
+    const auto found = balances_.find(name);
+    return found == balances_.end() ? 0 : found->second;
+}
+
+void QVCredits::setCredits(const std::string& name, double quantity, bool notSave) {
+    const double previous = std::exchange(balances_[name], quantity);
+    if (!notSave) saveCredits();
+    sharedBus().notify(
+        kCreditsChanged / name,
+        {.name = name, .previousValue = previous, .newValue = quantity, .saved = !notSave});
+}
+
+double QVCredits::addCredits(const std::string& name, double quantity, bool notSave) {
+    const double previous = getCredits(name);
+    setCredits(name, previous + quantity, notSave);
+    logChange(name, previous, quantity);
+    return previous + quantity;
+}
+
+void QVCredits::deleteCredits(const std::string& name, bool notSave) {
+    balances_.erase(name);
+    if (!notSave) saveCredits();
+}
+
+void QVCredits::saveCredits() const {
+    Json table = Json::object();
+    for (const auto& [name, balance] : balances_)
+        table[name] = balance;
+    require<QVTableToDisk>().write(table, kTableName);
+}
+
+void QVCredits::forceNextLogCreditsChanged(const std::string& name) {
+    if (logging_) lastLogged_.erase(name);
+}
+
+void QVCredits::forceNextLogCreditsChanged() {
+    if (logging_) lastLogged_.clear();
+}
+
+void QVCredits::logChange(const std::string& name, double previous, double quantity) {
+    if (!logging_) return;
+    const Millis now = launchTime();
+    const auto last = lastLogged_.find(name);
+    if (last != lastLogged_.end() && !hasReached(now - last->second, logInterval(name))) return;
+    lastLogged_[name] = now;
+    require<AnalyticsHook>().logEvent(
+        "qv_credits_changed",
+        {{"credit_name", name}, {"current_" + name, previous}, {"delta_" + name, quantity}});
+}
+
+}  // namespace qv
