@@ -3,6 +3,8 @@
 #include "desktop/standins/CloudStoreStandIn.hpp"
 #include "desktop/standins/NativeInfoStandIn.hpp"
 #include "desktop/standins/ProgressDialogStandIn.hpp"
+#include "desktop/standins/analytics/AnalyticsStandIns.hpp"
+#include "desktop/standins/analytics/CrashReportStandIn.hpp"
 #include "engine/base/Runtime.hpp"
 #include "engine/native/Plugins.hpp"
 
@@ -15,6 +17,11 @@ void installStandIns() {
     plugins.add(NativeInfoPlugin::kName, std::make_shared<NativeInfoStandIn>());
     plugins.add(ProgressDialogPlugin::kName, std::make_shared<ProgressDialogStandIn>());
     plugins.add(CloudStorePlugin::kName, std::make_shared<CloudStoreStandIn>());
+    plugins.add(CrashReportPlugin::kName, std::make_shared<CrashReportStandIn>());
+    addTrackerStandIns(plugins);
+    addEventStandIns(plugins);
+    addAttributionStandIns(plugins);
+    addTagStandIns(plugins);
 }
 
 }  // namespace desktop

@@ -32,6 +32,9 @@ struct HttpRequest {
 
     /// Makes it a download: a whole, successful answer replaces this file, and no other does.
     std::optional<File> saveTo;
+
+    /// What the journal notes in place of an address that holds a secret.
+    std::optional<std::string> shownUrl;
 };
 
 struct HttpResponse {

@@ -2,10 +2,13 @@
 
 #include "engine/native/DeviceInfo.hpp"
 #include "game/config/QVAchievementsManagerConfig.hpp"
+#include "game/config/QVAnalyticsConfig.hpp"
 #include "game/config/QVCreditsConfig.hpp"
+#include "game/config/QVInteractionConfig.hpp"
 #include "game/config/QVProductsConfig.hpp"
 #include "game/config/QVStyleConfig.hpp"
 #include "game/config/QVTableToDiskConfig.hpp"
+#include "game/config/QVTagsManagerConfig.hpp"
 #include "game/config/QVVersionConfig.hpp"
 
 namespace game {
@@ -22,6 +25,9 @@ void provideConfigurations(Runtime& runtime) {
     runtime.provide<ConfigQVStyle>(configQVStyle());
     runtime.provide<QVTableToDiskConfig>(tableToDiskConfig());
     runtime.provide<QVVersionConfig>(versionConfig());
+    runtime.provide<QVAnalyticsConfig>(analyticsConfig());
+    runtime.provide<QVTagsManagerConfig>(tagsManagerConfig());
+    runtime.provide<QVInteractionConfig>(interactionConfig());
     runtime.provide<QVCreditsConfig>(creditsConfig());
     runtime.provide<QVProductsConfig>(productsConfig());
     runtime.provide<QVAchievementsManagerConfig>(achievementsConfig());

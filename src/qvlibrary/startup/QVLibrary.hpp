@@ -9,6 +9,9 @@ namespace qv {
 class QVLibrary {
 public:
     QVLibrary();
+
+private:
+    Connections listeners_;
 };
 
 }  // namespace qv

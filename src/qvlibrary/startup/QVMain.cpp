@@ -2,7 +2,11 @@
 
 #include "engine/base/NamedEvents.hpp"
 #include "engine/native/DeviceControls.hpp"
+#include "engine/native/NotificationEvent.hpp"
 #include "engine/time/Frames.hpp"
+#include "qvlibrary/analytics/QVVersionChecker.hpp"
+#include "qvlibrary/analytics/engagement/QVOmniata.hpp"
+#include "qvlibrary/analytics/tags/QVTagsManager.hpp"
 #include "qvlibrary/core/QVConfig.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
@@ -43,7 +47,7 @@ void QVMain::main(const LaunchArgs& launchArgs) {
     replaceEngineFunctions();
     require<DeviceControls>().setStatusBarHidden(true);
     if (launchArgs.notification) {
-        require<NamedEvents>().dispatch("notification", *launchArgs.notification);
+        require<NamedEvents>().dispatch(kNotificationEvent, *launchArgs.notification);
     }
     systemListener_ =
         require<Application>().system.listen([this](const SystemEvent& event) { system(event); });
@@ -55,6 +59,7 @@ void QVMain::system(const SystemEvent& event) {
     if (event.type == SystemEvent::Type::suspend) {
         gameMain_->applicationSuspend(event);
     } else if (event.type == SystemEvent::Type::resume) {
+        require<QVOmniata>().trackLoad();
         gameMain_->applicationResume(event);
     }
 }
@@ -71,6 +76,7 @@ Task QVMain::loadingTask() {
     co_await Runner::checkPreemption();
     require<QVVersion>().init();
     co_await Runner::checkPreemption();
+    require<QVOmniata>().trackLoad();
     nonPreemptionManager_->registerTask({.name = "QVAds", .task = [this] { return adsTask(); }});
     nonPreemptionManager_->registerTask(
         {.name = "TagsManager", .task = [this] { return tagsTask(); }});
@@ -88,6 +94,18 @@ Task QVMain::adsTask() {
 }
 
 Task QVMain::tagsTask() {
+    co_await Runner::runOutsideCoroutine([] { require<QVTagsManager>(); });
+    const auto fetched = Runner::createWaitForCallback<Ref<const FetchResults>>();
+    tags().fetch({.onFinish = [fetched](const auto& results) { fetched.resume(results); }});
+    const auto fetchResults = co_await fetched.yield();
+    tags().logFetchApplyAnalytics(*fetchResults, tags().apply());
+    co_await Runner::checkPreemption();
+
+    if (!QVVersionChecker::validateAppVersion()) {
+        const auto closed = Runner::createWaitForCallback();
+        QVVersionChecker::showBlockedVersionPopup([closed](auto) { closed.resume(); });
+        co_await closed.yield();
+    }
     createGameInstance();
     co_await Runner::checkPreemption();
 }

@@ -1,8 +1,14 @@
 #include "qvlibrary/startup/Sequences.hpp"
 
 #include "engine/base/Random.hpp"
+#include "qvlibrary/analytics/QVAnalytics.hpp"
+#include "qvlibrary/analytics/attribution/QVInstallReferrer.hpp"
+#include "qvlibrary/analytics/attribution/QVNotificationAnalytics.hpp"
+#include "qvlibrary/analytics/backends/QVFacebookAppEvents.hpp"
+#include "qvlibrary/analytics/backends/QVFirebaseAnalytics.hpp"
+#include "qvlibrary/analytics/crashes/QVCrashlytics.hpp"
+#include "qvlibrary/analytics/engagement/QVOmniata.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
-#include "qvlibrary/core/AnalyticsHook.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/core/QVPausableTimer.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
@@ -14,6 +20,8 @@
 #include "qvlibrary/core/native/QVActivityIndicator.hpp"
 #include "qvlibrary/economy/QVCredits.hpp"
 #include "qvlibrary/economy/QVProducts.hpp"
+#include "qvlibrary/input/QVBackKeyListeners.hpp"
+#include "qvlibrary/motion/QVTransitionImproved.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/startup/Steps.hpp"
@@ -31,6 +39,7 @@ void seedRandom() {
 void requireFoundations() {
     loadModule<QVSettingsFile>("QVSettingsFile");
     loadModule<QVDebug>("QVDebug");
+    loadModule<QVBackKeyListeners>("QVBackKeyListeners");
     loadModule<QVNotification>("QVNotification");
 }
 
@@ -44,6 +53,7 @@ void requireServices() {
 }  // namespace
 
 void requireCore() {
+    require<QVCrashlytics>().init();
     require<QVRequire>();
     runStep("QVUtil", seedRandom);
     loadModule<QVScreenDimensions>("QVScreenDimensions");
@@ -52,7 +62,13 @@ void requireCore() {
 }
 
 void requireAnalytics() {
-    loadModule<AnalyticsHook>("QVAnalytics");
+    runStep("QVInstallReferrer", [] { require<QVInstallReferrer>().init(); });
+    loadModule<QVAnalytics>("QVAnalytics");
+    loadModule<QVOmniata>("QVOmniata");
+    loadModule<QVFacebookAppEvents>("QVFacebookAppEvents");
+    loadModule<QVFirebaseAnalytics>("QVFirebaseAnalytics");
+    runStep("QVAnalytics", [] { analytics().initCollectingHits(); });
+    runStep("QVNotificationAnalytics", [] { require<QVNotificationAnalytics>().init(); });
 }
 
 void replaceEngineFunctions() {
@@ -62,6 +78,7 @@ void replaceEngineFunctions() {
 
 void requireLegacy() {
     requireCore();
+    loadModule<QVTransitionImproved>("QVTransitionImproved");
     loadModule<QVI18n>("QVI18n");
     requireAnalytics();
     requireFoundations();

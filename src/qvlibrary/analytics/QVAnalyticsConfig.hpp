@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "qvlibrary/core/Prelude.hpp"
+#include "qvlibrary/core/device/QVConfigSelectorByStore.hpp"
+
+namespace qv {
+
+/// A game's analytics accounts. A service that it leaves out is not started.
+struct QVAnalyticsConfig {
+    using ByStore = std::map<Store, std::string>;
+
+    struct OmniataKeys {
+        ByStore development;
+        ByStore production;
+    };
+
+    ByStore flurry;
+    ByStore propertyId;
+    std::optional<std::string> url;  ///< Of the sampling document.
+
+    std::optional<OmniataKeys> omniataApiKey;
+    std::string omniataOrganisation;
+
+    /// The domains under which the organisation has its hosts, for the simulator's adapter.
+    std::string omniataEventDomain;
+    std::string omniataChannelDomain;
+
+    std::string appTrackerKey;
+
+    /// How long changes of a credit are gathered into one event.
+    std::optional<Millis> creditChangedLogInterval;
+};
+
+}  // namespace qv

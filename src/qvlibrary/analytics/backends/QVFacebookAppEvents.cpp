@@ -1,0 +1,56 @@
+#include "qvlibrary/analytics/backends/QVFacebookAppEvents.hpp"
+
+#include "engine/base/NamedEvents.hpp"
+#include "engine/native/AttributionPlugins.hpp"
+#include "qvlibrary/analytics/QVAnalytics.hpp"
+#include "qvlibrary/analytics/Values.hpp"
+#include "qvlibrary/core/QVConfig.hpp"
+#include "qvlibrary/core/util/QVString.hpp"
+
+namespace qv {
+namespace {
+
+/// The pieces of a query that have both a key and an "=", still escaped.
+Json fieldsOf(const std::string& query) {
+    Json fields = Json::object();
+    for (const auto& piece : QVString::split(query, "&")) {
+        const auto start = piece.find_first_not_of('=');
+        const auto equals = piece.find('=', start);
+        if (equals == std::string::npos) continue;
+        fields[piece.substr(start, equals - start)] = piece.substr(equals + 1);
+    }
+    return fields;
+}
+
+void attribute(const AppEventsPlugin::AppLink& link) {
+    if (!link.query) return;
+    require<NamedEvents>().dispatch(InstallReferrerPlugin::kEvent,
+                                    {{"name", InstallReferrerPlugin::kEvent},
+                                     {"source", "facebookAppEvents"},
+                                     {"query", *link.query}});
+    analytics().logEvent("qv_attribution", fieldsOf(*link.query));
+}
+
+}  // namespace
+
+QVFacebookAppEvents::QVFacebookAppEvents()
+    : plugin_(QVNativePluginLoader::loadPlugin<AppEventsPlugin>(
+          {.plugin_name = AppEventsPlugin::kName, .silent = true})) {
+    plugin_.call("init", &AppEventsPlugin::init);
+    plugin_.call("fetchDeferredAppLink", &AppEventsPlugin::fetchDeferredAppLink,
+                 lifetime_.guard(attribute));
+    registration_ = analytics().addModule(*this);
+}
+
+void QVFacebookAppEvents::track(const std::string& eventName, const Json& parameters) {
+    if (configQV().debug) return;
+    plugin_.call("track", &AppEventsPlugin::track, eventName,
+                 toJsonText(flatParameters(parameters)));
+}
+
+void QVFacebookAppEvents::logPurchase(const std::string& productId, double price,
+                                      const std::string& currencyCode, const Json&) {
+    plugin_.call("logPurchase", &AppEventsPlugin::logPurchase, productId, price, currencyCode);
+}
+
+}  // namespace qv
