@@ -110,7 +110,8 @@ void Case::redeemDiet() {
 }
 
 void Case::startDietTask() {
-    startTimer(kDietTask, 1s, [this] { updateDiet(); }, Repeat::forever);
+    startTimer(
+        kDietTask, 1s, [this] { updateDiet(); }, Repeat::forever);
 }
 
 void Case::stopDietTask() {
@@ -130,7 +131,8 @@ void Case::setDeadline() {
 
 /// The timer comes first, so that a listener of the first update can stop it.
 void Case::startDeadlineTask() {
-    startTimer(kDeadlineTask, 1s, [this] { updateDeadline(); }, Repeat::forever);
+    startTimer(
+        kDeadlineTask, 1s, [this] { updateDeadline(); }, Repeat::forever);
     updateDeadline();
 }
 

@@ -36,7 +36,8 @@ std::optional<Seconds> readTime(const Json& value) {
 }
 
 /// Leaves out what is empty.
-void writeTexts(Json& record, std::initializer_list<std::pair<const char*, std::string_view>> texts) {
+void writeTexts(Json& record,
+                std::initializer_list<std::pair<const char*, std::string_view>> texts) {
     for (const auto& [key, text] : texts) {
         if (!text.empty()) record[key] = text;
     }
@@ -107,19 +108,19 @@ std::optional<GoalConfig> readGoal(const Json& record) {
     const auto intervals = readIntervals(field(record, "finalInterval"));
     const auto time = readTime(field(record, "time"));
     if (!current || !intervals || !time) return std::nullopt;
-    return GoalConfig{
-        .name = textAt(record, "name"),
-        .storyType = readEnum<StoryType>(field(record, "storyType"), kStoryTypeNames)
-                         .value_or(StoryType::muscleGain),
-        .favoriteWorkout = readEnum<FavoriteWorkout>(field(record, "favoriteWorkout"), kFavoriteNames),
-        .current = *current,
-        .final = readStats(field(record, "final")).value_or(*current),
-        .minLevel = asInt(field(record, "minLevel")).value_or(0),
-        .maxLevel = asInt(field(record, "maxLevel")),
-        .time = *time,
-        .reward = asNumber(field(record, "reward")).value_or(0),
-        .experience = asNumber(field(record, "experience")).value_or(0),
-        .finalInterval = *intervals};
+    return GoalConfig{.name = textAt(record, "name"),
+                      .storyType = readEnum<StoryType>(field(record, "storyType"), kStoryTypeNames)
+                                       .value_or(StoryType::muscleGain),
+                      .favoriteWorkout = readEnum<FavoriteWorkout>(field(record, "favoriteWorkout"),
+                                                                   kFavoriteNames),
+                      .current = *current,
+                      .final = readStats(field(record, "final")).value_or(*current),
+                      .minLevel = asInt(field(record, "minLevel")).value_or(0),
+                      .maxLevel = asInt(field(record, "maxLevel")),
+                      .time = *time,
+                      .reward = asNumber(field(record, "reward")).value_or(0),
+                      .experience = asNumber(field(record, "experience")).value_or(0),
+                      .finalInterval = *intervals};
 }
 
 Json writeStory(const Story& story) {

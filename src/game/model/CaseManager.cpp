@@ -22,7 +22,8 @@ std::vector<int> eligibleGoals(const std::vector<GoalConfig>& goals, int complet
     std::vector<int> eligible;
     int position = 0;
     for (const GoalConfig& goal : goals) {
-        const bool inBand = goal.minLevel <= completed && completed <= goal.maxLevel.value_or(completed);
+        const bool inBand =
+            goal.minLevel <= completed && completed <= goal.maxLevel.value_or(completed);
         if (++position != last && inBand) eligible.push_back(position);
     }
     if (eligible.empty() && last >= 1 && last <= position) eligible.push_back(last);
@@ -47,7 +48,8 @@ void CaseManager::init() {
         connections_ += require<Application>().on(type, [this] { save(); });
     }
     connections_ += require<Frames>().release.listen([this] { finishFrame(); });
-    connections_ += sharedBus().listen(kScheduleLocalNotifications, [this] { scheduleNotifications(); });
+    connections_ +=
+        sharedBus().listen(kScheduleLocalNotifications, [this] { scheduleNotifications(); });
 }
 
 void CaseManager::load() {
@@ -155,7 +157,8 @@ std::optional<GoalConfig> CaseManager::getRandomGoal() {
 GoalIntervals CaseManager::getGoalIntervals(const GoalConfig& goal) {
     GoalIntervals intervals;
     for (const Stat stat : kStats) {
-        intervals[stat] = intervalFor(goal.current[stat], goal.final[stat], goalData().offsets[stat]);
+        intervals[stat] =
+            intervalFor(goal.current[stat], goal.final[stat], goalData().offsets[stat]);
     }
     return intervals;
 }

@@ -62,7 +62,8 @@ int tierOf(double value, std::span<const double> bounds) {
 }
 
 struct ChosenGoalTable {
-    const GoalTable& table = ModelTags::goalDataFileName() == "GoalData2" ? GoalData2() : GoalData1();
+    const GoalTable& table =
+        ModelTags::goalDataFileName() == "GoalData2" ? GoalData2() : GoalData1();
 };
 
 }  // namespace

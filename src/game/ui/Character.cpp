@@ -59,8 +59,10 @@ void Character::newSkeleton() {
     config.customAttachmentConfigs = std::make_shared<CustomAttachmentConfigs>(
         CustomAttachmentConfigs{.group = {{"forearm1", forearmOf(&Character::left_)},
                                           {"forearm2", forearmOf(&Character::right_)}}});
-    config.animationStates[CharacterRig::kState].onComplete = lifetime().guard(
-        [this](QVSkeleton&, const TrackEntry& entry, int, int) { chainAfter(entry.animation->name); });
+    config.animationStates[CharacterRig::kState].onComplete =
+        lifetime().guard([this](QVSkeleton&, const TrackEntry& entry, int, int) {
+            chainAfter(entry.animation->name);
+        });
 
     skeleton_ = add<QVSkeleton>(std::move(config));
     skeleton_->gameObject_start();
@@ -118,14 +120,16 @@ void Character::setAttachment(std::string_view slot, std::string_view attachment
 void Character::matchWrist(const Arm& arm) const {
     if (!arm.forearm) return;
     const Skeleton& body = skeleton_->skeleton();
-    arm.forearm->setAttachment("wrist", body.slots()[body.data().slotIndex(arm.wristSlot)].attachmentKey);
+    arm.forearm->setAttachment("wrist",
+                               body.slots()[body.data().slotIndex(arm.wristSlot)].attachmentKey);
 }
 
 void Character::addEquipmentsByMinigameType(MinigameType type) {
     for (const Equipment& equipment : record_->equipments) {
         if (equipment.minigameType != type) continue;
         for (const auto& [name, unissexName, slot] : equipment.attachments) {
-            setAttachment(slot, name.empty() ? unissexName : fmt::format("{}/{}", toText(gender()), name));
+            setAttachment(
+                slot, name.empty() ? unissexName : fmt::format("{}/{}", toText(gender()), name));
         }
     }
 }
@@ -134,7 +138,8 @@ void Character::addEquipmentsByMinigameType(MinigameType type) {
 void Character::startIdleAnimation() {
     QVSkeleton& body = *skeleton_;
     body.addAnimationByName("idle1", true);
-    body.startTimer("idleRestart", randomDelay(100, 1000), [&body] { body.setAnimationByName("idle1", true); });
+    body.startTimer("idleRestart", randomDelay(100, 1000),
+                    [&body] { body.setAnimationByName("idle1", true); });
     body.startTimer(
         "idleFidget", randomDelay(8000, 12000),
         [&body] { body.setAnimationByName(require<Random>().between(0, 1) ? "idle3" : "idle2"); },
@@ -154,7 +159,8 @@ void Character::chainAfter(const std::string& animation) {
     if (animation == "idle2" || animation == "idle3") {
         play("idle1", true);
     } else if (animation == "running") {
-        require<QVAudio>().playSound(gender() == Gender::male ? sounds::RunningMale : sounds::RunningFemale);
+        require<QVAudio>().playSound(gender() == Gender::male ? sounds::RunningMale
+                                                              : sounds::RunningFemale);
     } else if (animation == "success" || animation == "fail") {
         sharedBus().notify(kCharacterFinishedFinalAnimation);
     } else if (animation.ends_with(kEntrance)) {

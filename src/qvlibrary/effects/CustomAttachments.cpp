@@ -13,8 +13,8 @@ template <class Value>
 const Value& configOf(const CustomAttachmentConfigs::ByName<Value>& category,
                       std::string_view categoryName, const std::string& name) {
     const auto found = category.find(name);
-    ensure(found != category.end(), R"(QVSkeleton : ERROR : Missing {} customAttachment "{}" config)",
-           categoryName, name);
+    ensure(found != category.end(),
+           R"(QVSkeleton : ERROR : Missing {} customAttachment "{}" config)", categoryName, name);
     return found->second;
 }
 

@@ -22,12 +22,12 @@ struct CustomAttachmentConfigs {
     template <class Value>
     using ByName = std::map<std::string, Value>;
 
-    ByName<TextParams> text;                                        ///< "_txt"
-    ByName<std::optional<ImageStyle>> image;                        ///< "_img"; absent shows nothing.
-    ByName<Box::Params> box;                                        ///< "_box"
-    ByName<std::function<Ref<DisplayObject>(QVSkeleton&)>> group;   ///< "_group"
-    ByName<EmitterConfig> emitter;                                  ///< "_em"
-    ByName<SoundRef> sound;                                         ///< "_snd"
+    ByName<TextParams> text;                  ///< "_txt"
+    ByName<std::optional<ImageStyle>> image;  ///< "_img"; absent shows nothing.
+    ByName<Box::Params> box;                  ///< "_box"
+    ByName<std::function<Ref<DisplayObject>(QVSkeleton&)>> group;  ///< "_group"
+    ByName<EmitterConfig> emitter;                                 ///< "_em"
+    ByName<SoundRef> sound;                                        ///< "_snd"
 };
 
 /// The custom attachments of one skeleton, and the emitters and sounds that its events control.

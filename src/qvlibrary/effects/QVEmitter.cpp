@@ -54,7 +54,7 @@ void QVEmitter::announceStop() {
 }
 
 void QVEmitter::post(EmitterEvent::Phase phase) {
-    emitter.dispatch({phase, this});
+    emitter.emit({phase, this});
 }
 
 }  // namespace qv

@@ -22,7 +22,8 @@ Ref<QVEmitter> newEmitter(const EmitterConfig& config) {
 
     auto params = EmitterParams::fromJson(*description);
     params.configName = config.assetsPath + params.configName;
-    params.textureFileName = config.assetsPath + config.textureFileName.value_or(params.textureFileName);
+    params.textureFileName =
+        config.assetsPath + config.textureFileName.value_or(params.textureFileName);
     params.particleLifespan.value = asNumber(field(*description, "particleLifespan")).value_or(0);
     params.startColor = overridden(params.startColor, config.startColor);
     params.finishColor = overridden(params.finishColor, config.finishColor);

@@ -174,7 +174,8 @@ Ref<DisplayObject> QVSkeleton::createImage(const Attachment& attachment) {
     const auto names = config_.namesFromDataPath(attachment.name);
     ensure(names, "QVSkeleton : ERROR : Found atachment without '/' nor custom createImage {}",
            attachment.name);
-    if (const auto* custom = std::get_if<CustomName>(&*names)) return customs_->build(*custom, *this);
+    if (const auto* custom = std::get_if<CustomName>(&*names))
+        return customs_->build(*custom, *this);
 
     const auto& [sheetName, imageName] = std::get<SheetImageName>(*names);
     return newImage(sheetNamed(sheetName).frame(imageName));
@@ -190,7 +191,8 @@ const SpriteSheet& QVSkeleton::sheetNamed(const std::string& sheetName) {
     if (!sheet) {
         const std::string file = config_.baseImageSheetFolder + sheetName + ".png";
         const std::string& infoPath = config_.baseSheetInfoPath;
-        sheet = (infoPath.empty() ? SpriteSheet(file) : SpriteSheet(file, infoPath + sheetName)).load();
+        sheet =
+            (infoPath.empty() ? SpriteSheet(file) : SpriteSheet(file, infoPath + sheetName)).load();
     }
     return sheet;
 }

@@ -108,9 +108,10 @@ void SkeletonDisplay::place(SlotImage& shown, const Slot& slot) {
     const Attachment& attachment = *shown.attachment;
     const Vec2 flips = flipsOf(bone);
     const Vec2 world = bone.toWorld(attachment.x, attachment.y);
-    const Placement now{.position = {world.x, -world.y},
-                        .scale = scaleFor(shown, slot),
-                        .rotation = -(bone.worldRotation + attachment.rotation) * flips.x * flips.y};
+    const Placement now{
+        .position = {world.x, -world.y},
+        .scale = scaleFor(shown, slot),
+        .rotation = -(bone.worldRotation + attachment.rotation) * flips.x * flips.y};
 
     DisplayObject& image = *shown.image;
     if (const auto last = std::exchange(shown.placement, now)) {

@@ -17,7 +17,7 @@ namespace qv {
 /// stays. What other code inserts ends up below the images.
 class SkeletonDisplay : public Group {
 public:
-    explicit SkeletonDisplay(Ref<const SkeletonData> data) ;
+    explicit SkeletonDisplay(Ref<const SkeletonData> data);
 
     Skeleton& skeleton() { return skeleton_; }
     const Skeleton& skeleton() const { return skeleton_; }
