@@ -5,6 +5,7 @@
 #include "game/model/FirstPlays.hpp"
 #include "game/startup/ApplicationEvents.hpp"
 #include "game/startup/Configuration.hpp"
+#include "game/startup/GlobalContentStack.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/economy/achievements/QVAchievementsManager.hpp"
@@ -50,6 +51,7 @@ void launch(const Build& build) {
     runStep("QVAudioConfig", loadSounds);
     runStep("main", seedFirstPlays);
     require<ApplicationEvents>();
+    require<GlobalContentStack>();
 }
 
 }  // namespace game

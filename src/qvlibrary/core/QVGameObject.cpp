@@ -114,7 +114,8 @@ void QVGameObject::onStop() {
 bool QVGameObject::startRoutine() {
     pauseListener_ = feedOn(lifeSignals_.pause, LifeInput::pause);
     stopListener_ = feedOn(lifeSignals_.stop, LifeInput::stop);
-    return survives(&QVGameObject::onStart) && driveChildren(LifeInput::start);
+    return survives(&QVGameObject::beforeStart) && survives(&QVGameObject::onStart) &&
+           driveChildren(LifeInput::start);
 }
 
 bool QVGameObject::pauseRoutine() {
@@ -136,7 +137,8 @@ bool QVGameObject::resumeRoutine() {
 }
 
 bool QVGameObject::stopRoutine() {
-    if (!driveChildren(LifeInput::stop) || !survives(&QVGameObject::onStop)) return false;
+    if (!driveChildren(LifeInput::stop) || !survives(&QVGameObject::beforeStop)) return false;
+    if (!survives(&QVGameObject::onStop)) return false;
     untilStop_.renew();
     heldUntilStop_.clear();
     stopAllTimers();

@@ -98,6 +98,10 @@ protected:
     /// Runs after the children have stopped, before the timers and tweens are cancelled.
     virtual void onStop();
 
+    // For a base class that has work of its own to do just before the hooks of its subclasses.
+    virtual void beforeStart() {}
+    virtual void beforeStop() {}
+
 private:
     enum class LifeInput { start, pause, resume, stop };
     using LifeMachine = QVStateMachine<QVGameObject, LifeState, LifeInput>;

@@ -20,6 +20,8 @@
 #include "qvlibrary/core/native/QVActivityIndicator.hpp"
 #include "qvlibrary/economy/QVCredits.hpp"
 #include "qvlibrary/economy/QVProducts.hpp"
+#include "qvlibrary/input/QVBackKeyListeners.hpp"
+#include "qvlibrary/motion/QVTransitionImproved.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/startup/Steps.hpp"
@@ -37,6 +39,7 @@ void seedRandom() {
 void requireFoundations() {
     loadModule<QVSettingsFile>("QVSettingsFile");
     loadModule<QVDebug>("QVDebug");
+    loadModule<QVBackKeyListeners>("QVBackKeyListeners");
     loadModule<QVNotification>("QVNotification");
 }
 
@@ -75,6 +78,7 @@ void replaceEngineFunctions() {
 
 void requireLegacy() {
     requireCore();
+    loadModule<QVTransitionImproved>("QVTransitionImproved");
     loadModule<QVI18n>("QVI18n");
     requireAnalytics();
     requireFoundations();
