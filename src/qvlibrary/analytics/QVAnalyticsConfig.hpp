@@ -31,15 +31,8 @@ struct QVAnalyticsConfig {
 
     std::string appTrackerKey;
 
-    /// The least time between two logged changes of a credit, unless it has one of its own below.
+    /// How long changes of a credit are gathered into one event.
     std::optional<Millis> creditChangedLogInterval;
-    std::map<std::string, Millis> creditChangedLogIntervals;
-
-    Millis logIntervalOf(const std::string& credit) const {
-        const auto own = creditChangedLogIntervals.find(credit);
-        if (own != creditChangedLogIntervals.end()) return own->second;
-        return creditChangedLogInterval.value_or(0ms);
-    }
 };
 
 }  // namespace qv

@@ -1,6 +1,5 @@
-#include "game/config/QVInteractionConfig.hpp"
-
 #include "engine/time/Clocks.hpp"
+#include "game/config/QVInteractionConfig.hpp"
 #include "game/config/QVMailConfig.hpp"
 #include "qvlibrary/analytics/interactions/QVInteractionManager.hpp"
 #include "qvlibrary/core/QVRequire.hpp"

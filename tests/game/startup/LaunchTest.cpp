@@ -59,10 +59,10 @@ TEST_F(LaunchTest, RunsTheShippedBuildOrTheOneItIsHanded) {
 
 TEST_F(LaunchTest, StartsAnalyticsAndGetsTheSamplingDocument) {
     step(2);
-    EXPECT_THAT(takeCalls(), testing::IsSupersetOf({"crashReports.init", "installReferrer.request",
-                                                    "analytics.newTracker", "flurry.init",
-                                                    "tagManager.init", "appEvents.track",
-                                                    "analytics.setSampleRate"}));
+    EXPECT_THAT(takeCalls(),
+                testing::IsSupersetOf({"crashReports.init", "installReferrer.request",
+                                       "analytics.newTracker", "flurry.init", "tagManager.init",
+                                       "appEvents.init", "analytics.setSampleRate"}));
 }
 
 TEST_F(LaunchTest, OnlyTheFirstLaunchIsTheInstall) {

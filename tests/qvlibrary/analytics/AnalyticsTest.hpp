@@ -51,7 +51,7 @@ protected:
 
     /// Sets what a stand-in of a tag service holds.
     static void setRemote(const std::string& service, std::string_view values) {
-        require<AppSettings>() = AppSettings({{"standIns", {{service, json(values)}}}});
+        require<AppSettings>() = AppSettings(Json{{"standIns", {{service, json(values)}}}});
     }
 
     /// Replaces this run's resources by one page of a reserved host.
@@ -66,8 +66,8 @@ protected:
     static void removePlugin(const char* name) { require<Plugins>().add(name, nullptr); }
 
     QVAnalyticsConfig analyticsConfig{.propertyId = {{Store::google, "id-8"}}};
-    QVTagsManagerConfig tagsConfig{.googleId = "container",
-                                   .fileList = {"missing.json", "DefaultTagsData/GTMItemData.json"}};
+    QVTagsManagerConfig tagsConfig{
+        .googleId = "container", .fileList = {"missing.json", "DefaultTagsData/GTMItemData.json"}};
     Json build = {{"appName", "Test"},
                   {"bundleId", "com.example.test"},
                   {"version", "1.2"},

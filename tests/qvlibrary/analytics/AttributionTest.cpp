@@ -93,9 +93,10 @@ TEST_F(AttributionTest, ANotificationTellsTheDaysSinceTheFirstClose) {
     tap(R"({"type": "local"})");
     tap(R"({"type": "remote"})");
     tap(R"({"type": "remoteRegistration"})");
-    EXPECT_THAT(log.takeHits(), ElementsAre("QV-Notifications|Opened app via : Energy|Days Away: 01",
-                                            "QV-Notifications|Opened app via : Unknown",
-                                            "QV-Notifications|Opened app via : Push Notification"));
+    EXPECT_THAT(log.takeHits(),
+                ElementsAre("QV-Notifications|Opened app via : Energy|Days Away: 01",
+                            "QV-Notifications|Opened app via : Unknown",
+                            "QV-Notifications|Opened app via : Push Notification"));
     const auto events = log.takeEvents();
     EXPECT_EQ(events.at(0).parameters.at("notification_type"), "Energy");
     EXPECT_EQ(events.at(2).parameters.at("is_local"), 0);

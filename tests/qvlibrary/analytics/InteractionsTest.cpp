@@ -85,7 +85,8 @@ TEST_F(InteractionsTest, RulesFromTagsOnlyChooseAmongKnownOperationsAndPrompts) 
             "criteria": {"won": {"target": 2, "update": "incremental", "condition": "greater"},
                          "odd": {"update": "unknown", "condition": "unknown"}}})")}},
          .actions = {.update = {{"incremental", update::value}}}});
-    for (const auto& [id, rule] : configs) interactions().addInteraction(id, rule);
+    for (const auto& [id, rule] : configs)
+        interactions().addInteraction(id, rule);
 
     EXPECT_TRUE(interactions().perform("kCaseConstants"));
     EXPECT_FALSE(interactions().perform("rule"));

@@ -145,14 +145,16 @@ TEST_F(QVAnalyticsTest, LabelsAValueWithItsSegment) {
 
 TEST_F(QVAnalyticsTest, OnlyPoppingTheTopScreenGoesBack) {
     auto& log = require<AnalyticsLog>();
-    for (const char* name : {"A", "B", "A", "C"}) analytics().pushScreenName(name);
+    for (const char* name : {"A", "B", "A", "C"})
+        analytics().pushScreenName(name);
     screensOf(log);
     analytics().popScreenName("A");
     analytics().popScreenName("Z");
     EXPECT_THAT(screensOf(log), IsEmpty());
     EXPECT_THAT(console.back(), HasSubstr("could not find stacked screenName Z."));
 
-    for (const char* name : {"C", "B", "A"}) analytics().popScreenName(name);
+    for (const char* name : {"C", "B", "A"})
+        analytics().popScreenName(name);
     callsTo("tagManager");
     analytics().setGameLevel(2, 7);
     EXPECT_THAT(screensOf(log), ElementsAre("B", "A", "GameLevel-Pack2-Level7"));
@@ -183,13 +185,15 @@ TEST_F(QVAnalyticsTest, EventsReachTheChosenModuleAndLowerModulesReachTheFacade)
     require<AnalyticsHook>().logEvent("all", {{"won", true}, {"absent", nullptr}});
     require<AnalyticsHook>().sendEventHit({"QV-Audio", "Music", "Off"});
 
-    EXPECT_THAT(callsTo("appEvents"), ElementsAre(R"(track {"name":"one","parameters":{}})",
-                                                  R"(track {"name":"all","parameters":{"won":true}})"));
+    EXPECT_THAT(callsTo("appEvents"),
+                ElementsAre(R"(track {"name":"one","parameters":{}})",
+                            R"(track {"name":"all","parameters":{"won":true}})"));
     EXPECT_EQ(log.takeEvents().size(), 1U);
     EXPECT_THAT(log.takeHits(), ElementsAre("QV-Audio|Music|Off"));
-    EXPECT_THAT([] { analytics().logEvent("deep", json(R"({"list": [1]})")); },
-                ThrowsMessage<AssertionError>(
-                    StrEq("parameters contents must be {number,string,boolean}, not table")));
+
+    analytics().logEvent("deep", json(R"({"list": [1]})"), {.backend = "facebook_appevents"});
+    EXPECT_THAT(takeFaults(),
+                ElementsAre("parameters contents must be {number,string,boolean}, not table"));
 }
 
 TEST_F(QVAnalyticsTest, FirebaseGetsShortenedEventsOnlyWithItsFeature) {

@@ -1,7 +1,6 @@
-#include "qvlibrary/analytics/crashes/QVCrashlytics.hpp"
-
 #include "AnalyticsTest.hpp"
 #include "desktop/standins/analytics/CrashReportStandIn.hpp"
+#include "qvlibrary/analytics/crashes/QVCrashlytics.hpp"
 #include "qvlibrary/analytics/crashes/Traceback.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/QVSafeCall.hpp"

@@ -1,10 +1,9 @@
-#include "qvlibrary/analytics/engagement/QVOmniata.hpp"
-
 #include "AnalyticsTest.hpp"
 #include "engine/base/NamedEvents.hpp"
 #include "engine/native/NativeInfoPlugin.hpp"
 #include "engine/native/NotificationEvent.hpp"
 #include "qvlibrary/analytics/engagement/DummyOmniata.hpp"
+#include "qvlibrary/analytics/engagement/QVOmniata.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/persistence/QVAsyncData.hpp"
 
@@ -44,8 +43,9 @@ TEST_F(QVOmniataTest, IsInertWithoutAKey) {
     analyticsConfig.omniataApiKey->production.clear();
     relaunch();
     omniata().initGTM();
-    EXPECT_THAT(takeFaults(),
-                ElementsAre("Omniata: Missing ApiKey for environment 'production' in store 'google'."));
+    EXPECT_THAT(
+        takeFaults(),
+        ElementsAre("Omniata: Missing ApiKey for environment 'production' in store 'google'."));
 
     analyticsConfig.omniataApiKey.reset();
     relaunch();
@@ -99,7 +99,8 @@ TEST_F(QVOmniataTest, AFetchedChannelTakesEffectAtTheNextApply) {
               true);
     EXPECT_FALSE(omniata().hasLoadedData());
     EXPECT_EQ(omniata().apply(), (ApplyResult{.hadData = false, .hasDeltaness = true}));
-    EXPECT_EQ(omniata().getCurrentChannelData(), json(R"({"a": 1, "b": {"x": 1, "y": 2}, "c": 3})"));
+    EXPECT_EQ(omniata().getCurrentChannelData(),
+              json(R"({"a": 1, "b": {"x": 1, "y": 2}, "c": 3})"));
     EXPECT_EQ(omniata().getString("a"), std::nullopt);
 
     for (const char* unusable : {"", "{}", "{broken", R"({"content": "text"})"}) {

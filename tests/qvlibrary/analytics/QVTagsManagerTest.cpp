@@ -41,15 +41,17 @@ TEST_F(QVTagsManagerTest, ARemoteValueCountsOnlyWithTheRightTypeOrAKnownName) {
     EXPECT_TRUE(tags().getBoolean("VersionBlockerPopupDoesntClose"));
     EXPECT_EQ(tags().getTable("kStatsConstants").getNumber("kMinigameStatsMultiplier"), 1);
 
-    EXPECT_THAT([] { tags().getNumber("kDietDataFileName"); },
-                ThrowsMessage<AssertionError>(StrEq("Default value for 'kDietDataFileName' with "
-                                                    "wrong type. Expected 'number', got 'string'")));
+    EXPECT_THAT(
+        [] { tags().getNumber("kDietDataFileName"); },
+        ThrowsMessage<AssertionError>(StrEq("Default value for 'kDietDataFileName' with "
+                                            "wrong type. Expected 'number', got 'string'")));
     EXPECT_THROW(tags().getTable("unknown"), AssertionError);
 }
 
 TEST_F(QVTagsManagerTest, ATableFallsBackFieldByField) {
-    setRemote("tagManager",
-              R"({"kEnergyConstants": {"kMaxEnergy": 12, "kEnergyUpdateTime": "soon", "extra": "x"}})");
+    setRemote(
+        "tagManager",
+        R"({"kEnergyConstants": {"kMaxEnergy": 12, "kEnergyUpdateTime": "soon", "extra": "x"}})");
     const auto energy = tags().getTable("kEnergyConstants");
     EXPECT_EQ(energy.getInt("kMaxEnergy"), 12);
     EXPECT_EQ(energy.getInt("kIncentivizedOfferDailyLimit"), 3);
@@ -64,8 +66,9 @@ TEST_F(QVTagsManagerTest, ATableFallsBackFieldByField) {
     EXPECT_EQ(generalTableCopy(view), json(R"({"kMaxEnergy": 12, "kEnergyUpdateTime": 600,
                                                "kIncentivizedOfferDailyLimit": 3})"));
     Json remote;
-    tags().remotePairs("kEnergyConstants",
-                       [&](const TableKey& key, const Json& value) { remote[toText(key)] = value; });
+    tags().remotePairs("kEnergyConstants", [&](const TableKey& key, const Json& value) {
+        remote[toText(key)] = value;
+    });
     EXPECT_EQ(remote, json(R"({"kMaxEnergy": 12, "kEnergyUpdateTime": 600, "extra": "x"})"));
     takeFaults();
 
@@ -146,9 +149,10 @@ TEST_F(QVTagsManagerTest, TellsTheProvidersOwnModuleHowFreshItsValuesAre) {
         {false, {{"log", {false, {}, true}}}, "old from cache"}};
     for (const auto& [success, applied, status] : cases) {
         manager.logFetchApplyAnalytics({{"log", {success, 250ms}}}, applied);
-        EXPECT_EQ(log.takeEvents().at(0).parameters, (Json{{"qv_remote_config_fetch", success},
-                                                           {"qv_remote_config_status", status},
-                                                           {"qv_remote_config_download_time", 0.25}}));
+        EXPECT_EQ(log.takeEvents().at(0).parameters,
+                  (Json{{"qv_remote_config_fetch", success},
+                        {"qv_remote_config_status", status},
+                        {"qv_remote_config_download_time", 0.25}}));
     }
 }
 
@@ -164,7 +168,8 @@ TEST_F(QVTagsManagerTest, OnlyAHigherMinimumBlocksTheBuild) {
 
     setRemote("tagManager", R"({"MinimumVersionCode": 9})");
     EXPECT_TRUE(QVVersionChecker::validateAppVersion());
-    setRemote("tagManager", R"({"MinimumVersionCode": 10, "VersionBlockerPopupDoesntClose": true})");
+    setRemote("tagManager",
+              R"({"MinimumVersionCode": 10, "VersionBlockerPopupDoesntClose": true})");
     EXPECT_FALSE(QVVersionChecker::validateAppVersion());
     QVVersionChecker::showBlockedVersionPopup();
     EXPECT_THAT(closable, ElementsAre(true, false));
