@@ -14,4 +14,5 @@
 #include "qvlibrary/style/StateImage.hpp"
 #include "qvlibrary/style/Texts.hpp"
 #include "qvlibrary/style/TiledImage.hpp"
+#include "qvlibrary/widgets/bars/LevelBar.hpp"
 #include "qvlibrary/widgets/buttons/Buttons.hpp"

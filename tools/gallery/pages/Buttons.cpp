@@ -1,5 +1,7 @@
 #include "gallery/Page.hpp"
 #include "qvlibrary/widgets/QVStyle.hpp"
+#include "qvlibrary/widgets/kit/ButtonBasic.hpp"
+#include "qvlibrary/widgets/kit/ButtonOld.hpp"
 
 namespace gallery {
 namespace {
@@ -27,6 +29,27 @@ ButtonStyle shapeOf(ButtonShape::Kind kind) {
                                  .strokeWidth = 2}};
 }
 
+void showKitButtons(Page& page, double y) {
+    const ButtonOld::Params old{.style = {.sheet = kGeneralSheet,
+                                          .defaultImage = "bt_no_notpressed",
+                                          .overImage = "bt_no_pressed",
+                                          .font = "trimtide",
+                                          .fontSize = 18,
+                                          .labelColor = {Color{}, Color::hex(0xFFD200)},
+                                          .labelYOffset = -3,
+                                          .pressedLabelYOffset = 0},
+                                .label = "Old"};
+    const ButtonBasic::Params basic{
+        .contents = [](KitButton&) { return newImage(kGeneralSheet.frame("icon_star")); }};
+    const auto press = [](const Ref<KitButton>& button) {
+        button->config.graphics.pressed(*button, {});
+    };
+    page.put(make<ButtonOld>(old), 95, y);
+    press(page.put(make<ButtonOld>(old), 225, y));
+    page.put(make<ButtonBasic>(basic), 95, y + 52);
+    press(page.put(make<ButtonBasic>(basic), 225, y + 52));
+}
+
 }  // namespace
 
 void showButtons(Page& page) {
@@ -40,17 +63,18 @@ void showButtons(Page& page) {
     buy.labelScale = {1, 0.9};
     buy.labelXOffset = 8;
     buy.labelYOffset = -2;
-    const auto price = [&] {
-        const auto coin = newImage(kGeneralSheet.frame("icon_coin"));
-        coin->setScale(0.6);
-        return ButtonParams{.style = buy, .label = "300", .extraContent = {{coin, -18, -2}}};
-    };
-    showPair(page, price, 80, 116);
-    page.put(
-        newStateButton({.states = {{.state = true, .style = framesOf("bt_yes")},
-                                   {.state = false, .style = framesOf("bt_no"), .label = "NO"}},
-                        .initialState = false}),
-        240, 116);
+    showPair(
+        page, [&] { return ButtonParams{.style = buy, .label = "300"}; }, 80, 116);
+
+    const auto star = newImage(kGeneralSheet.frame("icon_star"));
+    star->setScale(0.7);
+    page.put(newStateButton({.states = {{.state = false, .style = framesOf("bt_yes")},
+                                        {.state = true,
+                                         .style = framesOf("bt_no"),
+                                         .label = "ON",
+                                         .extraContent = {{star, -34, -2}}}},
+                             .initialState = true}),
+             240, 116);
 
     page.caption("Shapes, and text alone", 160, 160);
     using enum ButtonShape::Kind;
@@ -62,6 +86,9 @@ void showButtons(Page& page) {
     const ButtonStyle text{.fontSize = 20, .emboss = true, .textOnly = true};
     showPair(
         page, [&] { return ButtonParams{.style = text, .label = "Skip"}; }, 160, 300);
+
+    page.caption("The button kit, at rest and pressed", 160, 340);
+    showKitButtons(page, 390);
 }
 
 }  // namespace gallery
