@@ -13,6 +13,7 @@
 #include "qvlibrary/core/QVTimer.hpp"
 #include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
+#include "qvlibrary/economy/QVShop.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/startup/Sequences.hpp"
 #include "qvlibrary/startup/Steps.hpp"
@@ -100,6 +101,7 @@ Task QVMain::tagsTask() {
     const auto fetchResults = co_await fetched.yield();
     tags().logFetchApplyAnalytics(*fetchResults, tags().apply());
     co_await Runner::checkPreemption();
+    co_await Runner::runOutsideCoroutine([] { loadModule<QVShop>("QVShop"); });
 
     if (!QVVersionChecker::validateAppVersion()) {
         const auto closed = Runner::createWaitForCallback();

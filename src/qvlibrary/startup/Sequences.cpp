@@ -20,6 +20,7 @@
 #include "qvlibrary/core/native/QVActivityIndicator.hpp"
 #include "qvlibrary/economy/QVCredits.hpp"
 #include "qvlibrary/economy/QVProducts.hpp"
+#include "qvlibrary/economy/QVShop.hpp"
 #include "qvlibrary/input/QVBackKeyListeners.hpp"
 #include "qvlibrary/motion/QVTransitionImproved.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
@@ -48,6 +49,7 @@ void requireServices() {
     loadModule<QVAudio>("QVAudio");
     loadModule<QVCredits>("QVCredits");
     loadModule<QVProducts>("QVProducts");
+    loadModule<QVShop>("QVShop");
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "desktop/standins/StandIns.hpp"
 #include "engine/base/Application.hpp"
+#include "game/config/QVCreditsConfig.hpp"
+#include "game/config/QVProductsConfig.hpp"
 #include "game/config/ReminderSignals.hpp"
 #include "game/model/FirstPlays.hpp"
 #include "game/startup/Launch.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/core/device/QVConfigSelectorByStore.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
+#include "qvlibrary/economy/QVShop.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "support/EngineTest.hpp"
@@ -70,6 +73,19 @@ TEST_F(LaunchTest, OnlyTheFirstLaunchIsTheInstall) {
     relaunch();
     EXPECT_FALSE(require<QVVersion>().isFirstSession());
     EXPECT_EQ(require<QVVersion>().getVersion(), 2);
+}
+
+TEST_F(LaunchTest, KnowsItsPricesAtOnceAndKeepsWhatIsBought) {
+    step();
+    const QVProduct* pack = require<QVProducts>().getProduct(kProductCoinPack1);
+    EXPECT_EQ(require<QVShop>().getLocalizedIAPPrice(*pack), "$0.99");
+
+    require<QVShop>().buy(pack);
+    require<support::FakeNative>().alerts.press(1);
+    wait(100ms);
+    relaunch();
+
+    EXPECT_EQ(require<QVCredits>().getCredits(kCreditSoftCurrency), 800);
 }
 
 TEST_F(LaunchTest, FindsItsTablesEvenWhenTheirMetadataIsLost) {
