@@ -65,6 +65,8 @@ void PageView::load(const Location& location) {
     transfer_ = {};
     if (location.base) {
         loadFile(location);
+    } else if (location.url == "about:blank") {
+        show(location, "");
     } else if (isWebAddress(location.url)) {
         transfer_ = require<Http>().request(
             {.url = location.url},
