@@ -3,8 +3,10 @@
 #include "desktop/standins/CloudStoreStandIn.hpp"
 #include "desktop/standins/NativeInfoStandIn.hpp"
 #include "desktop/standins/ProgressDialogStandIn.hpp"
+#include "desktop/standins/WindowsPhoneHost.hpp"
 #include "desktop/standins/analytics/AnalyticsStandIns.hpp"
 #include "desktop/standins/analytics/CrashReportStandIn.hpp"
+#include "desktop/standins/store/StoreFronts.hpp"
 #include "engine/base/Runtime.hpp"
 #include "engine/native/Plugins.hpp"
 
@@ -22,6 +24,10 @@ void installStandIns() {
     addEventStandIns(plugins);
     addAttributionStandIns(plugins);
     addTagStandIns(plugins);
+    addStorePlugins(plugins);
+
+    auto& windowsPhone = require<WindowsPhoneHost>();
+    serveStore(windowsPhone);
 }
 
 }  // namespace desktop

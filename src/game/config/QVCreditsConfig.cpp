@@ -1,12 +1,16 @@
 #include "game/config/QVCreditsConfig.hpp"
 
+#include "qvlibrary/analytics/tags/QVTagsManager.hpp"
+
 namespace game {
 namespace {
 
 constexpr double kDefaultVideoOffers = 3;
 
 double dailyVideoOffers() {
-    return kDefaultVideoOffers;
+    return tags()
+        .getTable("kEnergyConstants")
+        .getNumber("kIncentivizedOfferDailyLimit", kDefaultVideoOffers);
 }
 
 Balances initialCredits() {

@@ -10,6 +10,10 @@
 #include "game/config/QVTableToDiskConfig.hpp"
 #include "game/config/QVTagsManagerConfig.hpp"
 #include "game/config/QVVersionConfig.hpp"
+#include "game/model/CaseServices.hpp"
+#include "game/model/Version2Fixture.hpp"
+#include "game/ui/CharacterPhoto.hpp"
+#include "qvlibrary/core/QVRequire.hpp"
 
 namespace game {
 namespace {
@@ -33,11 +37,19 @@ void provideConfigurations(Runtime& runtime) {
     runtime.provide<QVAchievementsManagerConfig>(achievementsConfig());
 }
 
+void connectModel() {
+    require<QVRequire>().defineValue<DataFixture>(kVersion2FixturePath, Version2Fixture::run);
+    require<CaseServices>().takePhoto = [](const CaseConfig& client, const std::string& fileName) {
+        require<CharacterPhotos>().take(client, fileName);
+    };
+}
+
 }  // namespace
 
 void configure(const Build& build) {
     applyBuild(build);
     provideConfigurations(Runtime::current());
+    connectModel();
 }
 
 }  // namespace game

@@ -49,9 +49,9 @@ void launch(const Build& build) {
     runStep("QV", showDebugOverlay);
     takeOverScreen();
     runStep("QVAudioConfig", loadSounds);
+    require<GlobalContentStack>();
     runStep("main", seedFirstPlays);
     require<ApplicationEvents>();
-    require<GlobalContentStack>();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "qvlibrary/core/Prelude.hpp"
 #include "qvlibrary/core/device/QVConfigSelectorByStore.hpp"
@@ -12,6 +13,7 @@ namespace qv {
 /// A game's analytics accounts. A service that it leaves out is not started.
 struct QVAnalyticsConfig {
     using ByStore = std::map<Store, std::string>;
+    using IntervalByCredit = std::map<std::string, Millis>;
 
     struct OmniataKeys {
         ByStore development;
@@ -31,8 +33,8 @@ struct QVAnalyticsConfig {
 
     std::string appTrackerKey;
 
-    /// How long changes of a credit are gathered into one event.
-    std::optional<Millis> creditChangedLogInterval;
+    /// The least time between two logged changes of a credit: one for all, or each credit's own.
+    std::variant<Millis, IntervalByCredit> creditChangedLogInterval;
 };
 
 }  // namespace qv

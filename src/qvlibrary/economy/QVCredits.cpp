@@ -2,7 +2,8 @@
 
 #include "engine/base/Console.hpp"
 #include "engine/time/Clocks.hpp"
-#include "qvlibrary/core/AnalyticsHook.hpp"
+#include "qvlibrary/analytics/QVAnalytics.hpp"
+#include "qvlibrary/analytics/QVAnalyticsConfig.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/economy/SaveOnLeaving.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
@@ -22,8 +23,12 @@ Balances loadBalances() {
     return balances;
 }
 
-Millis logInterval(const std::string&) {
-    return {};
+Millis logInterval(const std::string& name) {
+    const auto& rule = require<QVAnalyticsConfig>().creditChangedLogInterval;
+    if (const auto* forAll = std::get_if<Millis>(&rule)) return *forAll;
+    const auto& byCredit = std::get<QVAnalyticsConfig::IntervalByCredit>(rule);
+    const auto found = byCredit.find(name);
+    return found == byCredit.end() ? Millis{} : found->second;
 }
 
 }  // namespace
@@ -91,7 +96,7 @@ void QVCredits::logChange(const std::string& name, double previous, double quant
     const auto last = lastLogged_.find(name);
     if (last != lastLogged_.end() && !hasReached(now - last->second, logInterval(name))) return;
     lastLogged_[name] = now;
-    require<AnalyticsHook>().logEvent(
+    analytics().logEvent(
         "qv_credits_changed",
         {{"credit_name", name}, {"current_" + name, previous}, {"delta_" + name, quantity}});
 }

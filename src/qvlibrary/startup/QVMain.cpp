@@ -7,12 +7,16 @@
 #include "qvlibrary/analytics/QVVersionChecker.hpp"
 #include "qvlibrary/analytics/engagement/QVOmniata.hpp"
 #include "qvlibrary/analytics/tags/QVTagsManager.hpp"
+#include "qvlibrary/contents/ContentStackSingleton.hpp"
+#include "qvlibrary/contents/loading/QVContentLoading.hpp"
+#include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/QVConfig.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
 #include "qvlibrary/core/QVTimer.hpp"
 #include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
+#include "qvlibrary/economy/QVShop.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/startup/Sequences.hpp"
 #include "qvlibrary/startup/Steps.hpp"
@@ -31,6 +35,20 @@ void checkCacheForSave() {
             require<QVRequire>().load<DebugFileOperations>("DebugTools.FileOperations")) {
         tools->checkCacheForSave();
     }
+}
+
+LoadingConfig loadingParams() {
+    const auto* config = findModule<QVLoadingConfig>();
+    ensure(config, "QVLoadingConfig missing or is not a table");
+    ensure(!config->loadingTime, "QVLoadingConfig must not have a loadingTime field");
+    ensure(!config->callback, "QVLoadingConfig.callback is never called with QVMain");
+    LoadingConfig params = *config;
+    params.dontLoadExtraContent = true;
+    return params;
+}
+
+QVContentStack& sharedStack() {
+    return *require<ContentStackSingleton>().stack;
 }
 
 Task debugTask() {
@@ -65,6 +83,8 @@ void QVMain::system(const SystemEvent& event) {
 }
 
 void QVMain::startLoading() {
+    contentLoading_ = std::static_pointer_cast<QVContentLoading>(
+        sharedStack().pushContent(QVContentLoading::with(loadingParams())));
     nonPreemptionManager_ = std::make_unique<Runner>(Runner::Config{[this] { startGame(); }});
     frameListener_ = require<Frames>().enterFrame.listen(
         [this](const FrameEvent&) { nonPreemptionManager_->step(); });
@@ -73,6 +93,9 @@ void QVMain::startLoading() {
 }
 
 Task QVMain::loadingTask() {
+    co_await contentLoading_->loadExtraContentWithYield();
+    co_await Runner::checkPreemption();
+    contentLoading_->gameObject_start();
     co_await Runner::checkPreemption();
     require<QVVersion>().init();
     co_await Runner::checkPreemption();
@@ -100,6 +123,7 @@ Task QVMain::tagsTask() {
     const auto fetchResults = co_await fetched.yield();
     tags().logFetchApplyAnalytics(*fetchResults, tags().apply());
     co_await Runner::checkPreemption();
+    co_await Runner::runOutsideCoroutine([] { loadModule<QVShop>("QVShop"); });
 
     if (!QVVersionChecker::validateAppVersion()) {
         const auto closed = Runner::createWaitForCallback();
@@ -120,6 +144,10 @@ void QVMain::createGameInstance() {
 void QVMain::startGame() {
     frameListener_.disconnect();
     nonPreemptionManager_.reset();
+    if (const auto index = sharedStack().getIndexOfContent(*contentLoading_)) {
+        sharedStack().popContentAtIndex(*index);
+    }
+    contentLoading_.reset();
     if (gameMain_) {
         gameMain_->start();
     } else {

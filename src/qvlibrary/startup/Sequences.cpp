@@ -9,6 +9,8 @@
 #include "qvlibrary/analytics/crashes/QVCrashlytics.hpp"
 #include "qvlibrary/analytics/engagement/QVOmniata.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
+#include "qvlibrary/contents/blockedversion/QVContentBlockedVersion.hpp"
+#include "qvlibrary/contents/scenes/QVLoadingScreen.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/core/QVPausableTimer.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
@@ -20,6 +22,7 @@
 #include "qvlibrary/core/native/QVActivityIndicator.hpp"
 #include "qvlibrary/economy/QVCredits.hpp"
 #include "qvlibrary/economy/QVProducts.hpp"
+#include "qvlibrary/economy/QVShop.hpp"
 #include "qvlibrary/input/QVBackKeyListeners.hpp"
 #include "qvlibrary/motion/QVTransitionImproved.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
@@ -48,6 +51,7 @@ void requireServices() {
     loadModule<QVAudio>("QVAudio");
     loadModule<QVCredits>("QVCredits");
     loadModule<QVProducts>("QVProducts");
+    loadModule<QVShop>("QVShop");
 }
 
 }  // namespace
@@ -59,6 +63,7 @@ void requireCore() {
     loadModule<QVScreenDimensions>("QVScreenDimensions");
     loadModule<QVDevices>("QVDevices");
     loadModule<QVPausableTimer>("QVTimer");
+    runStep("QVContentBlockedVersion", defineBlockedVersionScreen);
 }
 
 void requireAnalytics() {
@@ -78,6 +83,7 @@ void replaceEngineFunctions() {
 
 void requireLegacy() {
     requireCore();
+    loadModule<QVLoadingScreen>("QVLoadingScreen");
     loadModule<QVTransitionImproved>("QVTransitionImproved");
     loadModule<QVI18n>("QVI18n");
     requireAnalytics();

@@ -1,11 +1,14 @@
 #include "desktop/standins/StandIns.hpp"
 #include "engine/base/Application.hpp"
+#include "game/config/QVCreditsConfig.hpp"
+#include "game/config/QVProductsConfig.hpp"
 #include "game/config/ReminderSignals.hpp"
 #include "game/model/FirstPlays.hpp"
 #include "game/startup/Launch.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/core/device/QVConfigSelectorByStore.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
+#include "qvlibrary/economy/QVShop.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "support/EngineTest.hpp"
@@ -57,11 +60,32 @@ TEST_F(LaunchTest, RunsTheShippedBuildOrTheOneItIsHanded) {
     EXPECT_EQ(QVConfigSelectorByStore::getCurrentStore(), Store::amazon);
 }
 
+TEST_F(LaunchTest, StartsAnalyticsAndGetsTheSamplingDocument) {
+    step(2);
+    EXPECT_THAT(takeCalls(),
+                testing::IsSupersetOf({"crashReports.init", "installReferrer.request",
+                                       "analytics.newTracker", "flurry.init", "tagManager.init",
+                                       "appEvents.init", "analytics.setSampleRate"}));
+}
+
 TEST_F(LaunchTest, OnlyTheFirstLaunchIsTheInstall) {
     EXPECT_TRUE(require<QVVersion>().isFirstSession());
     relaunch();
     EXPECT_FALSE(require<QVVersion>().isFirstSession());
     EXPECT_EQ(require<QVVersion>().getVersion(), 2);
+}
+
+TEST_F(LaunchTest, KnowsItsPricesAtOnceAndKeepsWhatIsBought) {
+    step();
+    const QVProduct* pack = require<QVProducts>().getProduct(kProductCoinPack1);
+    EXPECT_EQ(require<QVShop>().getLocalizedIAPPrice(*pack), "$0.99");
+
+    require<QVShop>().buy(pack);
+    require<support::FakeNative>().alerts.press(1);
+    wait(100ms);
+    relaunch();
+
+    EXPECT_EQ(require<QVCredits>().getCredits(kCreditSoftCurrency), 800);
 }
 
 TEST_F(LaunchTest, FindsItsTablesEvenWhenTheirMetadataIsLost) {

@@ -1,12 +1,14 @@
 #include "engine/base/NamedEvents.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/display/Stage.hpp"
+#include "qvlibrary/analytics/QVVersionChecker.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/startup/QVMain.hpp"
 #include "qvlibrary/startup/Sequences.hpp"
 #include "qvlibrary/startup/Steps.hpp"
 #include "support/LibraryTest.hpp"
+#include "support/Looking.hpp"
 
 namespace qv {
 namespace {
@@ -31,6 +33,7 @@ protected:
     void onLaunch() override {
         LibraryTest::onLaunch();
         Runtime::current().provide<QVVersionConfig>();
+        Runtime::current().provide<QVLoadingConfig>();
     }
 
     static void leaveAndReturn() {
@@ -67,8 +70,17 @@ TEST_F(StartupTest, TheTaskBasedStartCreatesTheGameAndStartsItWhenEveryTaskHasEn
     wait(2900ms);
     leaveAndReturn();
     EXPECT_THAT(game->log, ElementsAre("created", "suspend", "resume"));
+    EXPECT_EQ(support::visibleFrames().size(), 1u);
     wait(5s);
+    EXPECT_THAT(support::visibleFrames(), IsEmpty());
     EXPECT_THAT(game->log, ElementsAre("created", "suspend", "resume", "start"));
+}
+
+TEST_F(StartupTest, TheVersionCheckOpensTheForcedUpdateScreen) {
+    requireCore();
+    QVVersionChecker::showBlockedVersionPopup();
+    wait(600ms);
+    EXPECT_THAT(support::visibleTexts(), testing::IsSupersetOf({"Later", "Update"}));
 }
 
 TEST_F(StartupTest, TheTaskBasedStartReportsAMissingGame) {

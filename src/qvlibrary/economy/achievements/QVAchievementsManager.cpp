@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "qvlibrary/core/AnalyticsHook.hpp"
+#include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/economy/SaveOnLeaving.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
@@ -87,8 +87,7 @@ void QVAchievementsManager::postEvent(const std::string& event, double value) {
 void QVAchievementsManager::complete(const Achievements& achievements) const {
     for (Achievement* achievement : achievements) {
         achievement->savedInfo.completed = true;
-        require<AnalyticsHook>().sendEventHit(
-            {"QV-Achievement", "Complete Achievement", achievement->id});
+        analytics().sendEventHit("QV-Achievement", "Complete Achievement", achievement->id);
     }
     announce({.achievements = achievements, .showBanner = showBanner_});
 }

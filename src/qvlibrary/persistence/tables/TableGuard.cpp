@@ -75,6 +75,11 @@ std::optional<Json> decodeTable(std::string_view text) {
     return table;
 }
 
+bool keepFileAside(const std::string& fileName, Directory directory) {
+    const auto text = QVIO::readContentsOfFile(fileName, directory);
+    return text && keepAside(fileName, directory, *text);
+}
+
 std::string nameForDamaged(const std::string& fileName, Directory directory,
                            std::optional<std::string_view> contents) {
     std::string name = fileName + ".damaged";

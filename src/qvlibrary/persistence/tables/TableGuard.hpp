@@ -45,6 +45,10 @@ private:
 /// Nothing for a text that gives no value, or null or false.
 std::optional<Json> decodeTable(std::string_view text);
 
+/// Copies a file whose owner can make no sense of it to its name for damaged files. Gives whether
+/// the copy is safe.
+bool keepFileAside(const std::string& fileName, Directory directory);
+
 /// "<fileName>.damaged", numbered if need be: the first such name that is free or that already
 /// holds these contents.
 std::string nameForDamaged(const std::string& fileName, Directory directory,

@@ -1,0 +1,61 @@
+#include "desktop/launch/DataFolder.hpp"
+
+#include <memory>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path usersFolder() {
+    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", "trimtide"), SDL_free);
+    if (!path) throw std::runtime_error(fmt::format("no data folder: {}", SDL_GetError()));
+    return path.get();
+}
+
+[[noreturn]] void failToWrite(const fs::path& folder, std::error_code cause) {
+    throw std::runtime_error(
+        fmt::format("cannot write to the data folder {}: {}", folder.string(), cause.message()));
+}
+
+/// A folder that is not there yet passes.
+void checkWritable(const fs::path& folder) {
+    if (access((folder / ".").c_str(), R_OK | W_OK | X_OK) != 0 && errno != ENOENT) {
+        failToWrite(folder, {errno, std::generic_category()});
+    }
+}
+
+}  // namespace
+
+DataFolder::DataFolder(const std::optional<fs::path>& path) : path_(path ? *path : usersFolder()) {
+    std::error_code error;
+    fs::create_directories(path_, error);
+    if (error) failToWrite(path_, error);
+    path_ = fs::absolute(path_);
+    checkWritable(path_);
+    for (const char* inner : {"documents", "caches", "temporary"}) {
+        checkWritable(path_ / inner);
+    }
+
+    // The lock is on the folder itself, so that no file is left behind by a crash.
+    lock_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock_ < 0) failToWrite(path_, {errno, std::generic_category()});
+    if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(lock_);
+        throw std::runtime_error("the game is already running on the data folder " +
+                                 path_.string());
+    }
+}
+
+DataFolder::~DataFolder() {
+    close(lock_);
+}
+
+}  // namespace desktop

@@ -1,0 +1,114 @@
+#include "game/model/CaseSaveFile.hpp"
+
+#include <filesystem>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "game/model/CaseJson.hpp"
+#include "game/model/CaseServices.hpp"
+#include "game/model/CaseSlot.hpp"
+#include "qvlibrary/core/QVErrorAnalytics.hpp"
+#include "qvlibrary/persistence/QVTableToFile.hpp"
+#include "qvlibrary/persistence/tables/TableGuard.hpp"
+
+namespace game {
+namespace {
+
+/// Takes what it can from a saved table, and notes whether that was all of it.
+struct Reading {
+    CaseSaveFile::Contents contents;
+    std::vector<int> photos;  ///< The photo that each completed client had in the file.
+    bool whole = true;
+
+    explicit Reading(const Json& table) {
+        readCurrent(field(table, "currentCases"));
+        readCompleted(field(table, "completedCases"));
+        CaseHistory& history = contents.history;
+        history.lastGoalIndex = readCount(field(table, "lastGoalIndex"));
+        history.photoIndex = readCount(field(table, "photoIndex"));
+        if (!whole) history.photoIndex = static_cast<int>(photos.size());
+    }
+
+    void readCurrent(const Json& slots) {
+        for (int index = 1; index <= kMaxCases; ++index) {
+            auto config = caseFromJson(field(slots, std::to_string(index)));
+            if (!config) continue;
+            if (const CaseSlot slot = caseSlot(index);
+                config->shakeCredits.size() < slot.shakeCredits.size()) {
+                config->shakeCredits = slot.shakeCredits;
+            }
+            contents.currentCases[index] = std::move(*config);
+        }
+        if (!slots.is_structured() || slots.size() != contents.currentCases.size()) whole = false;
+    }
+
+    void readCompleted(const Json& list) {
+        int photo = 0;
+        for (const Json& record : asList(list)) {
+            ++photo;
+            auto config = caseFromJson(record);
+            if (!config) continue;
+            contents.history.completedCases.push_back(std::move(*config));
+            photos.push_back(photo);
+        }
+        if (!list.is_structured() || list.size() != photos.size()) whole = false;
+    }
+
+    int readCount(const Json& value) {
+        const int count = asInt(value).value_or(-1);
+        if (count < 0) whole = false;
+        return std::max(count, 0);
+    }
+};
+
+/// A photo belongs to a position in the list, so it moves up with its client.
+void closeUpPhotos(const std::vector<int>& photos) {
+    const auto pathOf = [](int photo) {
+        return require<Files>().path(characterPhotoName(photo), Directory::documents);
+    };
+    int position = 0;
+    for (const int photo : photos) {
+        if (photo == ++position) continue;
+        std::error_code noPhoto;
+        std::filesystem::rename(pathOf(photo), pathOf(position), noPhoto);
+    }
+}
+
+}  // namespace
+
+CaseSaveFile::Contents CaseSaveFile::read() {
+    awaitsCopy_ = false;
+    const auto table = QVTableToFile::read(kCaseSaveFileName);
+    if (!table) return {};
+
+    Reading reading(*table);
+    if (!reading.whole) {
+        QVErrorAnalytics::sendErrorMessage(
+            fmt::format("CaseManager: File '{}' is damaged.", kCaseSaveFileName));
+        awaitsCopy_ = true;
+        const auto& [currentCases, history] = reading.contents;
+        if (write(currentCases, history)) closeUpPhotos(reading.photos);
+    }
+    return std::move(reading.contents);
+}
+
+bool CaseSaveFile::write(const CurrentCases& currentCases, const CaseHistory& history) {
+    if (awaitsCopy_ && !keepFileAside(kCaseSaveFileName, Directory::documents)) return false;
+    awaitsCopy_ = false;
+
+    Json table{{"currentCases", Json::object()},
+               {"completedCases", Json::array()},
+               {"photoIndex", history.photoIndex},
+               {"lastGoalIndex", history.lastGoalIndex}};
+    for (const auto& [slot, config] : currentCases) {
+        table["currentCases"][std::to_string(slot)] = toJson(config);
+    }
+    for (const CaseConfig& config : history.completedCases) {
+        table["completedCases"].push_back(toJson(config));
+    }
+    return QVTableToFile::write(table, kCaseSaveFileName);
+}
+
+}  // namespace game

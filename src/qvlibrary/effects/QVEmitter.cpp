@@ -1,0 +1,60 @@
+#include "qvlibrary/effects/QVEmitter.hpp"
+
+namespace qv {
+
+void QVEmitter::start() {
+    if (params().duration >= 0 && started_ != true) {
+        startTimer("emitterDuration", Seconds{params().duration}, [this] { announceStop(); });
+    }
+    started_ = true;
+    Emitter::start();
+}
+
+void QVEmitter::stop() {
+    stopAllTimers();
+    Emitter::stop();
+    if (started_ != true) return;
+    started_ = false;
+    announceStop();
+}
+
+void QVEmitter::pause() {
+    pauseAllTimers();
+    Emitter::pause();
+}
+
+void QVEmitter::resume() {
+    resumeAllTimers();
+    if (started_ == true) start();
+}
+
+void QVEmitter::addOnCompleteToEmmiter(OnComplete params) {
+    onComplete_.push_back(std::move(params));
+}
+
+void QVEmitter::onFinalize() {
+    stopAllTimers();
+    Emitter::onFinalize();
+}
+
+void QVEmitter::announceStop() {
+    if (!isLive()) return;
+    post(EmitterEvent::Phase::stopped);
+
+    const Varying& lifespan = params().particleLifespan;
+    startTimer(Seconds{lifespan.value + lifespan.variance}, [this] {
+        if (!isLive()) return;
+        post(EmitterEvent::Phase::ended);
+        for (const auto& [callback, keepAlive] : std::exchange(onComplete_, {})) {
+            callIfSet(callback);
+            if (!keepAlive) removeSelf();
+        }
+        started_ = false;
+    });
+}
+
+void QVEmitter::post(EmitterEvent::Phase phase) {
+    emitter.emit({phase, this});
+}
+
+}  // namespace qv
