@@ -1,3 +1,4 @@
+#include "engine/display/Shapes.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/style/StyleTest.hpp"
 #include "qvlibrary/widgets/scenery/QVMovingBackground.hpp"

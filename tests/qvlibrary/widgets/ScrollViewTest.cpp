@@ -1,3 +1,4 @@
+#include "engine/display/Shapes.hpp"
 #include "qvlibrary/style/StyleTest.hpp"
 #include "qvlibrary/widgets/buttons/WidgetButton.hpp"
 #include "qvlibrary/widgets/scrollview/ScrollView.hpp"

@@ -1,3 +1,4 @@
+#include "engine/display/Shapes.hpp"
 #include "qvlibrary/audio/LibrarySounds.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/style/StyleTest.hpp"
