@@ -12,6 +12,7 @@
 #include "game/config/QVVersionConfig.hpp"
 #include "game/model/CaseServices.hpp"
 #include "game/model/Version2Fixture.hpp"
+#include "game/startup/Screens.hpp"
 #include "game/ui/CharacterPhoto.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
 
@@ -44,12 +45,21 @@ void connectModel() {
     };
 }
 
+void defineScreens() {
+    defineHomeScreens();
+    defineClientScreens();
+    defineOutcomeScreens();
+    defineShopScreens();
+    defineMinigameScreens();
+}
+
 }  // namespace
 
 void configure(const Build& build) {
     applyBuild(build);
     provideConfigurations(Runtime::current());
     connectModel();
+    defineScreens();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/native/DeviceControls.hpp"
 #include "game/config/QVAudioConfig.hpp"
 #include "game/model/FirstPlays.hpp"
+#include "game/screens/Routes.hpp"
 #include "game/startup/ApplicationEvents.hpp"
 #include "game/startup/Configuration.hpp"
 #include "game/startup/GlobalContentStack.hpp"
@@ -39,6 +40,12 @@ void loadSounds() {
     audio.loadSoundGroup(groups::kGameSoundGroup);
 }
 
+void openFirstScreens() {
+    QVContentStack& stack = *require<GlobalContentStack>().stack;
+    stack.pushContent(routes::background);
+    stack.pushContentAndStartWithLoading(routes::home);
+}
+
 }  // namespace
 
 void launch(const Build& build) {
@@ -49,7 +56,7 @@ void launch(const Build& build) {
     runStep("QV", showDebugOverlay);
     takeOverScreen();
     runStep("QVAudioConfig", loadSounds);
-    require<GlobalContentStack>();
+    runStep("main", openFirstScreens);
     runStep("main", seedFirstPlays);
     require<ApplicationEvents>();
 }
