@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "qvlibrary/ads/AdConstants.hpp"
+
+namespace qv {
+
+struct IncentivizedOfferParams {
+    std::optional<std::string> reward;  ///< Names the reward in analytics.
+};
+
+/// The one entry to advertising. Every call is harmless before the ad document has arrived, and
+/// when it never does.
+///
+///     ads().showInterstitialIfNoCredits("HomeScreen");
+///     ads().showIncentivizedOffer(guardUntilStop([this](bool watched) { pay(watched); }),
+///                                 kQVAdsIncentivizedInterstitialType);
+class QVAds {
+public:
+    static constexpr AnchorPoint topLeft{0, 0}, topCenter{0.5, 0}, topRight{1, 0};
+    static constexpr AnchorPoint centerLeft{0, 0.5}, center{0.5, 0.5}, centerRight{1, 0.5};
+    static constexpr AnchorPoint bottomLeft{0, 1}, bottomCenter{0.5, 1}, bottomRight{1, 1};
+
+    /// Asks for the store's ad document, whose answer sets the managers up.
+    void init();
+
+    bool hasNoAdsCredits() const;
+
+    // Banner
+
+    void showBanner();
+    void showBannerIfNoCredits();
+    void hideBanner();
+    bool showingBanner() const { return showingBanner_; }
+
+    /// Where the anchor point goes, in content units. A banner that is showing is drawn anew.
+    void setBannerPosition(double x, double y);
+    void setBannerAnchorPoint(AnchorPoint anchorPoint);
+
+    // Interstitials
+
+    /// Hides the banner. True when an interstitial is shown, or is being loaded to be shown.
+    bool showInterstitial(const std::string& screenTag);
+    bool showInterstitialIfNoCredits(const std::string& screenTag);
+
+    /// An interstitial that is still loading is not shown when it arrives.
+    void ignorePendingInterstitial();
+
+    // Rewarded videos, which the no-ads credit does not turn off
+
+    std::vector<IncentivizedOfferType> getIncentivizedOfferTypesAvaible() const;
+    bool hasIncentivizedOfferAvailable() const;
+
+    /// The callback hears later, and at most once, whether the reward was earned. It hears nothing
+    /// when no video is ready.
+    void showIncentivizedOffer(std::function<void(bool completed)> callback,
+                               IncentivizedOfferType offerType,
+                               const IncentivizedOfferParams& params = {});
+    bool hasIncentivizedOfferOnScreen() const;
+
+private:
+    bool showingBanner_ = false;
+};
+
+inline QVAds& ads() {
+    return require<QVAds>();
+}
+
+}  // namespace qv
