@@ -101,7 +101,7 @@ TEST_F(CaseManagerTest, AClientCanBeEndedFromItsOwnSignalAndOnlyASuccessIsKept) 
 }
 
 TEST_F(CaseManagerTest, ACrashLosesNothingOfAFinishedFrame) {
-    const Action changes[]{
+    const engine::Action changes[]{
         [] {
             completeClients(16);
             takeOnClient(3);
@@ -111,7 +111,7 @@ TEST_F(CaseManagerTest, ACrashLosesNothingOfAFinishedFrame) {
         [] { manager().getCase(3)->setDietByIndex(5); },
         [] { manager().getCase(3)->setDisplayedBriefing(); },
         [] { manager().getCase(3)->addEquipment(EquipmentData::equipments()[1]); }};
-    for (const Action& change : changes) {
+    for (const engine::Action& change : changes) {
         change();
         const CaseConfig before = manager().getCase(3)->config();
         step();

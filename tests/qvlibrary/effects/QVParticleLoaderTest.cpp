@@ -8,7 +8,7 @@ using enum EmitterEvent::Phase;
 
 class QVParticleLoaderTest : public EffectsTest {
 protected:
-    Ref<QVEmitter> sparks() {
+    engine::Ref<QVEmitter> sparks() {
         auto made = QVParticleLoader::newEmitter({.filePath = "sparks.json"});
         made->emitter.add([this](const EmitterEvent& event) { phases_.push_back(event.phase); });
         return made;

@@ -12,6 +12,14 @@ using QVSkeletonTest = EffectsTest;
 
 constexpr char kSlide[] = R"({"slide": {"bones": {"arm": {"x": [[0, 0], [10, 2400]]}}}})";
 
+int playingChannels() {
+    int count = 0;
+    for (int channel = 1; channel <= Audio::kChannels; ++channel) {
+        if (require<Audio>().isPlaying(channel)) ++count;
+    }
+    return count;
+}
+
 TEST_F(QVSkeletonTest, ImagesComeWithTheFirstFrameFromDataThatIsShared) {
     const auto config = rig("kit/trimmed");
     auto first = make<QVSkeleton>(config);
@@ -99,7 +107,7 @@ TEST_F(QVSkeletonTest, ImagesFollowTheirBoneAndKeepWhatOthersDidToThem) {
 
 TEST_F(QVSkeletonTest, ImagesKeepTheDrawOrderAboveWhateverIsInserted) {
     const auto skeleton = shown(rig("kit/plain", R"({"swap": {"drawOrder": [[0, "swapped"]]}})"));
-    const Ref<DisplayObject> guest = skeleton->add<Rect>(0, 0, 5, 5);
+    const engine::Ref<DisplayObject> guest = skeleton->add<Rect>(0, 0, 5, 5);
     skeleton->setAnimationByName("swap");
     step();
     EXPECT_THAT(skeleton->children(),
@@ -127,7 +135,7 @@ TEST_F(QVSkeletonTest, WhatCannotBeShownIsAnError) {
 }
 
 TEST_F(QVSkeletonTest, ACustomGroupKeepsItsOwnColours) {
-    Ref<Rect> red;
+    engine::Ref<Rect> red;
     const auto build = [&](QVSkeleton&) {
         auto group = make<Group>();
         red = group->add<Rect>(0, 0, 5, 5);
@@ -183,14 +191,14 @@ TEST_F(QVSkeletonTest, ASoundStartedOnceWaitsForItsStop) {
     const auto channelsAfter = [&](const char* animation) {
         skeleton->setAnimationByName(animation);
         step(2);
-        return require<Audio>().usedChannels();
+        return playingChannels();
     };
     EXPECT_EQ(channelsAfter("once"), 1);
     EXPECT_EQ(channelsAfter("once"), 1);
     EXPECT_EQ(channelsAfter("stop"), 0);
     EXPECT_EQ(channelsAfter("once"), 1);
     skeleton->gameObject_stop();
-    EXPECT_EQ(require<Audio>().usedChannels(), 0);
+    EXPECT_EQ(playingChannels(), 0);
 }
 
 TEST_F(QVSkeletonTest, AButtonAttachmentAnimatesItsTouchesAndGoesWithItsSlot) {
