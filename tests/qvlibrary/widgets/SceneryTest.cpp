@@ -94,7 +94,8 @@ TEST_F(StageTest, ListenersMayEmptyTheStageInTheMiddleOfAnUpdate) {
 
 TEST_F(GridTest, KeepsTheScreenCoveredAsItsGroupMovesAndOneUpdateAfterAJump) {
     const auto group = make<Group>();
-    QVGridController grid(*group, {.images = {{tile(200, 480)}}, .width = 200, .loops = {true, false}});
+    QVGridController grid(*group,
+                          {.images = {{tile(200, 480)}}, .width = 200, .loops = {true, false}});
     EXPECT_THAT(xsOf(group->children()), ElementsAre(100, 300));
     for (int move = 0; move < 30; ++move) {
         group->translate(37, 0);
@@ -120,7 +121,10 @@ TEST_F(GridTest, ImagesRepeatOnlyOnALoopingAxis) {
                          asked.push_back(index);
                          return GridImage{.image = tile(10, 10).image, .offsetX = 5};
                      },
-                 .getGridDimensions = [] { return GridDimensions{3, 1}; },
+                 .getGridDimensions =
+                     [] {
+                         return GridDimensions{3, 1};
+                     },
                  .getZIndexForItem = [](auto&, auto&, GridCell) { return 0; }});
     EXPECT_THAT(asked, ElementsAre(GridCell{1, 1}, GridCell{2, 1}));
     EXPECT_THAT(xsOf(group->children()), ElementsAre(245, 85));
@@ -146,11 +150,11 @@ TEST_F(GridTest, AnEmptyCellIsOccupiedByNothingUntilItLeaves) {
 
 TEST_F(ParallaxTest, EachLayerFollowsItsShareOfEveryMove) {
     const GridParams grid{.images = {{tile(320, 480)}}};
-    const auto parallax = newParallax(
-        {.style = ParallaxStyle{.layers = {{.grid = grid},
-                                           {.grid = grid, .velocityFactor = {0.5, 0}},
-                                           {grid, 0, 7, 0, 2}},
-                                .velocity = 2}});
+    const auto parallax =
+        newParallax({.style = ParallaxStyle{.layers = {{.grid = grid},
+                                                       {.grid = grid, .velocityFactor = {0.5, 0}},
+                                                       {grid, 0, 7, 0, 2}},
+                                            .velocity = 2}});
     const auto onScreen = [&] {
         std::vector<Vec2> origins;
         for (const auto& layer : parallax->children()) {

@@ -174,7 +174,7 @@ TEST_F(ScrollListTest, AFlickMovesOnByOneAndASlowDragEndsOnTheNearestItem) {
         int moves;
         int endsOn;
     };
-    const Gesture gestures[] = {{30, 5, 1},  {-30, 5, 2},  {-30, 40, 2}, {-50, 50, 3},
+    const Gesture gestures[] = {{30, 5, 1},  {-30, 5, 2}, {-30, 40, 2}, {-50, 50, 3},
                                 {-30, 5, 3}, {130, 5, 2}, {30, 5, 1}};
     for (const auto [distance, moves, endsOn] : gestures) {
         drag({160, 240}, {160 + distance, 240}, moves);

@@ -18,7 +18,8 @@ protected:
         options.listener = [this](const ScrollViewEvent& event) {
             static constexpr const char* kPhases[] = {"began", "moved", "ended", "cancelled"};
             static constexpr const char* kWays[] = {" up", " down", " left", " right"};
-            std::string line = event.touch ? kPhases[static_cast<int>(event.touch->phase)] : "limit";
+            std::string line =
+                event.touch ? kPhases[static_cast<int>(event.touch->phase)] : "limit";
             if (event.direction) line += kWays[static_cast<int>(*event.direction)];
             heard.push_back(line);
         };
@@ -138,8 +139,8 @@ TEST_F(ScrollViewTest, ALockedViewOnlyListensAndUnlockingFreesTheVerticalAxis) {
 TEST_F(ScrollViewTest, AButtonInsideHandsItsTouchOver) {
     open({});
     int releases = 0;
-    const auto button = view->put(
-        widget::newButton({.width = 80, .height = 80, .shape = ButtonShape{}}), 100, 150);
+    const auto button =
+        view->put(widget::newButton({.width = 80, .height = 80, .shape = ButtonShape{}}), 100, 150);
     button->callbacks.onRelease = [&] { ++releases; };
     button->touch.add([this](const TouchEvent& event) {
         if (event.phase == TouchPhase::moved) view->takeFocus(event);

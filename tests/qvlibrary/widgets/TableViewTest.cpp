@@ -17,15 +17,15 @@ protected:
             records.push_back(record);
         }
         const auto content = [](int record) { return make<Rect>(record, 30, 10, 10); };
-        return QVTableView::newList(
-            {.data = {records, content, std::move(cat)},
-             .look = {"icon.png", "icon.png", 320, 60},
-             .onRelease =
-                 [this](const TouchEvent& event) {
-                     taps.push_back(static_cast<TableRow*>(event.target)->id());
-                     return true;
-                 },
-             .order = {"none", "even"}});
+        return QVTableView::newList({.data = {records, content, std::move(cat)},
+                                     .look = {"icon.png", "icon.png", 320, 60},
+                                     .onRelease =
+                                         [this](const TouchEvent& event) {
+                                             taps.push_back(
+                                                 static_cast<TableRow*>(event.target)->id());
+                                             return true;
+                                         },
+                                     .order = {"none", "even"}});
     }
 
     static std::vector<int> ids(QVTableView& list, bool highlightedOnly = false) {

@@ -35,13 +35,13 @@ TableData exercises() {
 
 void showLegacyTable(Page& page) {
     const std::string folder = "qvlibrary/QVAssets/QVLevelBar/";
-    const auto list = page.put(QVTableView::newList(
-        {.data = exercises(),
-         .rowSize = 52,
-         .top = 40,
-         .bottom = 40,
-         .look = {folder + "background.png", folder + "fill.png", 280, 48, 20},
-         .order = {"Muscle"}}));
+    const auto list = page.put(
+        QVTableView::newList({.data = exercises(),
+                              .rowSize = 52,
+                              .top = 40,
+                              .bottom = 40,
+                              .look = {folder + "background.png", folder + "fill.png", 280, 48, 20},
+                              .order = {"Muscle"}}));
     list->enableSelected();
     list->listItems().highlight(1);
     list->listItems().scroll(-90);

@@ -40,11 +40,12 @@ Ref<QVScrollList> addColumn(Page& page, double x, TableViewParams params) {
 }  // namespace
 
 void showScrollLists(Page& page) {
-    page.put(newTableView({.style = TableViewStyle{.orientation = LayoutAxis::horizontal, .xOffset = 10},
-                           .y = 65,
-                           .numItems = 100,
-                           .itemCallback = newSlide,
-                           .initialFocus = 50}));
+    page.put(
+        newTableView({.style = TableViewStyle{.orientation = LayoutAxis::horizontal, .xOffset = 10},
+                      .y = 65,
+                      .numItems = 100,
+                      .itemCallback = newSlide,
+                      .initialFocus = 50}));
     page.caption("a hundred items that snap", 160, 120);
 
     const auto lazy = addColumn(page, 82, {.numItems = 100, .itemCallback = newRow});

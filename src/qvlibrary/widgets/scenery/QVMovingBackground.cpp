@@ -21,7 +21,8 @@ Ref<DisplayObject> buildImage(const MovingImage& info) {
 }
 
 double drawOffset(const MovingImage::Offset& offset) {
-    return offset.min == offset.max ? offset.min : require<Random>().uniform(offset.min, offset.max);
+    return offset.min == offset.max ? offset.min
+                                    : require<Random>().uniform(offset.min, offset.max);
 }
 
 Vec2 screenCenterOn(LayoutAxis axis) {

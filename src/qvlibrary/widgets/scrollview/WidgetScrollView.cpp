@@ -54,8 +54,8 @@ WidgetScrollView::WidgetScrollView(ScrollViewOptions options)
         onTouch(event);
         return true;
     });
-    listeners_ +=
-        require<Frames>().enterFrame.listen([this](const FrameEvent& frame) { onFrame(frame.time); });
+    listeners_ += require<Frames>().enterFrame.listen(
+        [this](const FrameEvent& frame) { onFrame(frame.time); });
     placeWidget(*this, {options_.left, options_.top, options_.x, options_.y});
 }
 
@@ -77,9 +77,9 @@ void WidgetScrollView::onTouch(TouchEvent event) {
 
     if (!options_.isLocked) momentum_.touch(event, touchDown);
     event.target = this;
-    callIfSet(options_.listener, ScrollViewEvent{.touch = event,
-                                                 .target = this,
-                                                 .direction = momentum_.dragDirection()});
+    callIfSet(
+        options_.listener,
+        ScrollViewEvent{.touch = event, .target = this, .direction = momentum_.dragDirection()});
 }
 
 void WidgetScrollView::onFrame(Millis now) {

@@ -61,7 +61,8 @@ void QVTableView::press(TableRow& row, const TouchEvent& event) {
     tween_.cancel();
     trackVelocity();
     if (row.canHighlight()) {
-        highlightDelay_ = Timer(kHighlightDelay, [this, id = row.id()] { listItems_->highlight(id); });
+        highlightDelay_ =
+            Timer(kHighlightDelay, [this, id = row.id()] { listItems_->highlight(id); });
     }
 }
 

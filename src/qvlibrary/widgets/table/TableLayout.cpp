@@ -6,7 +6,9 @@ namespace qv {
 
 TableLayout::TableLayout(const TableData& data, double rowSize,
                          const std::vector<std::string>& order) {
-    const auto addRow = [&](int id) { rows.push_back({id, std::exchange(height, height + rowSize)}); };
+    const auto addRow = [&](int id) {
+        rows.push_back({id, std::exchange(height, height + rowSize)});
+    };
     std::map<std::string, std::vector<int>> unplaced;
     for (int id = 1; id <= data.size(); ++id) {
         if (data.categories().empty()) {

@@ -52,7 +52,8 @@ public:
         Vec2 buttonOffset;  ///< Added after every tab.
         ContentCallback contentCallback;
         Callbacks callbacks;
-        bool ignoreReferencePoint = false;  ///< A content keeps its anchor, instead of its top left.
+        bool ignoreReferencePoint =
+            false;  ///< A content keeps its anchor, instead of its top left.
     };
 
     explicit QVTabView(const Params& params);
