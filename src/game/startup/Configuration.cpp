@@ -4,8 +4,11 @@
 #include "game/config/QVAchievementsManagerConfig.hpp"
 #include "game/config/QVAnalyticsConfig.hpp"
 #include "game/config/QVCreditsConfig.hpp"
+#include "game/config/QVGameNetworkConfig.hpp"
 #include "game/config/QVInteractionConfig.hpp"
+#include "game/config/QVLocalNotificationsConfig.hpp"
 #include "game/config/QVProductsConfig.hpp"
+#include "game/config/QVRatingConfig.hpp"
 #include "game/config/QVStyleConfig.hpp"
 #include "game/config/QVTableToDiskConfig.hpp"
 #include "game/config/QVTagsManagerConfig.hpp"
@@ -13,6 +16,7 @@
 #include "game/model/CaseServices.hpp"
 #include "game/model/Version2Fixture.hpp"
 #include "game/startup/Screens.hpp"
+#include "game/startup/Reminders.hpp"
 #include "game/ui/CharacterPhoto.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
 
@@ -36,10 +40,14 @@ void provideConfigurations(Runtime& runtime) {
     runtime.provide<QVCreditsConfig>(creditsConfig());
     runtime.provide<QVProductsConfig>(productsConfig());
     runtime.provide<QVAchievementsManagerConfig>(achievementsConfig());
+    runtime.provide<QVGameNetworkConfig>(gameNetworkConfig());
+    runtime.provide<QVLocalNotificationsConfig>(localNotificationsConfig());
+    runtime.provide<QVRatingConfig>(gameRatingConfig());
 }
 
 void connectModel() {
     require<QVRequire>().defineValue<DataFixture>(kVersion2FixturePath, Version2Fixture::run);
+    require<CaseServices>().remind = remind;
     require<CaseServices>().takePhoto = [](const CaseConfig& client, const std::string& fileName) {
         require<CharacterPhotos>().take(client, fileName);
     };

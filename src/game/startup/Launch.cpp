@@ -11,6 +11,7 @@
 #include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/economy/achievements/QVAchievementsManager.hpp"
 #include "qvlibrary/economy/achievements/QVAchievementsReporter.hpp"
+#include "qvlibrary/services/gamenetwork/QVGameNetwork.hpp"
 #include "qvlibrary/startup/QVLibrary.hpp"
 #include "qvlibrary/startup/Steps.hpp"
 #include "qvlibrary/style/text/QVBitmapText.hpp"
@@ -18,9 +19,17 @@
 namespace game {
 namespace {
 
+void reportToGameNetwork() {
+    require<QVAchievementsReporter>().gameNetwork.unlockAchievement = [](const std::string& id,
+                                                                         bool showBanner) {
+        gameNetwork().unlockAchievement(id, {}, showBanner);
+    };
+}
+
 void startAchievements() {
+    loadModule<QVGameNetwork>("QVGameNetwork");
     loadModule<QVAchievementsManager>("QVAchievementsManager");
-    loadModule<QVAchievementsReporter>("QVAchievementsReporter");
+    runStep("QVAchievementsReporter", reportToGameNetwork);
 }
 
 void showDebugOverlay() {
