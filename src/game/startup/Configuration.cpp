@@ -15,8 +15,8 @@
 #include "game/config/QVVersionConfig.hpp"
 #include "game/model/CaseServices.hpp"
 #include "game/model/Version2Fixture.hpp"
-#include "game/startup/Screens.hpp"
 #include "game/startup/Reminders.hpp"
+#include "game/startup/Screens.hpp"
 #include "game/ui/CharacterPhoto.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
 
