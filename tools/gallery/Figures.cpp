@@ -27,7 +27,7 @@ FigureGrid::FigureGrid(Page& page, int columns, int rows)
 
 Ref<Character> FigureGrid::add(const CaseConfig& client, std::string caption,
                                const std::string& animation, Seconds moment) {
-    constexpr Size kRoom{210, 335};
+    constexpr Size kRoom{250, 335};
     constexpr double kCaptionHeight = 11;
     const int column = count_ % columns_;
     const int row = count_++ / columns_;
