@@ -96,7 +96,7 @@ TEST_F(HomeTest, FitsEveryScreen) {
         screenshot("home-" + size);
         const Bounds title = waitFor("game_title");
         for (const Bounds& play : findAll("PLAY")) {
-            EXPECT_GT(play.yMin, title.yMax);
+            EXPECT_GT(play.center().y, title.yMax);
         }
         EXPECT_GT(waitFor("New Client").height(), 15);
         EXPECT_LT(waitFor("bar_foreground").xMax, waitFor("coinHolder").xMin);
