@@ -19,9 +19,9 @@ TEST_F(HomeTourTest, APlayerWhoKeepsOpeningTheMenusLeavesNothingBehind) {
     const auto first = tour();
     tour();
     const auto third = tour();
-    EXPECT_EQ(third.nodes, first.nodes);
+    EXPECT_EQ(third.alive.nodes, first.alive.nodes);
     EXPECT_EQ(third.tweens, first.tweens);
-    EXPECT_EQ(third.listeners, first.listeners);
+    EXPECT_EQ(third.alive.listeners, first.alive.listeners);
 }
 
 }  // namespace
