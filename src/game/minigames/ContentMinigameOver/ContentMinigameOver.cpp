@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Numbers.hpp"
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/model/CaseManager.hpp"
 #include "game/ui/BannerHolder.hpp"
@@ -25,7 +26,7 @@ const TextStyle MinigameName{kFont, 24, Colors::White};
 
 constexpr Size kBox{280, 220};
 constexpr double kScoreY = -60;
-constexpr Vec2 kReward{58, -5};   ///< The stat's place; the coins mirror it.
+constexpr Vec2 kReward{58, -5};    ///< The stat's place; the coins mirror it.
 constexpr Vec2 kButton{31.5, 56};  ///< Next's place; Share mirrors it.
 constexpr Vec2 kIconOnHolder{-26, -1};
 
@@ -39,9 +40,8 @@ TrainingResult applyResult(const MinigameOverParams& params) {
 
     const int favorite =
         require<QVSettings>().readInt("favoriteWorkoutNumber" + client->energyCredit(), 0);
-    const TrainingResult result =
-        trainingResult(params.minigameType, params.points, params.bonus,
-                       favorite > 0 && favorite == params.activityNumber);
+    const TrainingResult result = trainingResult(params.minigameType, params.points, params.bonus,
+                                                 favorite > 0 && favorite == params.activityNumber);
 
     require<QVAnalytics>().sendSegmentedValueHit("Minigame", "Played " + params.activityName,
                                                  QVAnalytics::buildSegments(50, 1000),
@@ -80,8 +80,8 @@ void ContentMinigameOver::addCoins(double coins) {
 }
 
 void ContentMinigameOver::addStat(double change) {
-    const auto holder = newHolder({.style = general::holder::Stat,
-                                   .label = (change > 0 ? "+" : "") + formatNumber(change)});
+    const auto holder = newHolder(
+        {.style = general::holder::Stat, .label = (change > 0 ? "+" : "") + formatNumber(change)});
     const auto frames = frameIndexesFromImageSheetByFormat(
         *general::sheet.info(), fmt::format("anim_{}%02d", toText(statOf(params_.minigameType))), 1,
         8);

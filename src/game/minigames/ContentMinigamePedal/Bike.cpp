@@ -34,7 +34,8 @@ void Bike::followFeet() {
     const auto rider = rider_.lock();
     const TrackEntry* stroke =
         rider ? rider->skeleton()->getCurrentAnimationData(CharacterRig::kState) : nullptr;
-    if (stroke) findBone("crank")->local.rotation = 360 * (stroke->time / stroke->animation->duration);
+    if (!stroke) return;
+    findBone("crank")->pose.rotation = 360 * stroke->animationTime() / stroke->animation->duration;
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/minigames/ContentMinigamePedal/ContentMinigamePedal.hpp"
 
-#include <numbers>
-
+#include "engine/base/Numbers.hpp"
 #include "engine/display/Stage.hpp"
 #include "game/config/QVAudioConfig.hpp"
 #include "game/minigames/ContentMinigamePedal/Bike.hpp"
@@ -27,7 +26,7 @@ constexpr double kStepAngle = 5;
 constexpr double kCrankHeight = 45;
 
 double degreesOf(Vec2 offset) {
-    return std::atan2(offset.y, offset.x) * 180 / std::numbers::pi;
+    return toDegrees(std::atan2(offset.y, offset.x));
 }
 
 /// The degrees from one offset to the other; above 0 is anticlockwise on the screen.

@@ -92,8 +92,8 @@ void ContentMinigameRope::jump() {
 }
 
 void ContentMinigameRope::startMoveRope() {
-    const Millis turn = times_.ropePeriod + require<Random>().uniform() * kRopePeriodVariation *
-                                                kFirstTimes.ropePeriod;
+    const Millis turn = times_.ropePeriod +
+                        require<Random>().uniform() * kRopePeriodVariation * kFirstTimes.ropePeriod;
     const auto judge = [this, target = launchTime() + kTargetShare * turn] {
         rope_->toBack();
         if (checkTiming(target)) startMoveRope();

@@ -32,7 +32,7 @@ void ContentMinigameWeight::onWorkoutStart() {
 }
 
 double ContentMinigameWeight::weightY() const {
-    return character_->y() - character_->findBone("weight")->worldY();
+    return character_->y() - character_->findBone("weight")->worldY;
 }
 
 void ContentMinigameWeight::onTouchEvent(const TouchEvent& event) {

@@ -17,9 +17,11 @@ void showMessage(QVContent& screen, Praise praise, Vec2 place, Millis delay) {
     message->setScale(0.8);
     const auto remove = [message] { message->removeSelf(); };
     screen.transitionTo(message, {.alpha = 0, .time = 350ms, .delay = delay});
-    screen.transitionTo(
-        message,
-        {.y = place.y - 50, .time = 400ms, .delay = delay, .onComplete = remove, .onCancel = remove});
+    screen.transitionTo(message, {.y = place.y - 50,
+                                  .time = 400ms,
+                                  .delay = delay,
+                                  .onComplete = remove,
+                                  .onCancel = remove});
 }
 
 }  // namespace game

@@ -20,19 +20,20 @@ PaceBar::PaceBar(const SpriteSheet& sheet, double zoneHeight) {
     const auto layers = make<Group>();
     layers->put(newImage(sheet.frame("bar_base")));
     const auto maskGroup = layers->add<Group>();
-    maskGroup->setMask(loadScaledMask(std::string(minigameGeneralResourcesFolder) + "bar_mask.png"));
+    maskGroup->setMask(
+        loadScaledMask(std::string(minigameGeneralResourcesFolder) + "bar_mask.png"));
     layers->put(newImage(sheet.frame("bar_foreground")));
 
-    bar_ = add<QVLoadingBar>(QVLoadingBar::Params{
-        .maxValue = kFull,
-        .x = centerX(),
-        .y = screenTop() + 0.18 * screenHeight(),
-        .backgroundImage = ImageStyle{.builder = [layers] { return layers; }},
-        .fillImages = {{.image = sheet.frame("slider")}},
-        .fillInsetLeft = 110,
-        .fillInsetTop = -15,
-        .fillInsetRight = 145,
-        .fillInsetBottom = 15});
+    bar_ = add<QVLoadingBar>(
+        QVLoadingBar::Params{.maxValue = kFull,
+                             .x = centerX(),
+                             .y = screenTop() + 0.18 * screenHeight(),
+                             .backgroundImage = ImageStyle{.builder = [layers] { return layers; }},
+                             .fillImages = {{.image = sheet.frame("slider")}},
+                             .fillInsetLeft = 110,
+                             .fillInsetTop = -15,
+                             .fillInsetRight = 145,
+                             .fillInsetBottom = 15});
 
     const Size size = bar_->size();
     xMin_ = bar_->x() - kHalfTrack * size.width;

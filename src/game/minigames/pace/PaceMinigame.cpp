@@ -18,7 +18,8 @@ void PaceMinigame::addBar(const SpriteSheet& sheet, double zoneHeight) {
 }
 
 void PaceMinigame::startAutoUpdate() {
-    startTimer("autoUpdateTimer", 10ms, [this] { updateBar(); }, Repeat::forever);
+    startTimer(
+        "autoUpdateTimer", 10ms, [this] { updateBar(); }, Repeat::forever);
 }
 
 void PaceMinigame::updateBar() {
