@@ -6,6 +6,8 @@
 #include "desktop/standins/WindowsPhoneHost.hpp"
 #include "desktop/standins/analytics/AnalyticsStandIns.hpp"
 #include "desktop/standins/analytics/CrashReportStandIn.hpp"
+#include "desktop/standins/services/ServiceStandIns.hpp"
+#include "desktop/standins/services/WindowsPhoneServices.hpp"
 #include "desktop/standins/store/StoreFronts.hpp"
 #include "engine/base/Runtime.hpp"
 #include "engine/native/Plugins.hpp"
@@ -25,9 +27,11 @@ void installStandIns() {
     addAttributionStandIns(plugins);
     addTagStandIns(plugins);
     addStorePlugins(plugins);
+    addServiceStandIns(plugins);
 
     auto& windowsPhone = require<WindowsPhoneHost>();
     serveStore(windowsPhone);
+    serveDeviceServices(windowsPhone);
 }
 
 }  // namespace desktop
