@@ -7,7 +7,13 @@
 
 #include "qvlibrary/ads/AdConstants.hpp"
 
+namespace engine {
+struct HttpResponse;
+}
+
 namespace qv {
+
+struct AdObject;
 
 struct IncentivizedOfferParams {
     std::optional<std::string> reward;  ///< Names the reward in analytics.
@@ -24,6 +30,8 @@ public:
     static constexpr AnchorPoint topLeft{0, 0}, topCenter{0.5, 0}, topRight{1, 0};
     static constexpr AnchorPoint centerLeft{0, 0.5}, center{0.5, 0.5}, centerRight{1, 0.5};
     static constexpr AnchorPoint bottomLeft{0, 1}, bottomCenter{0.5, 1}, bottomRight{1, 1};
+
+    QVAds();
 
     /// Asks for the store's ad document, whose answer sets the managers up.
     void init();
@@ -50,6 +58,9 @@ public:
     /// An interstitial that is still loading is not shown when it arrives.
     void ignorePendingInterstitial();
 
+    /// The loaded interstitial that the screen would show, or null.
+    Ref<AdObject> hasInterstitialReadyForScreen(const std::string& screenName) const;
+
     // Rewarded videos, which the no-ads credit does not turn off
 
     std::vector<IncentivizedOfferType> getIncentivizedOfferTypesAvaible() const;
@@ -62,8 +73,18 @@ public:
                                const IncentivizedOfferParams& params = {});
     bool hasIncentivizedOfferOnScreen() const;
 
+    // The more-games pages of the ad networks; a screen opens `QVMoreGames` instead
+
+    bool hasMoreGamesNetwork() const;
+    void showMoreGames();
+
 private:
+    bool showsAds() const;
+    void receiveDocument(const HttpResponse& response);
+
     bool showingBanner_ = false;
+    Connection documentRequest_;
+    Connection suspension_;
 };
 
 inline QVAds& ads() {
