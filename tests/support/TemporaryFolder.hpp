@@ -1,21 +1,9 @@
 #pragma once
 
-#include <filesystem>
+#include "desktop/launch/TemporaryFolder.hpp"
 
 namespace support {
 
-/// A new, empty folder that is deleted with all it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using desktop::TemporaryFolder;
 
 }  // namespace support

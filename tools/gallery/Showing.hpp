@@ -1,10 +1,14 @@
 #pragma once
 
-#include <filesystem>
-
+#include "desktop/launch/Session.hpp"
+#include "desktop/launch/TemporaryFolder.hpp"
 #include "engine/display/Pixels.hpp"
 #include "gallery/Page.hpp"
 #include "gallery/PageList.hpp"
+
+namespace desktop {
+class Window;
+}
 
 namespace gallery {
 
@@ -12,23 +16,16 @@ namespace gallery {
 /// its stage. There is one at a time.
 class Showing {
 public:
-    Showing(const PageEntry& entry, PixelSize screen);
-    ~Showing();
+    Showing(const PageEntry& entry, PixelSize screen, desktop::Window* window = nullptr);
+
+    desktop::Session& session() { return session_; }
 
     /// Runs the page for its settling time, and draws it.
     Pixels takePicture();
 
 private:
-    /// Goes with all that is in it.
-    struct DataFolder {
-        DataFolder();
-        ~DataFolder();
-
-        std::filesystem::path path;
-    };
-
-    DataFolder dataFolder_;
-    Runtime runtime_;
+    desktop::TemporaryFolder dataFolder_;
+    desktop::Session session_;
     Ref<Page> page_;
 };
 

@@ -12,7 +12,6 @@ namespace desktop::look {
 
 constexpr Color kInk = Color::hex(0x3A1D3B);
 constexpr Color kCream = Color::hex(0xFFF4DC);
-constexpr Color kTeal = Color::hex(0x14C2B4);
 constexpr Color kSky = Color::hex(0x1E8FE0);
 constexpr Color kGreen = Color::hex(0x1DB32F);
 constexpr Color kCoral = Color::hex(0xFF5E57);

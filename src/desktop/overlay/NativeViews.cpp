@@ -3,6 +3,8 @@
 #include "desktop/overlay/Dialogs.hpp"
 #include "desktop/overlay/Layers.hpp"
 #include "desktop/overlay/Spinner.hpp"
+#include "desktop/overlay/TextEditors.hpp"
+#include "desktop/overlay/web/PageView.hpp"
 #include "desktop/standins/DeviceControlsStandIn.hpp"
 #include "desktop/standins/PopupsStandIn.hpp"
 
@@ -22,6 +24,8 @@ void installNativeViews() {
     runtime.require<Dialogs>();
     runtime.provide<Alerts, CardAlerts>();
     runtime.provide<BusyIndicator, Spinner>();
+    runtime.provide<TextInputs, TextEditors>();
+    runtime.provide<WebViews, PageViews>();
     runtime.provide<Popups, PopupsStandIn>();
     runtime.provide<DeviceControls, DeviceControlsStandIn>();
 }

@@ -28,6 +28,8 @@ public:
         double fontSize = 12;
         Align align = Align::left;
         Color textColor = Color::grey(0);
+
+        bool operator==(const Params&) const = default;
     };
 
     explicit TextInput(Params initial) : params(std::move(initial)) {}

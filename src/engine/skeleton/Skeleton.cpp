@@ -58,7 +58,7 @@ void Skeleton::setAttachment(std::size_t slot, std::string_view key) {
 
 void Skeleton::lookUpAttachment(std::size_t slot) {
     const std::string& key = slots_[slot].attachmentKey;
-    const Attachment* worn = skin_->find(slot, key);
+    const RegionAttachment* worn = skin_->find(slot, key);
     slots_[slot].attachment = worn ? worn : data_->skins.front().find(slot, key);
 }
 

@@ -16,8 +16,9 @@ struct Slot {
     const SlotData* data = nullptr;
     const Bone* bone = nullptr;
     Color color;
-    std::string attachmentKey;               ///< Set through `Skeleton::setAttachment`.
-    const Attachment* attachment = nullptr;  ///< What the skins hold under that key, if anything.
+    std::string attachmentKey;  ///< Set through `Skeleton::setAttachment`.
+    const RegionAttachment* attachment =
+        nullptr;  ///< What the skins hold under that key, if anything.
 };
 
 /// One posable instance of skeleton data. It starts in the setup pose with only the default skin;

@@ -16,7 +16,7 @@ std::size_t indexOf(const std::vector<Item>& items, std::string_view name, std::
 
 }  // namespace
 
-const Attachment* Skin::find(std::size_t slot, std::string_view key) const {
+const RegionAttachment* Skin::find(std::size_t slot, std::string_view key) const {
     const auto found = attachments[slot].find(key);
     return found == attachments[slot].end() ? nullptr : &found->second;
 }

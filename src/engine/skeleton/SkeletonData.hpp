@@ -48,7 +48,7 @@ struct SlotData {
 };
 
 /// A picture, and where its centre lies on the bone of its slot.
-struct Attachment {
+struct RegionAttachment {
     std::string name;  ///< Says which picture it is. A skin may hold it under another key.
     double x = 0;
     double y = 0;
@@ -67,10 +67,11 @@ struct Skin {
     };
 
     std::string name;
-    std::vector<std::map<std::string, Attachment, std::less<>>> attachments;  ///< By slot and key.
-    std::vector<Fit> fits;                                                    ///< By bone.
+    std::vector<std::map<std::string, RegionAttachment, std::less<>>>
+        attachments;        ///< By slot and key.
+    std::vector<Fit> fits;  ///< By bone.
 
-    const Attachment* find(std::size_t slot, std::string_view key) const;
+    const RegionAttachment* find(std::size_t slot, std::string_view key) const;
 };
 
 struct ReachPose {

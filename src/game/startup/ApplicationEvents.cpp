@@ -1,21 +1,19 @@
 #include "game/startup/ApplicationEvents.hpp"
 
 #include "engine/base/Application.hpp"
-#include "game/config/ReminderSignals.hpp"
-#include "qvlibrary/core/QVNotification.hpp"
+#include "game/startup/Reminders.hpp"
+#include "qvlibrary/services/notifications/QVLocalNotifications.hpp"
 
 namespace game {
-namespace {
-
-/// Reminders count from the latest suspend.
-void rescheduleReminders() {
-    sharedBus().notify(kScheduleLocalNotifications);
-}
-
-}  // namespace
 
 ApplicationEvents::ApplicationEvents() {
-    listeners_ += require<Application>().on(SystemEvent::Type::suspend, rescheduleReminders);
+    auto& application = require<Application>();
+    listeners_ += application.on(SystemEvent::Type::suspend, [] {
+        localNotifications().clearBadge();
+        rescheduleReminders();
+    });
+    listeners_ +=
+        application.on(SystemEvent::Type::exit, [] { localNotifications().clearBadge(); });
 }
 
 }  // namespace game

@@ -4,14 +4,19 @@
 #include "game/config/QVAchievementsManagerConfig.hpp"
 #include "game/config/QVAnalyticsConfig.hpp"
 #include "game/config/QVCreditsConfig.hpp"
+#include "game/config/QVGameNetworkConfig.hpp"
 #include "game/config/QVInteractionConfig.hpp"
+#include "game/config/QVLocalNotificationsConfig.hpp"
 #include "game/config/QVProductsConfig.hpp"
+#include "game/config/QVRatingConfig.hpp"
 #include "game/config/QVStyleConfig.hpp"
 #include "game/config/QVTableToDiskConfig.hpp"
 #include "game/config/QVTagsManagerConfig.hpp"
 #include "game/config/QVVersionConfig.hpp"
 #include "game/model/CaseServices.hpp"
 #include "game/model/Version2Fixture.hpp"
+#include "game/startup/Reminders.hpp"
+#include "game/startup/Screens.hpp"
 #include "game/ui/CharacterPhoto.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
 
@@ -35,13 +40,25 @@ void provideConfigurations(Runtime& runtime) {
     runtime.provide<QVCreditsConfig>(creditsConfig());
     runtime.provide<QVProductsConfig>(productsConfig());
     runtime.provide<QVAchievementsManagerConfig>(achievementsConfig());
+    runtime.provide<QVGameNetworkConfig>(gameNetworkConfig());
+    runtime.provide<QVLocalNotificationsConfig>(localNotificationsConfig());
+    runtime.provide<QVRatingConfig>(gameRatingConfig());
 }
 
 void connectModel() {
     require<QVRequire>().defineValue<DataFixture>(kVersion2FixturePath, Version2Fixture::run);
+    require<CaseServices>().remind = remind;
     require<CaseServices>().takePhoto = [](const CaseConfig& client, const std::string& fileName) {
         require<CharacterPhotos>().take(client, fileName);
     };
+}
+
+void defineScreens() {
+    defineHomeScreens();
+    defineClientScreens();
+    defineOutcomeScreens();
+    defineShopScreens();
+    defineMinigameScreens();
 }
 
 }  // namespace
@@ -50,6 +67,7 @@ void configure(const Build& build) {
     applyBuild(build);
     provideConfigurations(Runtime::current());
     connectModel();
+    defineScreens();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/native/DeviceControls.hpp"
 #include "game/config/QVAudioConfig.hpp"
 #include "game/model/FirstPlays.hpp"
+#include "game/screens/Routes.hpp"
 #include "game/startup/ApplicationEvents.hpp"
 #include "game/startup/Configuration.hpp"
 #include "game/startup/GlobalContentStack.hpp"
@@ -10,6 +11,7 @@
 #include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/economy/achievements/QVAchievementsManager.hpp"
 #include "qvlibrary/economy/achievements/QVAchievementsReporter.hpp"
+#include "qvlibrary/services/gamenetwork/QVGameNetwork.hpp"
 #include "qvlibrary/startup/QVLibrary.hpp"
 #include "qvlibrary/startup/Steps.hpp"
 #include "qvlibrary/style/text/QVBitmapText.hpp"
@@ -17,9 +19,17 @@
 namespace game {
 namespace {
 
+void reportToGameNetwork() {
+    require<QVAchievementsReporter>().gameNetwork.unlockAchievement = [](const std::string& id,
+                                                                         bool showBanner) {
+        gameNetwork().unlockAchievement(id, {}, showBanner);
+    };
+}
+
 void startAchievements() {
+    loadModule<QVGameNetwork>("QVGameNetwork");
     loadModule<QVAchievementsManager>("QVAchievementsManager");
-    loadModule<QVAchievementsReporter>("QVAchievementsReporter");
+    runStep("QVAchievementsReporter", reportToGameNetwork);
 }
 
 void showDebugOverlay() {
@@ -39,6 +49,12 @@ void loadSounds() {
     audio.loadSoundGroup(groups::kGameSoundGroup);
 }
 
+void openFirstScreens() {
+    QVContentStack& stack = *require<GlobalContentStack>().stack;
+    stack.pushContent(routes::background);
+    stack.pushContentAndStartWithLoading(routes::home);
+}
+
 }  // namespace
 
 void launch(const Build& build) {
@@ -49,7 +65,7 @@ void launch(const Build& build) {
     runStep("QV", showDebugOverlay);
     takeOverScreen();
     runStep("QVAudioConfig", loadSounds);
-    require<GlobalContentStack>();
+    runStep("main", openFirstScreens);
     runStep("main", seedFirstPlays);
     require<ApplicationEvents>();
 }

@@ -18,6 +18,15 @@ const Value& configOf(const CustomAttachmentConfigs::ByName<Value>& category,
     return found->second;
 }
 
+Ref<DisplayObject> newButton(const CustomAttachmentConfigs::Button& params, QVSkeleton& skeleton) {
+    if (const auto* old = std::get_if<ButtonOld::Params>(&params)) return make<ButtonOld>(*old);
+
+    auto button = make<ButtonSkeleton>(std::get<ButtonSkeleton::Params>(params));
+    button->gameObject_start();
+    skeleton.gameObject_insert(*button);
+    return button;
+}
+
 }  // namespace
 
 CustomAttachments::CustomAttachments(Ref<const CustomAttachmentConfigs> configs)
@@ -35,6 +44,7 @@ Ref<DisplayObject> CustomAttachments::buildByType(const CustomName& custom, QVSk
     if (type == "_box") return newBox(configOf(configs_->box, "Box", name));
     if (type == "_group") return configOf(configs_->group, "Group", name)(skeleton);
     if (type == "_em") return buildEmitter(name);
+    if (type == "_bt") return newButton(configOf(configs_->button, "Button", name), skeleton);
     if (type == "_img") {
         const auto& style = configOf(configs_->image, "Image", name);
         return style ? newImage(*style) : make<Group>();

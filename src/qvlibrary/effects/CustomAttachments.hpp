@@ -4,29 +4,32 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "qvlibrary/audio/SoundInfo.hpp"
 #include "qvlibrary/effects/AttachmentNames.hpp"
+#include "qvlibrary/effects/ButtonSkeleton.hpp"
 #include "qvlibrary/effects/QVParticleLoader.hpp"
 #include "qvlibrary/style/Box.hpp"
 #include "qvlibrary/style/ImageStyle.hpp"
 #include "qvlibrary/style/Texts.hpp"
+#include "qvlibrary/widgets/kit/ButtonOld.hpp"
 
 namespace qv {
-
-class QVSkeleton;
 
 /// What a skeleton shows for attachments such as "_txt/title", and plays for events such as
 /// "_snd/whoosh", each under the name after the "/".
 struct CustomAttachmentConfigs {
     template <class Value>
     using ByName = std::map<std::string, Value>;
+    using Button = std::variant<ButtonOld::Params, ButtonSkeleton::Params>;
 
     ByName<TextParams> text;                  ///< "_txt"
     ByName<std::optional<ImageStyle>> image;  ///< "_img"; absent shows nothing.
     ByName<Box::Params> box;                  ///< "_box"
     ByName<std::function<Ref<DisplayObject>(QVSkeleton&)>> group;  ///< "_group"
     ByName<EmitterConfig> emitter;                                 ///< "_em"
+    ByName<Button> button;                                         ///< "_bt"
     ByName<SoundRef> sound;                                        ///< "_snd"
 };
 

@@ -167,7 +167,7 @@ void QVSkeleton::onFinalize() {
     gameObject_stop();
 }
 
-Ref<DisplayObject> QVSkeleton::createImage(const Attachment& attachment) {
+Ref<DisplayObject> QVSkeleton::createImage(const RegionAttachment& attachment) {
     if (config_.createImage) {
         if (auto image = config_.createImage(attachment, *this)) return image;
     }

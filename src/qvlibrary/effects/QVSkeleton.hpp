@@ -77,7 +77,7 @@ protected:
     void onStop() override;
     void onFinalize() override;
 
-    Ref<DisplayObject> createImage(const Attachment& attachment) override;
+    Ref<DisplayObject> createImage(const RegionAttachment& attachment) override;
     void tintImage(DisplayObject& image, const Color& color) override;
 
 private:

@@ -55,7 +55,7 @@ struct SkeletonConfig {
     Ref<const CustomAttachmentConfigs> customAttachmentConfigs;
 
     /// Asked first for every image; null leaves it to the attachment's name.
-    std::function<Ref<DisplayObject>(const Attachment&, QVSkeleton&)> createImage;
+    std::function<Ref<DisplayObject>(const RegionAttachment&, QVSkeleton&)> createImage;
 
     std::function<std::optional<AttachmentNames>(std::string_view)> namesFromDataPath =
         qv::namesFromDataPath;

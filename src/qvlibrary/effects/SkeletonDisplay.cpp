@@ -46,12 +46,12 @@ void SkeletonDisplay::setFillColor(const Color& color) {
     skeleton_.color = color;
 }
 
-Ref<DisplayObject> SkeletonDisplay::createImage(const Attachment& attachment) {
+Ref<DisplayObject> SkeletonDisplay::createImage(const RegionAttachment& attachment) {
     const std::string file = attachment.name + ".png";
     return require<Textures>().exists(file) ? make<Image>(file) : nullptr;
 }
 
-bool SkeletonDisplay::modifyImage(DisplayObject&, const Attachment&) {
+bool SkeletonDisplay::modifyImage(DisplayObject&, const RegionAttachment&) {
     return false;
 }
 
@@ -93,7 +93,7 @@ void SkeletonDisplay::matchAttachment(SlotImage& shown, const Slot& slot) {
     }
     if (!slot.attachment) return;
 
-    const Attachment& attachment = *slot.attachment;
+    const RegionAttachment& attachment = *slot.attachment;
     auto image = createImage(attachment);
     if (!image) return printLine("Error creating image: {}", attachment.name);
     image->setAnchor(0.5, 0.5);
@@ -105,7 +105,7 @@ void SkeletonDisplay::matchAttachment(SlotImage& shown, const Slot& slot) {
 /// The skeleton's y axis points up and the display's down.
 void SkeletonDisplay::place(SlotImage& shown, const Slot& slot) {
     const Bone& bone = *slot.bone;
-    const Attachment& attachment = *shown.attachment;
+    const RegionAttachment& attachment = *shown.attachment;
     const Vec2 flips = flipsOf(bone);
     const Vec2 world = bone.toWorld(attachment.x, attachment.y);
     const Placement now{
@@ -128,7 +128,7 @@ void SkeletonDisplay::place(SlotImage& shown, const Slot& slot) {
 Vec2 SkeletonDisplay::scaleFor(SlotImage& shown, const Slot& slot) {
     constexpr double kNearlyUpright = 0.2;
     const Bone& bone = *slot.bone;
-    const Attachment& attachment = *shown.attachment;
+    const RegionAttachment& attachment = *shown.attachment;
     const double turn = std::fmod(std::abs(attachment.rotation), 180);
     const bool crosswise = turn == 90;
     const Vec2 flips = flipsOf(bone);

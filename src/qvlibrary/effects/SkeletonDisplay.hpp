@@ -36,10 +36,10 @@ public:
 
 protected:
     /// By default, the picture file that is named after the attachment. Null when there is none.
-    virtual Ref<DisplayObject> createImage(const Attachment& attachment);
+    virtual Ref<DisplayObject> createImage(const RegionAttachment& attachment);
 
     /// Whether the image was changed to show the new attachment; if not, another is made.
-    virtual bool modifyImage(DisplayObject& image, const Attachment& attachment);
+    virtual bool modifyImage(DisplayObject& image, const RegionAttachment& attachment);
 
     /// Runs before an image leaves. By default it stops one that is a game object.
     virtual void destroyImage(DisplayObject& image);
@@ -56,7 +56,7 @@ private:
     /// A slot's image, and what was last applied to it.
     struct SlotImage {
         Ref<DisplayObject> image;
-        const Attachment* attachment = nullptr;
+        const RegionAttachment* attachment = nullptr;
         std::optional<Placement> placement;
         std::optional<Color> color;
         bool rotationWarning = false;

@@ -27,6 +27,8 @@
 #include "qvlibrary/motion/QVTransitionImproved.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
+#include "qvlibrary/services/notifications/QVLocalNotifications.hpp"
+#include "qvlibrary/services/rating/QVRating.hpp"
 #include "qvlibrary/startup/Steps.hpp"
 #include "qvlibrary/style/text/QVBitmapText.hpp"
 
@@ -44,10 +46,12 @@ void requireFoundations() {
     loadModule<QVDebug>("QVDebug");
     loadModule<QVBackKeyListeners>("QVBackKeyListeners");
     loadModule<QVNotification>("QVNotification");
+    loadModule<QVLocalNotifications>("QVLocalNotifications");
 }
 
 /// The services that may read saved data as soon as they are built, so only after its migration.
 void requireServices() {
+    loadModule<QVRating>("QVRating");
     loadModule<QVAudio>("QVAudio");
     loadModule<QVCredits>("QVCredits");
     loadModule<QVProducts>("QVProducts");

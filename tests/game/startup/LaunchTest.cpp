@@ -60,6 +60,14 @@ TEST_F(LaunchTest, RunsTheShippedBuildOrTheOneItIsHanded) {
     EXPECT_EQ(QVConfigSelectorByStore::getCurrentStore(), Store::amazon);
 }
 
+TEST_F(LaunchTest, StartsAnalyticsAndGetsTheSamplingDocument) {
+    step(2);
+    EXPECT_THAT(takeCalls(),
+                testing::IsSupersetOf({"crashReports.init", "installReferrer.request",
+                                       "analytics.newTracker", "flurry.init", "tagManager.init",
+                                       "appEvents.init", "analytics.setSampleRate"}));
+}
+
 TEST_F(LaunchTest, OnlyTheFirstLaunchIsTheInstall) {
     EXPECT_TRUE(require<QVVersion>().isFirstSession());
     relaunch();

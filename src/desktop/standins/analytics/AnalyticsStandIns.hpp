@@ -16,7 +16,8 @@ void addEventStandIns(engine::Plugins& plugins);
 void addAttributionStandIns(engine::Plugins& plugins);
 
 /// "tagManager" and "remoteConfig". They hold the values of the settings "standIns.tagManager" and
-/// "standIns.remoteConfig", and note only the first read of each.
+/// "standIns.remoteConfig", and note only the first read of each. A Windows phone has no tag
+/// manager.
 void addTagStandIns(engine::Plugins& plugins);
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 #include "engine/base/Lifetime.hpp"
 #include "engine/native/TagPlugins.hpp"
 #include "engine/time/Frames.hpp"
+#include "qvlibrary/core/device/QVDevices.hpp"
 
 namespace desktop {
 
@@ -82,10 +83,17 @@ public:
     }
 };
 
+bool isWindowsPhone() {
+    const auto* device = findModule<DeviceInfo>();
+    return device && qv::QVDevices(*device).winphone;
+}
+
 }  // namespace
 
 void addTagStandIns(Plugins& plugins) {
-    plugins.add(TagsManagerPlugin::kName, std::make_shared<TagManagerStandIn>());
+    if (!isWindowsPhone()) {
+        plugins.add(TagsManagerPlugin::kName, std::make_shared<TagManagerStandIn>());
+    }
     plugins.add(RemoteConfigPlugin::kName, std::make_shared<RemoteConfigStandIn>());
 }
 

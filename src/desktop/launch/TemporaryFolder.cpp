@@ -1,9 +1,9 @@
-#include "support/TemporaryFolder.hpp"
+#include "desktop/launch/TemporaryFolder.hpp"
 
 #include <cstdlib>
 #include <stdexcept>
 
-namespace support {
+namespace desktop {
 
 TemporaryFolder::TemporaryFolder() {
     auto pattern = (std::filesystem::temp_directory_path() / "trimtide-XXXXXX").string();
@@ -16,4 +16,4 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace support
+}  // namespace desktop

@@ -1,0 +1,116 @@
+#include "game/screens/FullScreen.hpp"
+
+#include <vector>
+
+#include "game/config/QVAudioConfig.hpp"
+#include "game/config/QVCreditsConfig.hpp"
+#include "game/screens/Routes.hpp"
+#include "game/ui/BannerHolder.hpp"
+#include "game/ui/CreditButton.hpp"
+#include "game/ui/ExperienceBar.hpp"
+#include "game/ui/GeneralStylesheet.hpp"
+#include "game/ui/TopBar.hpp"
+#include "game/ui/Util.hpp"
+#include "qvlibrary/audio/QVAudio.hpp"
+#include "qvlibrary/contents/QVContentStack.hpp"
+#include "qvlibrary/style/Images.hpp"
+
+namespace game {
+namespace {
+
+void showCoins(CreditButton& button, double balance) {
+    button.setLabel(balance);
+    Util::fitLabel(button, 45);
+}
+
+}  // namespace
+
+FullScreen::FullScreen(QVContentStack& stack) : QVContent(stack, GameObjectNotifications) {}
+
+void FullScreen::fadeFromBlack(Action onVisible) {
+    const auto revealed = [this, onVisible = std::move(onVisible)] {
+        if (!active()) return;
+        if (hasBanner_) require<BannerHolder>().showAd();
+        callIfSet(onVisible);
+    };
+    contentStack().pushContentAndStart(
+        routes::fadeFromBlack, {.fadeOutTime = kFadeTime, .onFadeOut = guardUntilStop(revealed)});
+}
+
+void FullScreen::finish(Action callback, Millis fadeTime) {
+    if (!active()) return;
+    deactivate();
+    if (hasBanner_) require<BannerHolder>().hideAd();
+    closingFade_ = contentStack().pushContentAndStart(
+        routes::fadeToBlack,
+        {.fadeInTime = fadeTime,
+         .onFadeIn = lifetime().guard([this] { leaveUnder(closingFade_.lock().get()); }),
+         .onFadeOut = std::move(callback)});
+}
+
+void FullScreen::goTo(ContentConfig next, Millis fadeTime) {
+    // The fade that calls back is on the stack, so the stack is there when the screen is not.
+    finish([&stack = contentStack(), next = std::move(next)] { stack.pushContentAndStart(next); },
+           fadeTime);
+}
+
+void FullScreen::leaveUnder(const QVContent* fade) {
+    if (hasBanner_) require<BannerHolder>().hideHolder(*this);
+    QVContentStack& stack = contentStack();
+    const auto ownPlace = stack.getIndexOfContent(*this);
+    if (!ownPlace) return;
+
+    std::vector<Ref<QVContent>> leaving;
+    for (int place = stack.getAmountContents(); place >= *ownPlace; --place) {
+        leaving.push_back(stack.peekContent(place));
+    }
+    for (const auto& content : leaving) {
+        if (content.get() != fade) content->popOrStopSelf();
+    }
+}
+
+void FullScreen::showBanner(Action onFreed) {
+    hasBanner_ = true;
+    require<BannerHolder>().showHolder(*this, std::move(onFreed));
+}
+
+double FullScreen::freeBottom() const {
+    return screenBottom() - (BannerHolder::adsRemoved() ? 0 : BannerHolder::kHeight);
+}
+
+Ref<WidgetButton> FullScreen::addBackButton(Action onRelease) {
+    const auto [x, y] = topBar::left();
+    return put(
+        newButton(ButtonParams{
+            .id = "btBack", .style = general::button::Back, .onRelease = std::move(onRelease)}),
+        x, y);
+}
+
+Ref<ExperienceBar> FullScreen::addExperienceBar() {
+    auto bar = add<ExperienceBar>();
+    bar->placeInTopBar();
+    gameObject_insert(*bar);
+    return bar;
+}
+
+Ref<CreditButton> FullScreen::addCoinButton() {
+    const auto [x, y] = topBar::right();
+    put(newImage(general::image::coinHolder), x, y);
+    // A popup may borrow the button, so it can outlive the screen.
+    auto button = add<CreditButton>(CreditButton::Params{
+        .button = {.style = general::button::SoftCurrency,
+                   .x = x,
+                   .y = y,
+                   .onRelease = Action(lifetime().guard([this] { creditButtonEvent(); }))},
+        .credit = kCreditSoftCurrency,
+        .labelBuilder = showCoins});
+    gameObject_insert(*button);
+    return button;
+}
+
+void FullScreen::creditButtonEvent() {
+    require<QVAudio>().playSound(sounds::MenuIn);
+    contentStack().pushContentAndStart(routes::softCurrencyShop);
+}
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include <fstream>
+
+#include "desktop/launch/CommandLine.hpp"
+#include "desktop/launch/Session.hpp"
+#include "qvlibrary/core/device/QVDevices.hpp"
+#include "support/PlayTest.hpp"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+DriverOptions parse(std::vector<const char*> words) {
+    words.insert(words.begin(), "trimtide-drive");
+    return readDriverOptions(static_cast<int>(words.size()), words.data()).value();
+}
+
+TEST(CommandLineTest, ReadsEveryOptionAndNamesABadOne) {
+    const auto options = parse({"--data-dir", "here", "--screen", "768x1024", "--store", "apple",
+                                "--debug", "--settings", "s.json", "--seed", "7", "--epoch", "99"});
+    EXPECT_THAT(static_cast<const Options&>(options),
+                testing::FieldsAre(fs::path("here"), PixelSize{768, 1024}, qv::Store::apple, false,
+                                   true, fs::path("s.json")));
+    EXPECT_EQ(options.seed, 7U);
+    EXPECT_EQ(options.epoch, 99s);
+
+    const std::vector<const char*> bad[] = {
+        {"--fast"},          {"--screen", "640"}, {"--screen", "0x960"}, {"--screen", "640x960x2"},
+        {"--store", "mall"}, {"--seed", "x"},     {"--epoch", "nan"},    {"--settings"},
+    };
+    for (const auto& words : bad) {
+        EXPECT_THAT([&] { parse(words); }, ThrowsMessage<std::exception>(HasSubstr(words[0])));
+    }
+}
+
+TEST(SessionTest, LaysTheSettingsFileOverTheShippedOneOrTouchesNothing) {
+    const support::TemporaryFolder folder;
+    const Options options{.dataFolder = folder.path() / "data",
+                          .settingsFile = folder.path() / "mine.json"};
+    const auto isRefused = ThrowsMessage<std::exception>(HasSubstr("mine.json"));
+    EXPECT_THAT([&] { Session{options}; }, isRefused);
+    for (const char* text : {"", "{broken", "[]"}) {
+        std::ofstream(*options.settingsFile) << text;
+        EXPECT_THAT([&] { Session{options}; }, isRefused);
+    }
+    EXPECT_FALSE(fs::exists(*options.dataFolder));
+
+    std::ofstream(*options.settingsFile) << R"({"hosts": {"amazonStore": "http://mine"}})";
+    const Session session(options);
+    EXPECT_EQ(require<AppSettings>().text("hosts.amazonStore"), "http://mine");
+    EXPECT_NE(require<AppSettings>().text("hosts.internetProbe"), "");
+}
+
+TEST(SessionTest, RefusesADataFolderThatIsInUseOrCannotBeWritten) {
+    const support::TemporaryFolder folder;
+    const auto launchOn = [](fs::path path) { return [path] { Session({.dataFolder = path}); }; };
+    {
+        const DataFolder otherCopy(folder.path());
+        EXPECT_THAT(launchOn(folder.path()), ThrowsMessage<std::exception>(HasSubstr("already")));
+        EXPECT_TRUE(fs::is_empty(folder.path()));
+    }
+    std::ofstream(folder.path() / "caches") << "a file";
+    for (const auto& path : {folder.path(), folder.path() / "caches" / "inner"}) {
+        EXPECT_THAT(launchOn(path), ThrowsMessage<std::exception>(HasSubstr("cannot write")));
+    }
+    EXPECT_FALSE(fs::exists(folder.path() / "documents"));
+}
+
+using StoresTest = support::PlayTest;
+
+TEST_F(StoresTest, TheGameRunsOnEachStoresOwnDevice) {
+    const std::pair<qv::Store, bool qv::QVDevices::*> cases[] = {
+        {qv::Store::google, &qv::QVDevices::android},
+        {qv::Store::apple, &qv::QVDevices::ios},
+        {qv::Store::amazon, &qv::QVDevices::kindle},
+        {qv::Store::microsoft, &qv::QVDevices::winphone},
+    };
+    for (const auto& [store, kind] : cases) {
+        SCOPED_TRACE(qv::toText(store));
+        options.store = store;
+        relaunch();
+        wait(2s);
+        EXPECT_EQ(qv::QVConfigSelectorByStore::getCurrentStore(), store);
+        EXPECT_TRUE(qv::platform().*kind);
+    }
+}
+
+}  // namespace
+}  // namespace desktop

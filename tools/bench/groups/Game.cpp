@@ -1,0 +1,43 @@
+// The whole game, through the driver.
+
+#include "bench/Measuring.hpp"
+#include "desktop/driver/Driver.hpp"
+#include "desktop/launch/TemporaryFolder.hpp"
+#include "engine/base/Console.hpp"
+
+namespace bench {
+namespace {
+
+using namespace desktop;
+
+Driver launchOn(const TemporaryFolder& folder) {
+    return Driver({{.dataFolder = folder.path()}},
+                  [] { require<Console>().sink = [](std::string_view) {}; });
+}
+
+void firstLaunch(benchmark::State& state) {
+    for (auto _ : state) {
+        const TemporaryFolder folder;
+        launchOn(folder).step();
+    }
+}
+
+/// A step and a frame of the screen on which the game opens.
+void firstScreen(benchmark::State& state) {
+    const TemporaryFolder folder;
+    Driver driver = launchOn(folder);
+    driver.wait(10s);
+    auto& renderer = require<Renderer>();
+    renderer.drawOffscreen();
+    for (auto _ : state) {
+        driver.step();
+        renderer.drawOffscreen();
+    }
+    countFrame(state);
+}
+
+BENCHMARK(firstLaunch)->Name("Game/firstLaunch")->Apply(inRealMillis);
+BENCHMARK(firstScreen)->Name("Game/firstScreen")->Apply(inRealMillis);
+
+}  // namespace
+}  // namespace bench
