@@ -92,7 +92,9 @@ public:
     void registerInterstitialLoadedCallback(std::function<void(bool, const AdLocation&)> f) {
         reports_.interstitialLoaded = std::move(f);
     }
-    void registerInterstitialClosedCallback(Action f) { reports_.interstitialClosed = std::move(f); }
+    void registerInterstitialClosedCallback(Action f) {
+        reports_.interstitialClosed = std::move(f);
+    }
     void registerInterstitialClickedCallback(Action f) {
         reports_.interstitialClicked = std::move(f);
     }

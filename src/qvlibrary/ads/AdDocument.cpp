@@ -43,7 +43,8 @@ NetworkEntry readNetwork(const Json& record) {
         if (const auto time = asNumber(typeField(record, type, "TryNext"))) {
             entry.perType[type].tryNextTime = Millis{*time};
         }
-        if (isSet(typeField(record, type, "SimulateAutoCache"))) entry.simulateAutoCache.insert(type);
+        if (isSet(typeField(record, type, "SimulateAutoCache")))
+            entry.simulateAutoCache.insert(type);
     }
     return entry;
 }

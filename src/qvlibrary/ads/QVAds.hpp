@@ -36,6 +36,9 @@ public:
     /// Asks for the store's ad document, whose answer sets the managers up.
     void init();
 
+    /// Takes that answer, once in a launch.
+    void receiveDocument(const HttpResponse& response);
+
     bool hasNoAdsCredits() const;
 
     // Banner
@@ -80,7 +83,6 @@ public:
 
 private:
     bool showsAds() const;
-    void receiveDocument(const HttpResponse& response);
 
     bool showingBanner_ = false;
     Connection documentRequest_;

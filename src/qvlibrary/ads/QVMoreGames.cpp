@@ -37,7 +37,8 @@ QVMoreGames::QVMoreGames() {
 Json QVMoreGames::open(const std::optional<std::string>& address) {
     analytics().sendEventHit("QV-General", "Opened More Games");
     analytics().logEvent("qv_opened_more_games");
-    if (platform().winphone) return require<NamedEvents>().dispatch("WP8-WPMoreGames", Json::object());
+    if (platform().winphone)
+        return require<NamedEvents>().dispatch("WP8-WPMoreGames", Json::object());
 
     sharedBus().notify(kMoreGamesOpenedNotification);
     if (ads().hasMoreGamesNetwork()) {

@@ -34,7 +34,8 @@ std::optional<std::string> toStoreLink(std::string_view link) {
         return withAppleScheme(std::string(link));
     }
 
-    const bool toGoogle = (onWeb && isOnHost(url, "hosts.googleStore")) || link.starts_with("market://");
+    const bool toGoogle =
+        (onWeb && isOnHost(url, "hosts.googleStore")) || link.starts_with("market://");
     if (const auto mark = link.find(kIdMark); toGoogle && mark != link.npos) {
         const auto id = link.substr(mark + kIdMark.size());
         return "market://details?id=" + std::string(id.substr(0, id.find('?')));

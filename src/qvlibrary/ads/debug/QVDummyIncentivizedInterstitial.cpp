@@ -30,7 +30,8 @@ private:
         sharedBus().notify(kQVWillBlockUI);
         transitionFrom(*this, {.x = screenWidth(), .time = 250ms});
         countDownTo(kSeconds);
-        startTimer(1000ms, [this] { countDownTo(secondsLeft_ - 1); }, kSeconds);
+        startTimer(
+            1000ms, [this] { countDownTo(secondsLeft_ - 1); }, kSeconds);
     }
 
     void countDownTo(int seconds) {

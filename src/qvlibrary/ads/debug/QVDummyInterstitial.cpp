@@ -19,11 +19,12 @@ public:
             openMakersSite();
             gameObject_stop();
         });
-        const auto label = put(newDummyText({.text = "Dummy Interstitial Ad\n" + screen,
-                                             .width = 0.8 * std::hypot(screenWidth(), screenHeight()),
-                                             .fontSize = 40,
-                                             .align = TextAlign::center}),
-                               centerX(), centerY());
+        const auto label =
+            put(newDummyText({.text = "Dummy Interstitial Ad\n" + screen,
+                              .width = 0.8 * std::hypot(screenWidth(), screenHeight()),
+                              .fontSize = 40,
+                              .align = TextAlign::center}),
+                centerX(), centerY());
         label->setRotation(-std::atan2(screenHeight(), screenWidth()) * 180 / std::numbers::pi);
         addCloseButton();
     }

@@ -54,7 +54,8 @@ bool AdObjectLoader::startNext(const Ref<Waterfall>& waterfall) {
 }
 
 void AdObjectLoader::tryNext(Attempt& attempt) {
-    if (!std::exchange(attempt.triedNext, true)) attempt.hasSuccessor = startNext(attempt.waterfall);
+    if (!std::exchange(attempt.triedNext, true))
+        attempt.hasSuccessor = startNext(attempt.waterfall);
 }
 
 void AdObjectLoader::ask(const Ref<Attempt>& attempt) {

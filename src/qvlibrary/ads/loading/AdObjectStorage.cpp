@@ -29,7 +29,8 @@ std::set<AdNetworkModule*> AdObjectStorage::getNetworksSetWithStorageFromArray(
 
 Ref<AdObject> AdObjectStorage::firstOf(const NetworkList& networks) const {
     for (const AdNetworkModule* network : networks) {
-        const auto found = std::ranges::find(ads_.rbegin(), ads_.rend(), network, &AdObject::network);
+        const auto found =
+            std::ranges::find(ads_.rbegin(), ads_.rend(), network, &AdObject::network);
         if (found != ads_.rend()) return *found;
     }
     return nullptr;

@@ -24,7 +24,8 @@ public:
     const std::vector<Ref<AdObject>>& all() const { return ads_; }
 
     /// Those of the networks that hold an ad.
-    std::set<AdNetworkModule*> getNetworksSetWithStorageFromArray(const NetworkList& networks) const;
+    std::set<AdNetworkModule*> getNetworksSetWithStorageFromArray(
+        const NetworkList& networks) const;
 
     /// The newest ad of the first of the networks that holds one, or null.
     Ref<AdObject> firstOf(const NetworkList& networks) const;

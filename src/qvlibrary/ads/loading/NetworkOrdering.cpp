@@ -17,7 +17,9 @@ AdNetworkModule* drawByWeight(const NetworkList& networks, AdType type, const st
 }
 
 NetworkOrdering::NetworkOrdering(AdType networkType, std::string screenName, NetworkList networks)
-    : networkType_(networkType), screenName_(std::move(screenName)), networks_(std::move(networks)) {
+    : networkType_(networkType),
+      screenName_(std::move(screenName)),
+      networks_(std::move(networks)) {
     std::ranges::stable_sort(networks_, {}, [this](const AdNetworkModule* network) {
         return priorityOf(network).value_or(std::numeric_limits<double>::infinity());
     });

@@ -64,7 +64,8 @@ std::map<std::string, std::vector<Ref<AdObject>>> ScreenCaches::contents() const
 
 void ScreenCaches::file(const Ref<AdObject>& ad) {
     for (auto& [screen, cache] : screens_) {
-        const bool serves = ad->screen ? ad->screen == screen : cache.ordering.hasNetwork(ad->network);
+        const bool serves =
+            ad->screen ? ad->screen == screen : cache.ordering.hasNetwork(ad->network);
         if (serves && cache.ads) cache.ads->add(ad);
     }
 }

@@ -40,7 +40,8 @@ void QVAdsMoreGames::setConfiguration(const MoreGamesSettings& settings) {
 }
 
 void QVAdsMoreGames::showMoreGames() {
-    if (auto* network = drawByWeight(networks_, AdType::moreGames, kScreen)) network->showMoreGames();
+    if (auto* network = drawByWeight(networks_, AdType::moreGames, kScreen))
+        network->showMoreGames();
 }
 
 NetworkList QVAdsMoreGames::weightedNetworks() const {

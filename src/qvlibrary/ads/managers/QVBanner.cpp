@@ -72,7 +72,8 @@ void QVBanner::bannerLoadedCallback(const AdNetworkModule* network, bool loaded)
     if (loaded) usedBackfill_.clear();
     if (lock_ == Lock::none || network != current_) {
         if (loaded) {
-            printText("QVBanner :: Warning :: Somehow reached an unreachable state (late response)");
+            printText(
+                "QVBanner :: Warning :: Somehow reached an unreachable state (late response)");
         }
         return;
     }
@@ -113,7 +114,8 @@ void QVBanner::displayBackFillNetwork() {
     const NetworkOrdering byPriority(AdType::banner, kScreen, networks_);
     for (AdNetworkModule* network : byPriority.networks()) {
         const auto priority = network->getConfiguration(AdType::banner, kScreen).backfillPriority;
-        if (priority > 0 && network != current_ && std::ranges::count(usedBackfill_, network) == 0) {
+        if (priority > 0 && network != current_ &&
+            std::ranges::count(usedBackfill_, network) == 0) {
             usedBackfill_.push_back(network);
             load(network);
             return;

@@ -161,7 +161,8 @@ std::int64_t QVInterstitial::countUp(const char* counter) {
     return count;
 }
 
-const char* QVInterstitial::reasonToRefuse(const std::string& screen, std::int64_t showCount) const {
+const char* QVInterstitial::reasonToRefuse(const std::string& screen,
+                                           std::int64_t showCount) const {
     if (static_cast<double>(showCount) <= settings_.showAfterCalls) return "Still skipping calls";
     if (onDisplay_) return "Interstitial currently on screen, ignoring call";
     if (require<QVIncentivizedInterstitial>().isOnScreen()) {
@@ -189,7 +190,8 @@ bool QVInterstitial::displayIfAllowed(const std::string& screen) {
 
 void QVInterstitial::display(const Ref<AdObject>& ad, const std::string& screen) {
     AdNetworkModule& network = *ad->network;
-    if (configQV().debug) printLine("QVAds :: Will show interstitial for network: {}", network.name());
+    if (configQV().debug)
+        printLine("QVAds :: Will show interstitial for network: {}", network.name());
     impressions_.begin(network,
                        {{"qv_ad_location", screen},
                         {"qv_ad_session_location_order", ++screens_.at(screen).sessionImpressions},
@@ -243,7 +245,8 @@ void QVInterstitial::printDebugInformation() const {
     for (const auto& [screen, ads] : caches_.contents()) {
         printLine("{}: ", screen);
         for (const auto& ad : ads) {
-            printLine("\t[{} - {}/{}]", toText(*ad), ad->network->name(), ad->screen.value_or("nil"));
+            printLine("\t[{} - {}/{}]", toText(*ad), ad->network->name(),
+                      ad->screen.value_or("nil"));
         }
     }
 }

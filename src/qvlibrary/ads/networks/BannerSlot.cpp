@@ -10,8 +10,9 @@ BannerSlot::BannerSlot(Size nativeSize, BannerRequest request)
 BannerRequest BannerSlot::place(Vec2 position, AnchorPoint anchorPoint, BannerAnswer answer) {
     answer_ = std::move(answer);
     const Vec2 corner = anchorPoint.cornerOf(size_, position);
-    request_.corner =
-        request_.inContentUnits ? corner : require<QVNativeInfo>().convertEnginePointToNative(corner);
+    request_.corner = request_.inContentUnits
+                          ? corner
+                          : require<QVNativeInfo>().convertEnginePointToNative(corner);
     return request_;
 }
 

@@ -33,7 +33,8 @@ void PluginNetwork::setAutorefresh(const Json& networkParams) {
 
 void PluginNetwork::serveBanners(Size nativeSize, BannerRequest request) {
     banner_.emplace(nativeSize, std::move(request));
-    plugin_->registerBannerLoadedCallback(guard([this](bool loaded) { banner_->onLoaded(loaded); }));
+    plugin_->registerBannerLoadedCallback(
+        guard([this](bool loaded) { banner_->onLoaded(loaded); }));
 }
 
 void PluginNetwork::serveInterstitials(Locations locations) {

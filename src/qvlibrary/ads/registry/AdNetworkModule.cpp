@@ -7,7 +7,8 @@ namespace qv {
 NetworkConfiguration AdNetworkModule::getConfiguration(AdType type,
                                                        const std::string& screen) const {
     const auto general = configurations_.find(type);
-    auto configuration = general == configurations_.end() ? NetworkConfiguration{} : general->second;
+    auto configuration =
+        general == configurations_.end() ? NetworkConfiguration{} : general->second;
     if (const auto found = screenConfigurations_.find({type, screen});
         found != screenConfigurations_.end()) {
         const NetworkConfiguration& own = found->second;

@@ -70,9 +70,7 @@ const Registration* findRegistration(std::string_view name) {
 
 }  // namespace
 
-NetworkLoader::NetworkLoader() {
-    defineAdNetworks();
-}
+NetworkLoader::NetworkLoader() : NetworkLoader(defineAdNetworks) {}
 
 void NetworkLoader::define(std::string_view name, Maker maker) {
     const Registration* registration = findRegistration(name);

@@ -18,6 +18,9 @@ public:
 
     NetworkLoader();
 
+    /// With other modules than the library's, for which the action calls `define`.
+    explicit NetworkLoader(const Action& defineNetworks) { defineNetworks(); }
+
     /// Registers the module of a network name with the resolver.
     static void define(std::string_view name, Maker maker);
 

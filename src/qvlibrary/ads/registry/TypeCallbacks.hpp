@@ -46,7 +46,8 @@ using TypeCallbacks = std::variant<BannerCallbacks, InterstitialCallbacks, Incen
                                    MoreGamesCallbacks, NativeCallbacks>;
 
 inline AdType typeOf(const TypeCallbacks& callbacks) {
-    return std::visit([]<class Callbacks>(const Callbacks&) { return Callbacks::kType; }, callbacks);
+    return std::visit([]<class Callbacks>(const Callbacks&) { return Callbacks::kType; },
+                      callbacks);
 }
 
 }  // namespace qv
