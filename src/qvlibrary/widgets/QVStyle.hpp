@@ -18,3 +18,4 @@
 #include "qvlibrary/widgets/buttons/Buttons.hpp"
 #include "qvlibrary/widgets/lists/TableView.hpp"
 #include "qvlibrary/widgets/scenery/QVParallax.hpp"
+#include "qvlibrary/widgets/scrollview/ScrollView.hpp"

@@ -74,6 +74,7 @@ TEST_F(CaseManagerTest, RemoteTagsChooseAmongKnownTablesAndWrongOnesGiveTheDefau
     EXPECT_EQ(manager().getCase(1)->diet().name, "Mixed");
     EXPECT_EQ(manager().getCase(1)->energyManagerConfig().updateTime, 600s);
     EXPECT_EQ(credits().getCredits("kCreditEnergySlot1"), 10);
+    EXPECT_THAT(takeFaults(), Contains(HasSubstr("wrong type")));
 }
 
 TEST_F(CaseManagerTest, AClientCanBeEndedFromItsOwnSignalAndOnlyASuccessIsKept) {
@@ -139,6 +140,7 @@ TEST_F(CaseManagerTest, AnUnreadableSaveIsKeptAside) {
         EXPECT_THAT(manager().cases(), IsEmpty());
         manager().save();
         EXPECT_EQ(document("CaseManagerData.json.damaged"), text);
+        EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr(kCaseSaveFileName)));
         require<Files>().remove("CaseManagerData.json.damaged", Directory::documents);
         relaunch();
     }
@@ -165,6 +167,7 @@ TEST_F(CaseManagerTest, TheReadableClientsOfADamagedSaveStayWithTheirPhotos) {
     EXPECT_EQ(document(characterPhotoName(2)), "third");
     EXPECT_EQ(savedTable()["photoIndex"], 2);
     EXPECT_EQ(document("CaseManagerData.json.damaged"), toJsonText(table));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("is damaged")));
 }
 
 TEST_F(CaseManagerTest, EnergyRefillsAcrossARelaunchAndAClockSetBackTakesNone) {
@@ -175,8 +178,8 @@ TEST_F(CaseManagerTest, EnergyRefillsAcrossARelaunchAndAClockSetBackTakesNone) {
         return energy.getCurrentTrials();
     };
     takeOnClient();
+    EXPECT_EQ(checkedEnergy(), 10);
     credits().setCredits("kCreditEnergySlot1", 2);
-    EXPECT_EQ(checkedEnergy(), 2);
     relaunch(35min);
     EXPECT_EQ(checkedEnergy(), 5);
     relaunch(-24h);

@@ -55,6 +55,7 @@ TEST_F(Version2FixtureTest, AFailedWriteGrantsNothingAndIsTriedAgain) {
     require<QVVersion>().init();
     EXPECT_EQ(require<QVVersion>().getVersion(), 1);
     EXPECT_EQ(experience(), 0);
+    EXPECT_THAT(takeFaults(), testing::Contains(testing::HasSubstr("Failed to write")));
 
     std::filesystem::remove_all(obstacle);
     relaunch();

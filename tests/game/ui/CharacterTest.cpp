@@ -94,6 +94,7 @@ TEST_F(CharacterTest, TheLookOutlastsAChangeOfBody) {
 
 TEST_F(CharacterTest, GadgetsOfOneTypeGoOnOverTheLookAndComeOffWithTheSetupPose) {
     const auto figure = make<Character>(record());
+    figure->setPosition(160, 400);
     const QVSkeleton& body = *figure->skeleton();
     const std::string spectacles = slot(body, "glasses").attachmentKey;
     figure->addEquipmentsByMinigameType(MinigameType::cardio);

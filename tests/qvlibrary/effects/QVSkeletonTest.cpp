@@ -23,6 +23,7 @@ int playingChannels() {
 TEST_F(QVSkeletonTest, ImagesComeWithTheFirstFrameFromDataThatIsShared) {
     const auto config = rig("kit/trimmed");
     auto first = make<QVSkeleton>(config);
+    first->setPosition(160, 240);
     first->gameObject_start();
     EXPECT_EQ(first->numChildren(), 0);
     step();
