@@ -31,6 +31,14 @@ Seconds energyUpdateTime() {
     return Seconds{positiveNumber(kEnergyConstants, "kEnergyUpdateTime", 600)};
 }
 
+double minigameStatsMultiplier() {
+    return tags().getTable("kStatsConstants").getNumber("kMinigameStatsMultiplier", 1);
+}
+
+double coinsMultiplier() {
+    return tags().getTable("kCurrencyConstants").getNumber("kCoinsMultiplier", 1);
+}
+
 double deadlineMultiplier() {
     return tags().getTable("kCaseConstants").getNumber("kDeadlineMultiplier", 1);
 }

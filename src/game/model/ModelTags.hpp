@@ -12,6 +12,8 @@ std::string goalDataFileName();
 std::string dietDataFileName();
 double maxEnergy();
 Seconds energyUpdateTime();
+double minigameStatsMultiplier();
+double coinsMultiplier();
 double deadlineMultiplier();
 
 }  // namespace game::ModelTags

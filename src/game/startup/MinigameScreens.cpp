@@ -1,8 +1,21 @@
+#include "game/minigames/ContentMinigameOver/ContentMinigameOver.hpp"
+#include "game/minigames/ContentMinigamePedal/ContentMinigamePedal.hpp"
+#include "game/minigames/ContentMinigameRope/ContentMinigameRope.hpp"
+#include "game/minigames/ContentMinigameRun/ContentMinigameRun.hpp"
+#include "game/minigames/ContentMinigameWeight/ContentMinigameWeight.hpp"
+#include "game/minigames/ContentTutorial/ContentTutorial.hpp"
 #include "game/screens/Routes.hpp"
 #include "game/startup/Screens.hpp"
 
 namespace game {
 
-void defineMinigameScreens() {}
+void defineMinigameScreens() {
+    defineContent<ContentTutorial>(routes::tutorial);
+    defineContent<ContentMinigameOver>(routes::minigameOver);
+    defineContent<ContentMinigameRun>(routes::minigameRun);
+    defineContent<ContentMinigameWeight>(routes::minigameWeight);
+    defineContent<ContentMinigameRope>(routes::minigameRope);
+    defineContent<ContentMinigamePedal>(routes::minigamePedal);
+}
 
 }  // namespace game

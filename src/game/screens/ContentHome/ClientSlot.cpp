@@ -1,5 +1,6 @@
 #include "game/screens/ContentHome/ClientSlot.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Numbers.hpp"
@@ -8,7 +9,6 @@
 #include "game/model/CaseManager.hpp"
 #include "game/screens/ContentHome/ContentHomeStylesheet.hpp"
 #include "game/ui/Character.hpp"
-#include "qvlibrary/core/display/Backgrounds.hpp"
 #include "qvlibrary/economy/QVProducts.hpp"
 #include "qvlibrary/widgets/QVStyle.hpp"
 
@@ -67,8 +67,10 @@ Ref<DisplayObject> ClientSlot::newNameHolder(const Ref<Case>& client) const {
     const DisplayObject& plate = *holder->background();
     TextObject& label = *holder->label();
     label.translate(0, -2);
+    // Its width only ever shrinks a long name: in proportion to it, short ones would be illegible.
+    constexpr double kRim = 14;
     label.setScale(
-        fitProportion(label.width(), label.height(), plate.contentWidth() + 30, plate.height()));
+        std::min(label.height() / plate.height(), (plate.width() - kRim) / label.width()));
     return holder;
 }
 

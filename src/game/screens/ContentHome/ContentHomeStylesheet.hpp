@@ -11,12 +11,7 @@ inline const ImageStyle buttonBackground = sheet.frame("btn_play_background");
 inline const ImageStyle silhouette = sheet.frame("slot_character-empty");
 
 inline const TextStyle ClientNameHolder{kLightFont, 18, Colors::White};
-
-/// The label's scale depends on its width, so it has a box: short names show as large as long ones.
-inline const HolderStyle ClientName{.image = sheet.frame("client_name"),
-                                    .text = ClientNameHolder,
-                                    .textWidth = 120,
-                                    .align = TextAlign::center};
+inline const HolderStyle ClientName{sheet.frame("client_name"), ClientNameHolder};
 
 inline const ButtonStyle MoreGames{sheet, "bt_moregames_notpressed", "bt_moregames_pressed"};
 inline const ButtonStyle Settings{sheet, "bt_options_notpressed", "bt_options_pressed"};

@@ -3,7 +3,6 @@
 #include "game/model/PlayerLevelManager.hpp"
 #include "game/screens/ContentNewMedalPopup/ContentNewMedalPopupStylesheet.hpp"
 #include "game/ui/ExperienceBar.hpp"
-#include "game/ui/Util.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/widgets/QVStyle.hpp"
 
@@ -38,8 +37,8 @@ ContentNewMedalPopup::ContentNewMedalPopup(QVContentStack& stack, NewMedalPopupP
 }
 
 void ContentNewMedalPopup::addMedal(const MedalInfo& medal) {
-    contentGroup().put(newImage(styles::sheet.frame(medal.imageName)), -108, 6)->setScale(1.2);
-    Util::fitToWidth(*contentGroup().put(newLines(styles::MedalName, medal.title, 15), 26, 0), 230);
+    contentGroup().put(newImage(styles::sheet.frame(medal.imageName)), -105, 4)->setScale(1.2);
+    contentGroup().put(newLines(styles::MedalName, medal.title, 15), 27, 1);
 }
 
 void ContentNewMedalPopup::onOpening() {

@@ -1,0 +1,50 @@
+#include "game/minigames/ContentMinigameWeight/LiftBands.hpp"
+
+#include "engine/display/Shapes.hpp"
+#include "qvlibrary/core/device/QVScreenDimensions.hpp"
+
+namespace game {
+namespace {
+
+constexpr double kGoodToPerfectRatio = 2.3;
+constexpr double kPerfectSizeDecrease = 0.65;
+constexpr double kLeastPerfectSize = 1;
+
+constexpr Color kGoodColor{1, 0.9, 0, 0.5};
+constexpr Color kPerfectColor{0, 0.85, 0, 0.5};
+
+}  // namespace
+
+LiftBands::LiftBands() : centerPosition_(centerY() - 30), badBottomTreshold_(centerY() + 15) {
+    updateRects();
+}
+
+double LiftBands::goodSize() const {
+    return perfectSize_ * kGoodToPerfectRatio;
+}
+
+LiftBands::Verdict LiftBands::checkPosition(double y) const {
+    const double perfectTop = centerPosition_ - perfectSize_ / 2;
+    const double perfectBottom = centerPosition_ + perfectSize_ / 2;
+    if (y > badBottomTreshold_) return Verdict::tooEarly;
+    if (y > perfectBottom + goodSize() || y <= perfectTop - goodSize()) return Verdict::missed;
+    return y > perfectTop && y <= perfectBottom ? Verdict::perfect : Verdict::good;
+}
+
+void LiftBands::updatePositions() {
+    perfectSize_ = std::max(perfectSize_ - kPerfectSizeDecrease, kLeastPerfectSize);
+    updateRects();
+}
+
+void LiftBands::updateRects() {
+    removeChildren();
+    const auto addBand = [this](double offset, double height, const Color& color) {
+        add<Rect>(centerX(), centerPosition_ + offset, screenWidth(), height)->setFillColor(color);
+    };
+    const double goodOffset = (perfectSize_ + goodSize()) / 2;
+    addBand(-goodOffset, goodSize(), kGoodColor);
+    addBand(0, perfectSize_, kPerfectColor);
+    addBand(goodOffset, goodSize(), kGoodColor);
+}
+
+}  // namespace game

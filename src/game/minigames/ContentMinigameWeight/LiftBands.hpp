@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/display/Group.hpp"
+#include "game/config/Prelude.hpp"
+
+namespace game {
+
+/// The bands across the screen in which the weight is to be let go: a green one between two yellow.
+class LiftBands : public Group {
+public:
+    enum class Verdict { tooEarly, missed, good, perfect };
+
+    LiftBands();
+
+    /// Judges a release with the weight at that y. An edge belongs to the band above it.
+    Verdict checkPosition(double y) const;
+
+    /// Narrows all three, as far as they go.
+    void updatePositions();
+
+private:
+    double goodSize() const;
+    void updateRects();
+
+    double centerPosition_;
+    double badBottomTreshold_;  ///< A release below it is not judged.
+    double perfectSize_ = 12;
+};
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// A half of the screen.
+enum class Side { left, right };
+
+}  // namespace game
