@@ -7,6 +7,7 @@
 #include "game/model/PlayerLevelManager.hpp"
 #include "game/model/Unlocks.hpp"
 #include "game/screens/ContentDietManager/ContentDietManagerStylesheet.hpp"
+#include "game/ui/PadlockShaker.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/widgets/QVStyle.hpp"
 
@@ -71,7 +72,7 @@ Ref<Group> DietGrid::newCell(int index) {
 
     if (button->currentState() == "locked") {
         button->currentStateButton()->callbacks.onPress = [this, lock = chainUp(*cell, level)] {
-            padlocks_.moveLock(lock);
+            moveLock(tweens_, lock);
         };
     } else {
         describe(*cell, dietAt(index));

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "engine/display/Group.hpp"
-#include "game/screens/Shops/PadlockShaker.hpp"
+#include "game/config/Prelude.hpp"
+#include "qvlibrary/core/TransitionControls.hpp"
 
 namespace qv {
 class QVStateButton;
@@ -26,7 +27,7 @@ private:
 
     Ref<Case> client_;
     std::vector<Ref<QVStateButton>> dietButtons_;
-    PadlockShaker padlocks_;
+    TransitionControls tweens_;
 };
 
 }  // namespace game

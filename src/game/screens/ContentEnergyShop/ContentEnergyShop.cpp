@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/time/Frames.hpp"
 #include "game/config/ProductNames.hpp"
 #include "game/screens/Shops/Deliveries.hpp"
 #include "game/ui/GeneralStylesheet.hpp"
@@ -52,8 +53,9 @@ void ContentEnergyShop::showResult(bool watched) {
     finish();
 }
 
+/// The stack is in the middle of a change, and the callback may well push the next screen.
 void ContentEnergyShop::onStop() {
-    callIfSet(std::exchange(closeCallback_, {}));
+    if (closeCallback_) require<Frames>().post(std::exchange(closeCallback_, {}));
 }
 
 }  // namespace game

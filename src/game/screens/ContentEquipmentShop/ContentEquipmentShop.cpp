@@ -8,6 +8,7 @@
 #include "game/screens/ContentEquipmentShop/GadgetCell.hpp"
 #include "game/screens/Routes.hpp"
 #include "game/screens/Shops/ShopHeading.hpp"
+#include "game/ui/PadlockShaker.hpp"
 #include "game/ui/TopBar.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
@@ -57,7 +58,7 @@ void ContentEquipmentShop::addShelves() {
 
 Ref<GadgetCell> ContentEquipmentShop::newCell(const Equipment& gadget) {
     const auto showBundlePopup = [this, &gadget](const Ref<DisplayObject>& lock) {
-        padlocks_.moveLock(lock);
+        moveLock(*this, lock);
         contentStack().pushContentAndStart(routes::bundlesMiniPopup, {gadget.minigameType});
     };
     return make<GadgetCell>(

@@ -4,7 +4,6 @@
 
 #include "game/screens/FullScreen.hpp"
 #include "game/screens/Shops/OfferClock.hpp"
-#include "game/screens/Shops/PadlockShaker.hpp"
 
 namespace qv {
 struct QVProduct;
@@ -39,7 +38,6 @@ private:
     Ref<Group> shelves_;
     std::vector<Ref<GadgetCell>> cells_;
     std::optional<OfferClock> offerClock_;
-    PadlockShaker padlocks_;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/config/Prelude.hpp"
-#include "qvlibrary/persistence/QVRealWorldClocks.hpp"
+#include "qvlibrary/persistence/clocks/QVRealWorldClocks.hpp"
 
 namespace game {
 
