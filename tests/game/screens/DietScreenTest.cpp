@@ -95,8 +95,8 @@ TEST_F(DietScreenTest, ADeadlineUnderOpenPopupsPaysOnceAndStrandsNothing) {
     driver().skip(std::chrono::days{60});
     wait(3s);
     EXPECT_THAT(screens().at(1), testing::StartsWith("ContentCase"));
-    EXPECT_THAT(screens(), Not(Contains(testing::AnyOf("ContentSoftCurrencyShop",
-                                                       "ContentPurchasePopup"))));
+    EXPECT_THAT(screens(),
+                Not(Contains(testing::AnyOf("ContentSoftCurrencyShop", "ContentPurchasePopup"))));
     EXPECT_EQ(coins(), reward);
 }
 

@@ -61,7 +61,8 @@ void ClientInfo::addRows() {
         put(newImage(styles::sheet.frame("box_stats")), 0, y);
         put(newImage(general::sheet.frame(kLooks[stat].icon)), -46, y)->setScale(0.75);
 
-        const auto target = put(newText({.style = styles::text::GoalValue, .label = "--"}), kGoalX, y - 1);
+        const auto target =
+            put(newText({.style = styles::text::GoalValue, .label = "--"}), kGoalX, y - 1);
         if (goal.finalInterval[stat]) target->setNumber(goal.final[stat]);
 
         const auto value = newText({.style = *kLooks[stat].currentValueTextStyle, .anchorX = 1});

@@ -70,7 +70,8 @@ ContentClientManager::ContentClientManager(QVContentStack& stack)
 
 void ContentClientManager::addClient() {
     // Everything here is laid out about the middle of what the top bar and the actions leave free.
-    const double middle = (screenTop() + topBar::kHeight + aboveBottom(kActionsWithBanner) - 54) / 2;
+    const double middle =
+        (screenTop() + topBar::kHeight + aboveBottom(kActionsWithBanner) - 54) / 2;
     const double column = 0.245 * screenWidth();
     const double figureX = centerX() + column + 4;
     const double feetY = middle + 78;
@@ -80,12 +81,13 @@ void ContentClientManager::addClient() {
     character_->setScale(0.73);
 
     const Action openShop = control(sounds::MenuIn, [this] { showEnergyPopup(); });
-    energyMeter_ = put(
-        make<EnergyMeter>(trialsManager_, client_->energyCredit(), lifetime().guard(openShop)),
-        figureX, feetY + 23);
+    energyMeter_ =
+        put(make<EnergyMeter>(trialsManager_, client_->energyCredit(), lifetime().guard(openShop)),
+            figureX, feetY + 23);
     gameObject_insert(*energyMeter_);
 
-    clientInfo_ = put(make<ClientInfo>(contentStack(), client_), centerX() - column + 4, middle + 30);
+    clientInfo_ =
+        put(make<ClientInfo>(contentStack(), client_), centerX() - column + 4, middle + 30);
     clientInfo_->setScale(1.12);
     gameObject_insert(*clientInfo_);
 }
@@ -192,9 +194,11 @@ void ContentClientManager::showTutorial() {
     auto& settings = require<QVSettings>();
     if (!settings.readBool(kFirstVisitKey, true)) return;
     settings.write(kFirstVisitKey, false);
-    add<Tutorial>(std::vector{
-        markAround(*clientInfo_, "These are the\nperson's current\nSTATS, GOALS\nand DEADLINE", 158),
-        markAround(*buttonsGroup_, "Do EXERCISES and earn POINTS\nto reach the person's goals", -84)});
+    add<Tutorial>(
+        std::vector{markAround(*clientInfo_,
+                               "These are the\nperson's current\nSTATS, GOALS\nand DEADLINE", 158),
+                    markAround(*buttonsGroup_,
+                               "Do EXERCISES and earn POINTS\nto reach the person's goals", -84)});
 }
 
 void ContentClientManager::showEnergyPopup() {

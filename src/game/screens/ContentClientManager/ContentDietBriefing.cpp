@@ -18,7 +18,8 @@ constexpr Size kBox{310, 200};
 Ref<Sprite> newStatIcon(Stat stat) {
     const std::string format = fmt::format("anim_{}%02d", toText(stat));
     const auto frames = frameIndexesFromImageSheetByFormat(*general::sheet.info(), format, 1, 8);
-    auto icon = newSprite(general::sheet.load(), {{.name = "loop", .frames = frames, .time = 800ms}});
+    auto icon =
+        newSprite(general::sheet.load(), {{.name = "loop", .frames = frames, .time = 800ms}});
     icon->play();
     return icon;
 }

@@ -25,16 +25,17 @@ EnergyMeter::EnergyMeter(Ref<QVTrialsManager> energy, const std::string& credit,
     put(newImage(styles::image::timeHolder), kTimerPlace.x, kTimerPlace.y);
     gameObject_insert(*add<EnergyBar>(energy_));
 
-    const auto showBalance = [full = energy_->getMaxTrials()](CreditButton& button, double balance) {
+    const auto showBalance = [full = energy_->getMaxTrials()](CreditButton& button,
+                                                              double balance) {
         button.setLabel(fmt::format("{:.0f} / {:.0f}", balance, full));
         Util::fitLabel(button, 50);
     };
-    energyCurrencyButton_ = add<CreditButton>(CreditButton::Params{
-        .button = {.id = "btEnergy",
-                   .style = styles::button::EnergyCurrency,
-                   .onRelease = std::move(onButton)},
-        .credit = credit,
-        .labelBuilder = showBalance});
+    energyCurrencyButton_ =
+        add<CreditButton>(CreditButton::Params{.button = {.id = "btEnergy",
+                                                          .style = styles::button::EnergyCurrency,
+                                                          .onRelease = std::move(onButton)},
+                                               .credit = credit,
+                                               .labelBuilder = showBalance});
     energyCurrencyButton_->setScale(1.1);
     gameObject_insert(*energyCurrencyButton_);
 
@@ -55,7 +56,8 @@ std::string EnergyMeter::countdown(Seconds left, Seconds period) {
 
 void EnergyMeter::onStart() {
     updateEnergy();
-    startTimer(500ms, [this] { updateEnergy(); }, Repeat::forever);
+    startTimer(
+        500ms, [this] { updateEnergy(); }, Repeat::forever);
 }
 
 void EnergyMeter::updateEnergy() {

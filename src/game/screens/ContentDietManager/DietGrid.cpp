@@ -18,7 +18,7 @@ namespace styles = ContentDietManagerStylesheet;
 
 constexpr int kColumns = 3;
 
-void describe(Group& cell, const Diet& diet) {
+void showDiet(Group& cell, const Diet& diet) {
     cell.put(newImage(styles::sheet.frame(diet.icon)), -17, 6);
     cell.put(newText({.style = styles::DietName, .label = diet.name}), -17, -17);
     double y = -15.5;
@@ -75,7 +75,7 @@ Ref<Group> DietGrid::newCell(int index) {
             moveLock(tweens_, lock);
         };
     } else {
-        describe(*cell, dietAt(index));
+        showDiet(*cell, dietAt(index));
     }
     return cell;
 }

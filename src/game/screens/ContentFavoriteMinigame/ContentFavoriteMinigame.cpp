@@ -12,8 +12,10 @@ namespace {
 constexpr double kBoxY = 15;
 
 Ref<TextObject> newLine(const std::string& text) {
-    return newText(
-        {.style = general::text::StatHolder, .label = text, .width = 220, .align = TextAlign::center});
+    return newText({.style = general::text::StatHolder,
+                    .label = text,
+                    .width = 220,
+                    .align = TextAlign::center});
 }
 
 }  // namespace
@@ -32,9 +34,9 @@ ContentFavoriteMinigame::ContentFavoriteMinigame(QVContentStack& stack,
         items.push_back(newImage(tileOf(*favorite).picture()));
     }
     items.push_back(newLine("Get bonus rewards by playing it!"));
-    items.push_back(newButton({.style = general::button::Yes,
-                               .label = "OK!",
-                               .onRelease = [this] { closeButtonEvent(); }}));
+    items.push_back(newButton({.style = general::button::Yes, .label = "OK!", .onRelease = [this] {
+                                   closeButtonEvent();
+                               }}));
     items.back()->setScale(1.5);
 
     const auto column = contentGroup().put(make<Group>(), 0, kBoxY);

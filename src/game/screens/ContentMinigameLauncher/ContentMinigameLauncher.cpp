@@ -63,10 +63,11 @@ ContentMinigameLauncher::ContentMinigameLauncher(QVContentStack& stack,
 void ContentMinigameLauncher::addHeaderRow() {
     for (const Stat stat : kStats) {
         const auto [open, reached] = kGoalFrames[stat];
-        goalIcons_[stat] = contentGroup().put(newStateImage({.sheet = styles::sheet,
-                                                             .states = {{false, open}, {true, reached}},
-                                                             .initialState = false}),
-                                              columnOf(stat), kHeaderY);
+        goalIcons_[stat] =
+            contentGroup().put(newStateImage({.sheet = styles::sheet,
+                                              .states = {{false, open}, {true, reached}},
+                                              .initialState = false}),
+                               columnOf(stat), kHeaderY);
     }
 }
 
@@ -201,7 +202,8 @@ void ContentMinigameLauncher::showEnergyAnimation(Vec2 target) {
     const auto land = [this, icon, vanished] {
         require<QVAudio>().playSound(sounds::Energy2);
         transitionTo(
-            icon, {.scale = kShrunk, .time = 400ms, .easing = easing::inBack, .onComplete = vanished});
+            icon,
+            {.scale = kShrunk, .time = 400ms, .easing = easing::inBack, .onComplete = vanished});
     };
     const auto fly = [this, icon, target, land] {
         transitionTo(icon, {.x = target.x - 2, .time = 650ms, .delay = 200ms, .onComplete = land});

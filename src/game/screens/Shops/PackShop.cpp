@@ -74,7 +74,8 @@ Ref<WidgetButton> PackShop::newPackButton(const QVProduct& product) {
 
 void PackShop::onOpening() {
     ShopPopup::onOpening();
-    startTimer(500ms, [this] { setViewAdEnable(); }, Repeat::forever);
+    startTimer(
+        500ms, [this] { setViewAdEnable(); }, Repeat::forever);
     listenUntilStop(kQVAdsIncentivizedInterstitialLoaded, [this] { setViewAdEnable(); });
 }
 
@@ -88,7 +89,8 @@ void PackShop::setViewAdEnable() {
 
 void PackShop::watchVideo() {
     if (!ads().hasIncentivizedOfferAvailable()) return;
-    const auto show = guardUntilStop([this](bool watched) { showResult(watched); });
+    const std::function<void(bool)> show =
+        guardUntilStop([this](bool watched) { showResult(watched); });
     ads().showIncentivizedOffer(
         [pay = stock_.payForVideo, show](bool watched) {
             if (watched) pay();
