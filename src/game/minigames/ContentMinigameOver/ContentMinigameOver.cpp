@@ -5,6 +5,7 @@
 #include "engine/base/Numbers.hpp"
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/model/CaseManager.hpp"
+#include "game/model/WorkoutMemory.hpp"
 #include "game/ui/BannerHolder.hpp"
 #include "game/ui/GeneralStylesheet.hpp"
 #include "game/ui/Util.hpp"
@@ -15,7 +16,6 @@
 #include "qvlibrary/core/display/ImageSheets.hpp"
 #include "qvlibrary/core/display/Sprites.hpp"
 #include "qvlibrary/input/QVTouchLocker.hpp"
-#include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/style/Images.hpp"
 #include "qvlibrary/widgets/buttons/Buttons.hpp"
 
@@ -38,10 +38,10 @@ TrainingResult applyResult(const MinigameOverParams& params) {
     const Ref<Case> client = require<CaseManager>().getCurrentCase();
     if (!client) throw std::logic_error("A training result needs a current client");
 
-    const int favorite =
-        require<QVSettings>().readInt("favoriteWorkoutNumber" + client->energyCredit(), 0);
-    const TrainingResult result = trainingResult(params.minigameType, params.points, params.bonus,
-                                                 favorite > 0 && favorite == params.activityNumber);
+    const auto favorite = WorkoutMemory(*client).favorite();
+    const TrainingResult result =
+        trainingResult(params.minigameType, params.points, params.bonus,
+                       favorite && workoutNumber(*favorite) == params.activityNumber);
 
     require<QVAnalytics>().sendSegmentedValueHit("Minigame", "Played " + params.activityName,
                                                  QVAnalytics::buildSegments(50, 1000),
