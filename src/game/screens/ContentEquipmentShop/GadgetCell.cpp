@@ -54,12 +54,14 @@ void GadgetCell::addDescription() {
 void GadgetCell::addButton(const Params& params) {
     button_ = newStateButton(
         {.states = {forSale(gadget_, params.onBuy),
-                    {.state = "bought", .style = styles::Bought, .label = "BOUGHT", .x = 9},
+                    {.state = "bought", .style = styles::Bought, .label = "BOUGHT"},
                     {.state = "locked",
                      .style = styles::Locked,
                      .label = fmt::format("Level {}", gadget_.lvlToUnlock),
                      .onRelease = [this, onLocked = params.onLocked] { onLocked(lock_); }}},
          .initialState = params.locked ? "locked" : "active"});
+    // Its drawing lies left of its frame's middle, where the label is.
+    button_->getButtonForState("bought")->translate(9, 0);
     put(button_, 0, kButtonY)->setScale(0.9);
 }
 
