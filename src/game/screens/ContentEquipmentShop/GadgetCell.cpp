@@ -16,6 +16,9 @@ namespace styles = ContentEquipmentShopStylesheet;
 
 constexpr double kButtonY = 46;
 
+/// The bought look is drawn left of its frame's middle, where its label is.
+constexpr double kBoughtX = 8;
+
 ButtonParams forSale(const Equipment& gadget, const Action& onBuy) {
     const QVProduct& product = *require<QVProducts>().getProduct(gadget.product);
     const bool inApp = product.productIsIAP();
@@ -60,13 +63,12 @@ void GadgetCell::addButton(const Params& params) {
                      .label = fmt::format("Level {}", gadget_.lvlToUnlock),
                      .onRelease = [this, onLocked = params.onLocked] { onLocked(lock_); }}},
          .initialState = params.locked ? "locked" : "active"});
-    // Its drawing lies left of its frame's middle, where the label is.
-    button_->getButtonForState("bought")->translate(9, 0);
     put(button_, 0, kButtonY)->setScale(0.9);
 }
 
 void GadgetCell::showBought() {
     button_->setState("bought");
+    button_->setX(kBoughtX);
     if (!lock_) return;
     chain_->setVisible(false);
     lock_->setVisible(false);
