@@ -4,6 +4,7 @@
 #include "desktop/standins/NativeInfoStandIn.hpp"
 #include "desktop/standins/ProgressDialogStandIn.hpp"
 #include "desktop/standins/WindowsPhoneHost.hpp"
+#include "desktop/standins/ads/AdStandIns.hpp"
 #include "desktop/standins/analytics/AnalyticsStandIns.hpp"
 #include "desktop/standins/analytics/CrashReportStandIn.hpp"
 #include "desktop/standins/store/StoreFronts.hpp"
@@ -20,6 +21,7 @@ void installStandIns() {
     plugins.add(ProgressDialogPlugin::kName, std::make_shared<ProgressDialogStandIn>());
     plugins.add(CloudStorePlugin::kName, std::make_shared<CloudStoreStandIn>());
     plugins.add(CrashReportPlugin::kName, std::make_shared<CrashReportStandIn>());
+    addAdStandIns(plugins);
     addTrackerStandIns(plugins);
     addEventStandIns(plugins);
     addAttributionStandIns(plugins);
@@ -27,6 +29,7 @@ void installStandIns() {
     addStorePlugins(plugins);
 
     auto& windowsPhone = require<WindowsPhoneHost>();
+    serveAds(windowsPhone);
     serveStore(windowsPhone);
 }
 

@@ -82,6 +82,7 @@ inline constexpr char soundsResourcesFolder[] = "assets/Sounds/";
 inline constexpr char generalResourcesFolder[] = "assets/General/";
 inline constexpr char minigameGeneralResourcesFolder[] = "assets/MinigameGeneral/";
 inline constexpr char storiesResourcesFolder[] = "assets/Stories/";
+inline constexpr char medalsResourcesFolder[] = "assets/Medals/";
 inline constexpr char bundlesResourcesFolder[] = "assets/ContentBundles/";
 inline constexpr char beforeAndAfterContentResourcesFolder[] = "assets/ContentBeforeAndAfter/";
 inline constexpr char caseHistoryContentResourcesFolder[] = "assets/ContentCaseHistory/";

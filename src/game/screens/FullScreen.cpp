@@ -11,6 +11,7 @@
 #include "game/ui/GeneralStylesheet.hpp"
 #include "game/ui/TopBar.hpp"
 #include "game/ui/Util.hpp"
+#include "qvlibrary/ads/QVAds.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/contents/QVContentStack.hpp"
 #include "qvlibrary/style/Images.hpp"
@@ -109,6 +110,7 @@ Ref<CreditButton> FullScreen::addCoinButton() {
 }
 
 void FullScreen::creditButtonEvent() {
+    ads().ignorePendingInterstitial();
     require<QVAudio>().playSound(sounds::MenuIn);
     contentStack().pushContentAndStart(routes::softCurrencyShop);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/native/DeviceInfo.hpp"
 #include "game/config/QVAchievementsManagerConfig.hpp"
+#include "game/config/QVAdsConfig.hpp"
 #include "game/config/QVAnalyticsConfig.hpp"
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/config/QVGameNetworkConfig.hpp"
@@ -37,6 +38,8 @@ void provideConfigurations(Runtime& runtime) {
     runtime.provide<QVAnalyticsConfig>(analyticsConfig());
     runtime.provide<QVTagsManagerConfig>(tagsManagerConfig());
     runtime.provide<QVInteractionConfig>(interactionConfig());
+    runtime.provide<QVAdsConfig>(adsConfig());
+    runtime.provide<QVMoreGamesConfig>(moreGamesConfig());
     runtime.provide<QVCreditsConfig>(creditsConfig());
     runtime.provide<QVProductsConfig>(productsConfig());
     runtime.provide<QVAchievementsManagerConfig>(achievementsConfig());

@@ -5,6 +5,7 @@
 #include "engine/display/Shapes.hpp"
 #include "game/config/ProductNames.hpp"
 #include "game/ui/Colors.hpp"
+#include "qvlibrary/ads/QVAds.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/core/device/QVScreenDimensions.hpp"
 #include "qvlibrary/economy/QVProducts.hpp"
@@ -45,9 +46,15 @@ bool BannerHolder::adsRemoved() {
     return require<QVProducts>().getProduct(kProductRemoveAds)->alreadyBoughtProduct();
 }
 
-void BannerHolder::showAd() {}
+void BannerHolder::showAd() {
+    ads().setBannerAnchorPoint(QVAds::bottomCenter);
+    ads().setBannerPosition(centerX(), screenBottom());
+    ads().showBannerIfNoCredits();
+}
 
-void BannerHolder::hideAd() {}
+void BannerHolder::hideAd() {
+    ads().hideBanner();
+}
 
 void BannerHolder::checkNoAds() {
     if (!adsRemoved()) return;

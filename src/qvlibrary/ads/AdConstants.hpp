@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/base/Geometry.hpp"
 #include "qvlibrary/audio/VideoSignals.hpp"
 #include "qvlibrary/core/Prelude.hpp"
 
@@ -23,6 +24,11 @@ using enum IncentivizedOfferType;
 struct AnchorPoint {
     double dx = 0;
     double dy = 0;
+
+    /// The top left corner of a banner that has this point on `position`.
+    constexpr Vec2 cornerOf(Size banner, Vec2 position) const {
+        return position - Vec2{dx * banner.width, dy * banner.height};
+    }
 };
 
 constexpr double kDefaultBackfillPriority = 1000;

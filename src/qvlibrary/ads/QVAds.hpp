@@ -7,7 +7,13 @@
 
 #include "qvlibrary/ads/AdConstants.hpp"
 
+namespace engine {
+struct HttpResponse;
+}
+
 namespace qv {
+
+struct AdObject;
 
 struct IncentivizedOfferParams {
     std::optional<std::string> reward;  ///< Names the reward in analytics.
@@ -25,8 +31,13 @@ public:
     static constexpr AnchorPoint centerLeft{0, 0.5}, center{0.5, 0.5}, centerRight{1, 0.5};
     static constexpr AnchorPoint bottomLeft{0, 1}, bottomCenter{0.5, 1}, bottomRight{1, 1};
 
+    QVAds();
+
     /// Asks for the store's ad document, whose answer sets the managers up.
     void init();
+
+    /// Takes that answer, once in a launch.
+    void receiveDocument(const HttpResponse& response);
 
     bool hasNoAdsCredits() const;
 
@@ -50,6 +61,9 @@ public:
     /// An interstitial that is still loading is not shown when it arrives.
     void ignorePendingInterstitial();
 
+    /// The loaded interstitial that the screen would show, or null.
+    Ref<AdObject> hasInterstitialReadyForScreen(const std::string& screenName) const;
+
     // Rewarded videos, which the no-ads credit does not turn off
 
     std::vector<IncentivizedOfferType> getIncentivizedOfferTypesAvaible() const;
@@ -62,8 +76,17 @@ public:
                                const IncentivizedOfferParams& params = {});
     bool hasIncentivizedOfferOnScreen() const;
 
+    // The more-games pages of the ad networks; a screen opens `QVMoreGames` instead
+
+    bool hasMoreGamesNetwork() const;
+    void showMoreGames();
+
 private:
+    bool showsAds() const;
+
     bool showingBanner_ = false;
+    Connection documentRequest_;
+    Connection suspension_;
 };
 
 inline QVAds& ads() {

@@ -4,6 +4,7 @@
 #include "engine/native/DeviceControls.hpp"
 #include "engine/native/NotificationEvent.hpp"
 #include "engine/time/Frames.hpp"
+#include "qvlibrary/ads/QVAds.hpp"
 #include "qvlibrary/analytics/QVVersionChecker.hpp"
 #include "qvlibrary/analytics/engagement/QVOmniata.hpp"
 #include "qvlibrary/analytics/tags/QVTagsManager.hpp"
@@ -109,6 +110,7 @@ Task QVMain::loadingTask() {
 }
 
 Task QVMain::adsTask() {
+    ads().init();
     const auto waiter = Runner::createWaitForCallback();
     const Action resume = [waiter] { waiter.resume(); };
     const auto timer =

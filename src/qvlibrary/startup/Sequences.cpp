@@ -1,6 +1,8 @@
 #include "qvlibrary/startup/Sequences.hpp"
 
 #include "engine/base/Random.hpp"
+#include "qvlibrary/ads/QVAds.hpp"
+#include "qvlibrary/ads/QVMoreGames.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/analytics/attribution/QVInstallReferrer.hpp"
 #include "qvlibrary/analytics/attribution/QVNotificationAnalytics.hpp"
@@ -52,6 +54,8 @@ void requireFoundations() {
 /// The services that may read saved data as soon as they are built, so only after its migration.
 void requireServices() {
     loadModule<QVRating>("QVRating");
+    loadModule<QVMoreGames>("QVMoreGames");
+    runStep("QVAds", [] { ads().init(); });
     loadModule<QVAudio>("QVAudio");
     loadModule<QVCredits>("QVCredits");
     loadModule<QVProducts>("QVProducts");

@@ -1,6 +1,7 @@
 #include "engine/base/NamedEvents.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/display/Stage.hpp"
+#include "qvlibrary/ads/QVAdsConfig.hpp"
 #include "qvlibrary/analytics/QVVersionChecker.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
@@ -34,6 +35,7 @@ protected:
         LibraryTest::onLaunch();
         Runtime::current().provide<QVVersionConfig>();
         Runtime::current().provide<QVLoadingConfig>();
+        require<QVAdsConfig>().urls[Store::google] = "https://ads.invalid/none.json";
     }
 
     static void leaveAndReturn() {

@@ -25,16 +25,16 @@ void throughEngine(benchmark::State& state) {
     const desktop::TemporaryFolder folder;
     Runtime runtime;
     const auto& screen = runtime.provide<Screen>(scene::kScreen);
-    const auto& files = runtime.provide<Files>(shippedResources(), folder.path());
+    // The pictures are read as resources, since only those share their textures.
+    const auto& files = runtime.provide<Files>(folder.path() / "temporary", folder.path());
     files.write("background.png", Directory::temporary, encodePng(scene::background()));
     files.write("sprite.png", Directory::temporary, encodePng(scene::sprite()));
 
-    make<Image>("background.png", Screen::kContentSize, Directory::temporary)
-        ->setPosition(Screen::kCenter);
+    make<Image>("background.png", Screen::kContentSize)->setPosition(Screen::kCenter);
     const double side = scene::kSpriteSide * screen.contentScale();
     std::vector<Ref<Image>> sprites(scene::kSprites);
     for (auto& sprite : sprites) {
-        sprite = make<Image>("sprite.png", Size{side, side}, Directory::temporary);
+        sprite = make<Image>("sprite.png", Size{side, side});
     }
 
     auto& renderer = require<Renderer>();

@@ -1,29 +1,18 @@
 #include "qvlibrary/contents/webview/QVContentWebview.hpp"
 
-#include "engine/display/Image.hpp"
 #include "engine/native/Alerts.hpp"
-#include "qvlibrary/core/QVConfig.hpp"
 #include "qvlibrary/core/device/QVScreenDimensions.hpp"
 #include "qvlibrary/core/i18n/QVI18n.hpp"
 #include "qvlibrary/input/QVBackKeyListeners.hpp"
 #include "qvlibrary/input/QVTouchLocker.hpp"
 #include "qvlibrary/style/Texts.hpp"
-#include "qvlibrary/widgets/kit/ButtonBasic.hpp"
+#include "qvlibrary/widgets/kit/CloseButton.hpp"
 
 namespace qv {
 namespace {
 
 constexpr double kLockMargin = 4;
 constexpr double kHeaderHeight = 44;
-
-Ref<DisplayObject> newCloseButton(Action onRelease) {
-    const auto face = [](KitButton&) {
-        return make<Image>(configQV().libAssetsFolder + "QVClose_button.png",
-                           Size{kHeaderHeight, kHeaderHeight});
-    };
-    return make<ButtonBasic>(
-        ButtonBasic::Params{.contents = face, .onRelease = std::move(onRelease)});
-}
 
 void alertLoadError() {
     require<Alerts>().show({.title = i18n().t("QV Internet Error Title"),

@@ -104,12 +104,14 @@ Ref<Group> newPrivacyPolicyAndTermsOfService(const Params& params) {
     auto line = make<Group>();
     line->setAnchorChildren(true);
     const auto policy = line->put(newPrivacyPolicy(params));
-    const auto word = line->put(newLabel(" " + i18n().t("QVLegalLinks and") + " ", params.style));
+    const auto word = line->put(newLabel(i18n().t("QVLegalLinks and"), params.style));
     const auto terms = line->put(newTermsOfService(params));
 
-    terms->setX((word->width() + terms->width()) / 2);
+    // Not blanks in the word, since a bitmap font gives a trailing one no width.
+    const double gap = 0.35 * params.style.size;
+    terms->setX(gap + (word->width() + terms->width()) / 2);
     if (!params.breakLine) {
-        policy->setX(-(word->width() + policy->width()) / 2);
+        policy->setX(-gap - (word->width() + policy->width()) / 2);
         return line;
     }
     policy->setY(-word->height());

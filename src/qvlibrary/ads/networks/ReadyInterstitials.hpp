@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include "engine/native/QVNAdPlugin.hpp"
+#include "qvlibrary/ads/registry/TypeCallbacks.hpp"
+
+namespace qv {
+
+/// The interstitials that a network holds ready: one for each location, which is its `screen`.
+class ReadyInterstitials {
+public:
+    InterstitialCallbacks callbacks;
+
+    /// Answers at once with the ad that is held. Otherwise it runs the request, and the answer
+    /// hears every report from now on; without a request it fails.
+    void prepare(const AdLocation& location, AdAnswer answer, const Action& request);
+
+    /// The native side's report, asked for or not. A new ad withdraws the one held before.
+    void onLoaded(bool loaded, const AdLocation& location);
+
+    Ref<AdObject> held(const AdLocation& location) const;
+
+    /// Lets go of the ad, and gives whether it was the one held.
+    bool take(const Ref<AdObject>& ad);
+
+    void drop(const AdLocation& location) { ads_.erase(location); }
+
+private:
+    std::map<AdLocation, Ref<AdObject>> ads_;
+    AdAnswer answer_;
+};
+
+}  // namespace qv

@@ -1,0 +1,95 @@
+#include "qvlibrary/audio/QVAudio.hpp"
+#include "qvlibrary/services/notifications/QVLocalNotifications.hpp"
+#include "support/ScreenTest.hpp"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class SettingsTest : public support::ScreenTest {
+protected:
+    void openSettings() {
+        reachHome();
+        tap("bt_options_notpressed");
+        waitForScreen("ContentSettings");
+    }
+
+    void flip(std::string_view icon) {
+        const Vec2 place = waitFor(icon).center();
+        tapAt(place.x + 70, place.y);
+    }
+
+    static std::vector<bool> switches() {
+        return {require<QVAudio>().getEnableBgm(), require<QVAudio>().getEnableSfx(),
+                localNotifications().getEnableLocalNotifications()};
+    }
+};
+
+TEST_F(SettingsTest, EachSwitchFlipsItsOwnServiceForGood) {
+    openSettings();
+    ASSERT_THAT(switches(), ElementsAre(true, true, true));
+    flip("icon_music");
+    EXPECT_THAT(switches(), ElementsAre(false, true, true));
+    flip("icon_notification");
+    EXPECT_THAT(switches(), ElementsAre(false, true, false));
+
+    relaunch();
+    openSettings();
+    EXPECT_EQ(findAll("bt_checkbox_notpressed").size(), 2U);
+    flip("icon_sound");
+    flip("icon_music");
+    EXPECT_THAT(switches(), ElementsAre(true, false, false));
+}
+
+TEST_F(SettingsTest, RestoresOnceAndOpensALegalPageAboveItself) {
+    openSettings();
+    takeCalls();
+    const Vec2 restore = waitFor("Restore Purchases").center();
+    tapAt(restore.x, restore.y);
+    tapAt(restore.x, restore.y);
+    wait(11s);
+    EXPECT_THAT(takeCalls(), testing::Contains(testing::EndsWith(".restore")).Times(1));
+
+    tap("Privacy Policy");
+    wait(1s);
+    driver().back();
+    wait(1s);
+    EXPECT_EQ(topScreen(), "ContentSettings");
+}
+
+TEST_F(SettingsTest, TheBackKeyClosesItOnlyOnceItIsOpen) {
+    reachHome();
+    tap("bt_options_notpressed");
+    driver().back();
+    wait(1s);
+    EXPECT_EQ(topScreen(), "ContentSettings");
+    EXPECT_FALSE(driver().dialog());
+    driver().back();
+    wait(500ms);
+    EXPECT_EQ(topScreen(), "ContentHome");
+}
+
+TEST_F(SettingsTest, ClosedDuringItsOpeningItLeavesTheBackKeyToTheHomeScreen) {
+    reachHome();
+    tap("bt_options_notpressed");
+    wait(150ms);
+    tap("bt_close_notpressed");
+    wait(500ms);
+    EXPECT_EQ(topScreen(), "ContentHome");
+    driver().back();
+    wait(100ms);
+    EXPECT_TRUE(driver().dialog());
+}
+
+TEST_F(SettingsTest, FitsEveryScreen) {
+    onEveryScreenSize([&](const std::string& size) {
+        openSettings();
+        flip("icon_sound");
+        screenshot("settings-" + size);
+        EXPECT_GT(waitFor("Privacy Policy").xMin, waitFor("box_corner_botleft").center().x);
+    });
+}
+
+}  // namespace
+}  // namespace game
