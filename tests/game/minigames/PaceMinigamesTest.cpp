@@ -64,9 +64,10 @@ TEST_F(PaceMinigames, RunningEndsWithTheMarkerJustPastTheEdgeItCrossed) {
     for (int taps = 0; topScreen() == "ContentMinigameRun"; ++taps) {
         driver().tap(taps % 2 == 0 ? kRight : kLeft);
     }
+    const double barY = waitFor("bar_base").center().y;
     const double markerX = waitFor("slider").center().x;
     for (const Description& seen : driver().tree()) {
-        if (seen.value != "rect" || seen.bounds.center().y != waitFor("bar_base").center().y) continue;
+        if (seen.value != "rect" || std::abs(seen.bounds.center().y - barY) > 1) continue;
         EXPECT_NEAR(markerX - seen.bounds.xMax, 1.2, 0.5);
         return;
     }
