@@ -63,7 +63,8 @@ void Character::newSkeleton() {
     config.gameObject->notifications = GameObjectNotifications;
     config.customAttachmentConfigs = std::make_shared<CustomAttachmentConfigs>(
         CustomAttachmentConfigs{.group = {{"forearm1", forearmOf(&Character::left_)},
-                                          {"forearm2", forearmOf(&Character::right_)}, {"mount", mount}}});
+                                          {"forearm2", forearmOf(&Character::right_)},
+                                          {"mount", mount}}});
     config.animationStates[CharacterRig::kState].onComplete =
         lifetime().guard([this](QVSkeleton&, const TrackEntry& entry, int, int) {
             chainAfter(entry.animation->name);

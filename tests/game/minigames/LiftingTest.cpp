@@ -31,13 +31,19 @@ protected:
 TEST_F(Lifting, GivesAnEdgeToTheBandAboveIt) {
     using enum LiftBands::Verdict;
     const auto bands = make<LiftBands>();
-    for (const auto& [y, verdict] : {std::pair{255.1, tooEarly}, {255, missed}, {243.7, missed},
-                                     {243.6, good}, {216, perfect}, {204, good}, {176.5, good},
+    for (const auto& [y, verdict] : {std::pair{255.1, tooEarly},
+                                     {255, missed},
+                                     {243.7, missed},
+                                     {243.6, good},
+                                     {216, perfect},
+                                     {204, good},
+                                     {176.5, good},
                                      {176.4, missed}}) {
         EXPECT_EQ(bands->checkPosition(y), verdict) << y;
     }
 
-    for (int release = 0; release < 30; ++release) bands->updatePositions();
+    for (int release = 0; release < 30; ++release)
+        bands->updatePositions();
     for (const auto& [y, verdict] : {std::pair{212.9, missed}, {212.7, good}, {210.5, perfect}}) {
         EXPECT_EQ(bands->checkPosition(y), verdict) << y;
     }
@@ -81,7 +87,8 @@ TEST_F(Lifting, JudgesAReleaseOverTheHowToButton) {
 
 TEST_F(Lifting, StillRisesAfterMoreReleasesThanItsSpeedCouldLose) {
     startWorkout(routes::minigameWeight);
-    for (int release = 0; release < 76; ++release) liftTo(252);
+    for (int release = 0; release < 76; ++release)
+        liftTo(252);
     liftTo(210.2);
     EXPECT_TRUE(sees("icon_perfect"));
 }

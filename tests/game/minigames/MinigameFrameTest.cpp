@@ -68,6 +68,21 @@ TEST_F(MinigameFrame, LeavesByTheBackKeyWithoutAResult) {
     EXPECT_FALSE(require<Touches>().multitouch());
 }
 
+TEST_F(MinigameFrame, LeavesNothingBehind) {
+    const auto playAndLeave = [this] {
+        startWorkout(routes::minigamePedal);
+        Cyclist(driver(), Skill::bad).play();
+        resultPoints();
+        tap("bt_next_notpressed");
+        wait(2s);
+        startWorkout(routes::minigameRope);
+        const auto stats = driver().stats();
+        return std::array{stats.alive.nodes, stats.alive.listeners};
+    };
+    const auto first = playAndLeave();
+    EXPECT_THAT(playAndLeave(), Pointwise(Le(), first));
+}
+
 TEST_F(MinigameFrame, CountsTheGadgetsOfItsOwnTypeOnly) {
     for (const char* name : {"Running Sneakers", "Visor", "Pro Equipments"}) {
         client().addEquipment(*EquipmentData::getEquipmentByName(name));
@@ -86,7 +101,8 @@ TEST_F(MinigameFrame, HasAHowToForEveryWorkout) {
     for (const MinigameInfo& minigame : kMinigames) {
         const std::string key(minigame.howToKey);
         open(routes::tutorial.with({.minigameName = key}));
-        EXPECT_THAT(frames(), AllOf(Contains(StartsWith("tutorial_")), Contains(StartsWith("hand_"))))
+        EXPECT_THAT(frames(),
+                    AllOf(Contains(StartsWith("tutorial_")), Contains(StartsWith("hand_"))))
             << key;
         screenshot("howto-" + key);
         closeHowTo();

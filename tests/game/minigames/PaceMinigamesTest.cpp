@@ -54,8 +54,10 @@ TEST_F(PaceMinigames, RunningScoresFromTheTapAfterTheOneThatReachesThirty) {
     startWorkout(routes::minigameRun);
     int taps = 0;
     const auto stride = [&] { driver().tap(taps++ % 2 == 0 ? kRight : kLeft); };
-    while (marker() + 2 * 0.415 < 30) stride();
-    for (int scored = 0; scored < 9; ++scored) stride();
+    while (marker() + 2 * 0.415 < 30)
+        stride();
+    for (int scored = 0; scored < 9; ++scored)
+        stride();
     EXPECT_EQ(resultPoints(), 6);
 }
 

@@ -1,9 +1,6 @@
-#include "game/model/TrainingResult.hpp"
-
-#include <nlohmann/json.hpp>
-
 #include "game/config/QVCreditsConfig.hpp"
-#include "qvlibrary/persistence/QVSettings.hpp"
+#include "game/model/TrainingResult.hpp"
+#include "game/model/WorkoutMemory.hpp"
 #include "support/WorkoutTest.hpp"
 #include "support/players/PacePlayers.hpp"
 
@@ -31,10 +28,10 @@ TEST_F(TrainingResults, TurnsPointsIntoAStatChangeAndCoins) {
         bool favorite;
         TrainingResult expected;
     } cases[]{
-        {cardio, 4, 0, true, {4, 0, 0}},          {cardio, 5, 0, false, {5, 1, 0}},
-        {cardio, 180, 20, false, {216, 6, 9}},    {cardio, 180, 20, true, {216, 8, 9}},
-        {fat, 180, 20, false, {216, -5, 9}},      {muscle, 25, 0, false, {25, 2, 1}},
-        {muscle, 45, 40, false, {63, 2, 2}},      {cardio, 2000, 0, false, {2000, 20, 90}},
+        {cardio, 4, 0, true, {4, 0, 0}},         {cardio, 5, 0, false, {5, 1, 0}},
+        {cardio, 180, 20, false, {216, 6, 9}},   {cardio, 180, 20, true, {216, 8, 9}},
+        {fat, 180, 20, false, {216, -5, 9}},     {muscle, 25, 0, false, {25, 2, 1}},
+        {muscle, 45, 40, false, {63, 2, 2}},     {cardio, 2000, 0, false, {2000, 20, 90}},
         {cardio, 2000, 0, true, {2000, 26, 90}},
     };
     for (const auto& [type, points, bonus, favorite, expected] : cases) {
@@ -43,7 +40,7 @@ TEST_F(TrainingResults, TurnsPointsIntoAStatChangeAndCoins) {
 }
 
 TEST_F(TrainingResults, PaysAtOnceAndShowsWhatItPaid) {
-    require<QVSettings>().write("favoriteWorkoutNumber" + client().energyCredit(), 4);
+    WorkoutMemory(client()).setFavorite(Workout::pedal);
     const double cardioBefore = client().stats().cardio;
     const double coinsBefore = coins();
     showResult({cardio, "Cycling", 4, 180, 20});

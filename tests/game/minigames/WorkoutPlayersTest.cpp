@@ -50,10 +50,8 @@ protected:
     template <class Player>
     int pointsOf(const Route<>& workout, Skill skill) {
         openWorkout(workout);
-        Player player(driver(), skill);
-        player.play();
-        printf("%s %.1f s\n", workout.path.data(), player.elapsed().count() / 1000);
-        int p = resultPoints(); printf("  %d\n", p); return p;
+        Player(driver(), skill).play();
+        return resultPoints();
     }
 
     template <class Player>

@@ -25,7 +25,8 @@ Bike::Bike(const Ref<Character>& rider)
                   .baseImageSheetFolder = minigamePedalContentResourcesFolder,
                   .namesFromDataPath = namesInPedalSheet,
                   .gameObject = SkeletonGameObject{.notifications = GameObjectNotifications},
-                  .enterFrameCallback = [this](QVSkeleton&, const FrameEvent&) { followFeet(); }}), rider_(rider) {
+                  .enterFrameCallback = [this](QVSkeleton&, const FrameEvent&) { followFeet(); }}),
+      rider_(rider) {
     gameObject_start();
     setAnimationByName("spin", true);
 }

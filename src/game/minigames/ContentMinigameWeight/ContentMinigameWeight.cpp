@@ -24,6 +24,7 @@ ContentMinigameWeight::ContentMinigameWeight(QVContentStack& stack)
     : ContentMinigame(stack, Workout::weight, {.touchLock = false}) {
     bands_ = add<LiftBands>();
     character_ = addCharacterOnMat({centerX(), centerY() + 150});
+    insert(bands_->perfectBand());
     addTouchSurface(wholeScreen(), [this](const TouchEvent& event) { onTouchEvent(event); });
 }
 
