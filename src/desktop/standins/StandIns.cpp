@@ -12,6 +12,7 @@
 #include "desktop/standins/store/StoreFronts.hpp"
 #include "engine/base/Runtime.hpp"
 #include "engine/native/Plugins.hpp"
+#include "desktop/standins/social/SocialStandIns.hpp"
 
 namespace desktop {
 
@@ -30,11 +31,13 @@ void installStandIns() {
     addTagStandIns(plugins);
     addStorePlugins(plugins);
     addServiceStandIns(plugins);
+    addSocialStandIns(plugins);
 
     auto& windowsPhone = require<WindowsPhoneHost>();
     serveAds(windowsPhone);
     serveStore(windowsPhone);
     serveDeviceServices(windowsPhone);
+    serveSocialNetwork(windowsPhone);
 }
 
 }  // namespace desktop
