@@ -13,6 +13,7 @@
 #include "engine/base/Runtime.hpp"
 #include "engine/native/Plugins.hpp"
 #include "desktop/standins/social/SocialStandIns.hpp"
+#include "desktop/standins/DeviceKeyStandIn.hpp"
 
 namespace desktop {
 
@@ -23,6 +24,7 @@ void installStandIns() {
     plugins.add(NativeInfoPlugin::kName, std::make_shared<NativeInfoStandIn>());
     plugins.add(ProgressDialogPlugin::kName, std::make_shared<ProgressDialogStandIn>());
     plugins.add(CloudStorePlugin::kName, std::make_shared<CloudStoreStandIn>());
+    plugins.add(DeviceKeyPlugin::kName, std::make_shared<DeviceKeyStandIn>());
     plugins.add(CrashReportPlugin::kName, std::make_shared<CrashReportStandIn>());
     addAdStandIns(plugins);
     addTrackerStandIns(plugins);
