@@ -67,6 +67,10 @@ void Case::addStat(Stat stat, double amount) {
     sharedBus().notify(kCaseUpdate);
 }
 
+bool Case::isOverdue() const {
+    return config_.deadline && *config_.deadline <= wallTime();
+}
+
 void Case::addEquipment(const Equipment& equipment) {
     if (hasEquipment(equipment.name)) return;
     config_.equipments.push_back(equipment);

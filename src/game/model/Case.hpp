@@ -43,6 +43,7 @@ public:
     void addFat(double amount) { addStat(Stat::fat, amount); }
 
     bool isSuccessful() const { return config_.isSuccessful(); }
+    bool isOverdue() const;
     bool goalReachedByStat(Stat stat) const { return config_.goalReachedByStat(stat); }
 
     /// A gadget that the client owns already is ignored.

@@ -10,7 +10,9 @@ namespace {
 
 // Each in the order of its enumeration.
 constexpr std::array kGenderNames{toText(Gender::male), toText(Gender::female)};
-constexpr std::array kStoryTypeNames{"first", "second", "muscleGain", "fatLoss", "cardioGain"};
+constexpr std::array kStoryTypeNames{toText(StoryType::first), toText(StoryType::second),
+                                     toText(StoryType::muscleGain), toText(StoryType::fatLoss),
+                                     toText(StoryType::cardioGain)};
 constexpr std::array kFavoriteNames{"any", "cardioGainWorkout", "muscleGainWorkout",
                                     "fatLossWorkout"};
 

@@ -43,4 +43,8 @@ double deadlineMultiplier() {
     return tags().getTable("kCaseConstants").getNumber("kDeadlineMultiplier", 1);
 }
 
+double failExperienceMultiplier() {
+    return tags().getTable("kCaseConstants").getNumber("kCaseFailExperienceMultiplier", 0.5);
+}
+
 }  // namespace game::ModelTags

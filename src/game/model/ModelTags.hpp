@@ -15,5 +15,6 @@ Seconds energyUpdateTime();
 double minigameStatsMultiplier();
 double coinsMultiplier();
 double deadlineMultiplier();
+double failExperienceMultiplier();
 
 }  // namespace game::ModelTags

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/model/Gender.hpp"
@@ -9,6 +11,11 @@ namespace game {
 
 /// `first` and `second` are the two clients who teach the game.
 enum class StoryType { first, second, muscleGain, fatLoss, cardioGain };
+
+constexpr std::string_view toText(StoryType type) {
+    constexpr std::array kNames{"first", "second", "muscleGain", "fatLoss", "cardioGain"};
+    return kNames[static_cast<std::size_t>(type)];
+}
 
 /// Why a client came, and what it says when it leaves.
 struct Story {

@@ -28,14 +28,14 @@ void showCoins(CreditButton& button, double balance) {
 
 FullScreen::FullScreen(QVContentStack& stack) : QVContent(stack, GameObjectNotifications) {}
 
-void FullScreen::fadeFromBlack(Action onVisible) {
+void FullScreen::fadeFromBlack(Action onVisible, Millis fadeTime) {
     const auto revealed = [this, onVisible = std::move(onVisible)] {
         if (!active()) return;
         if (hasBanner_) require<BannerHolder>().showAd();
         callIfSet(onVisible);
     };
     contentStack().pushContentAndStart(
-        routes::fadeFromBlack, {.fadeOutTime = kFadeTime, .onFadeOut = guardUntilStop(revealed)});
+        routes::fadeFromBlack, {.fadeOutTime = fadeTime, .onFadeOut = guardUntilStop(revealed)});
 }
 
 void FullScreen::finish(Action callback, Millis fadeTime) {

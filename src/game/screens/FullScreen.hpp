@@ -37,7 +37,7 @@ protected:
 
     /// Touches and the back key do nothing until the fade has ended. The ad of a screen with a
     /// banner shows then, and `onVisible` runs; neither happens when the screen is leaving already.
-    void fadeFromBlack(Action onVisible = {});
+    void fadeFromBlack(Action onVisible = {}, Millis fadeTime = kFadeTime);
 
     /// Lays the banner's strip over the children so far; `finish` takes banner and strip away.
     /// `onFreed` runs when the player owns no-ads: at once, or at the purchase.

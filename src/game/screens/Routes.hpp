@@ -96,6 +96,7 @@ struct DietBriefingParams {
 struct MinigameLauncherParams {
     Ref<CreditButton> energyCurrencyButton;
     Ref<TextObject> energyTimeText;
+    Action spendCallback;  ///< The energy is spent, so a workout is sure to follow.
     Action closeCallback;
     std::function<void(Route<>)> minigameCallback;  ///< After `closeCallback`, with the workout.
 };

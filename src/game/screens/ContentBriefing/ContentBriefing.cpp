@@ -1,0 +1,60 @@
+#include "game/screens/ContentBriefing/ContentBriefing.hpp"
+
+#include "game/model/CaseManager.hpp"
+#include "game/ui/GeneralStylesheet.hpp"
+#include "game/ui/StoryPicture.hpp"
+#include "game/ui/Util.hpp"
+#include "qvlibrary/audio/QVAudio.hpp"
+#include "qvlibrary/widgets/QVStyle.hpp"
+
+namespace game {
+namespace {
+
+constexpr Size kBox{300, 330};
+
+}  // namespace
+
+ContentBriefing::ContentBriefing(QVContentStack& stack, const BriefingParams& params)
+    : Popup(stack, {.box = kBox,
+                    .animated = params.animated,
+                    .growTime = 400ms,
+                    .dimTime = 400ms,
+                    .closeSound = &sounds::MenuOut,
+                    .onClosed = params.callback}),
+      animated_(params.animated) {
+    const Ref<Case> client = require<CaseManager>().getCurrentCase();
+    const Story& story = client->story();
+    client->setDisplayedBriefing();
+    gender_ = story.gender;
+
+    addTitle(client->name(), 1.3);
+
+    // A story breaks its own lines, so a long one is set smaller instead of being wrapped again.
+    const auto text = newText(
+        {.style = general::text::ExperienceBar, .label = story.text, .align = TextAlign::center});
+    Util::fitToWidth(*contentGroup().put(text, 0, -0.33 * kBox.height), kBox.width - 44);
+
+    contentGroup().put(newStoryPicture(story.successImage), 0, 0);
+    contentGroup().put(newButton({.style = general::button::No,
+                                  .label = "GOT IT!",
+                                  .onRelease = [this] { closeButtonEvent(); }}),
+                       0, 0.33 * kBox.height);
+}
+
+void ContentBriefing::onOpening() {
+    listenWhileActive(kDeadlineReached, [this](bool) { finish(); });
+}
+
+void ContentBriefing::onOpened() {
+    if (animated_) {
+        greet();
+    } else {
+        startTimer(300ms, [this] { greet(); });
+    }
+}
+
+void ContentBriefing::greet() const {
+    require<QVAudio>().playSound(gender_ == Gender::male ? sounds::HelloMan : sounds::HelloWoman);
+}
+
+}  // namespace game

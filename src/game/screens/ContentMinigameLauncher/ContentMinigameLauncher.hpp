@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "game/model/WorkoutMemory.hpp"
+#include "game/screens/Routes.hpp"
+#include "game/ui/Popup.hpp"
+
+namespace qv {
+class QVStateButton;
+class StateImage;
+}  // namespace qv
+
+namespace game {
+
+class EnergyBar;
+
+/// The "Exercise List": the nine workouts, in a column for each stat. Choosing one spends a point
+/// of the client's energy, and the screen beneath then opens it.
+class ContentMinigameLauncher : public Popup {
+public:
+    ContentMinigameLauncher(QVContentStack& stack, const MinigameLauncherParams& params);
+
+private:
+    void addHeaderRow();
+    void addGrid(int level);
+    void addWorkoutButton(Workout workout, Vec2 place);
+    void createLockedButton(Vec2 place);
+    void addEnergyRow();
+
+    void onOpening() override;
+    void onClosed() override;
+    void closeButtonEvent() override;
+    void deadlineEventListener();
+    void updateIcons();
+
+    void minigameButtonEvent(Route<> workout, QVStateButton& button);
+    void offerEnergy();
+    void startWorkout(Route<> workout, QVStateButton& button);
+    void showEnergyAnimation(Vec2 target);
+
+    MinigameLauncherParams params_;
+    Ref<Case> client_;
+    WorkoutMemory memory_;
+    Ref<QVTrialsManager> trialsManager_;
+    PerStat<Ref<StateImage>> goalIcons_;
+    Ref<EnergyBar> energyBar_;
+
+    /// Once there is one, no tap, key or deadline comes between the player and the workout.
+    std::optional<Route<>> startedWorkout_;
+};
+
+}  // namespace game
