@@ -22,7 +22,8 @@ function(target_batches target folder)
 endfunction()
 
 # Adds every .cpp file under a folder to a target, except for a "main.cpp".
-function(target_folder_sources target root)
+function(target_folders target root)
+    target_precompile_headers(${target} PRIVATE ${COMMON_HEADERS})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${root}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT TRIMTIDE_BATCHES)
@@ -39,10 +40,4 @@ function(target_folder_sources target root)
         list(FILTER files INCLUDE REGEX "^${folder}/[^/]+$")
         target_batches(${target} ${folder} ${files})
     endforeach()
-endfunction()
-
-# The same, with the common headers precompiled.
-function(target_folders target root)
-    target_folder_sources(${target} ${root})
-    target_precompile_headers(${target} PRIVATE ${COMMON_HEADERS})
 endfunction()
