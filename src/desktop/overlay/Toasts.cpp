@@ -19,12 +19,14 @@ void draw(const Toast& toast, Group& view) {
     double bottom = kToastPadding;
     const auto addLines = [&](const std::string& text, double fontSize, Color color) {
         if (text.empty()) return;
-        bottom += look::addText(view, text, fontSize, color, {0, bottom}, kToastWidth - 2 * kToastPadding)
-                      ->height();
+        bottom +=
+            look::addText(view, text, fontSize, color, {0, bottom}, kToastWidth - 2 * kToastPadding)
+                ->height();
     };
     addLines(toast.title, 14, look::kSun);
     addLines(toast.message, 12, look::kWhite);
-    look::addPlate(*plate, {-kToastWidth / 2, 0, kToastWidth / 2, bottom + kToastPadding}, 14, look::kNavy);
+    look::addPlate(*plate, {-kToastWidth / 2, 0, kToastWidth / 2, bottom + kToastPadding}, 14,
+                   look::kNavy);
 }
 
 double hiddenY(const Group& view) {

@@ -113,7 +113,8 @@ void QVBanner::dropLoad() {
 void QVBanner::displayBackFillNetwork() {
     const NetworkOrdering byPriority(AdType::banner, kBannerScreen, networks_);
     for (AdNetworkModule* network : byPriority.networks()) {
-        const auto priority = network->getConfiguration(AdType::banner, kBannerScreen).backfillPriority;
+        const auto priority =
+            network->getConfiguration(AdType::banner, kBannerScreen).backfillPriority;
         if (priority > 0 && network != current_ &&
             std::ranges::count(usedBackfill_, network) == 0) {
             usedBackfill_.push_back(network);

@@ -66,7 +66,8 @@ void QVIncentivizedInterstitial::addNetwork(const NetworkEntry& entry) {
 }
 
 void QVIncentivizedInterstitial::setup() {
-    ordering_.emplace(kVideoType, kVideoScreen, require<NetworkLoader>().getInitializedNetworkOfType(kVideoType));
+    ordering_.emplace(kVideoType, kVideoScreen,
+                      require<NetworkLoader>().getInitializedNetworkOfType(kVideoType));
     fillCache();
 }
 
