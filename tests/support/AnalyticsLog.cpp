@@ -21,6 +21,10 @@ public:
         hits_->push_back(std::move(hit));
     }
 
+    void sendSocialHit(Text network, Text action, OptionalText target) override {
+        sendEventHit(network, action, target, std::nullopt);
+    }
+
 private:
     Ref<std::vector<std::string>> hits_;
 };
