@@ -21,10 +21,6 @@ public:
         hits_->push_back(std::move(hit));
     }
 
-    void sendSocialHit(Text network, Text action, OptionalText target) override {
-        sendEventHit(network, action, target, std::nullopt);
-    }
-
 private:
     Ref<std::vector<std::string>> hits_;
 };

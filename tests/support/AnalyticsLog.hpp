@@ -19,7 +19,6 @@ public:
     AnalyticsLog();
 
     /// The event hits since the last call, as "category|action|label|value", less what is absent.
-    /// A social hit has its network for a category.
     std::vector<std::string> takeHits() { return std::exchange(*hits_, {}); }
 
     std::vector<Event> takeEvents() { return std::exchange(events_, {}); }

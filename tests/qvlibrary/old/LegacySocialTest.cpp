@@ -61,7 +61,7 @@ TEST_F(LegacySocialTest, V2LogsInWithTheLeastBeforeItLogsInAsAsked) {
                 ElementsAre("login basic_info,publish_stream", "GET me/permissions",
                             "login basic_info,publish_stream"));
     EXPECT_THAT(takeAnswers(), ElementsAre("post failed"));
-    EXPECT_THAT(log->takeHits(), ElementsAre("Facebook|Post to Wall"));
+    EXPECT_THAT(log->takeHits(), ElementsAre("QV-Social|Facebook|Post to Wall"));
 }
 
 TEST_F(LegacySocialTest, V2RunsPushedRequestsFirstAndOutlivesSilenceAndErrors) {

@@ -72,7 +72,7 @@ TEST_F(SharingTest, OnlyIosKnowsWhetherATweetWasSent) {
     native->popups.endShareSheet(false);
     step();
     EXPECT_THAT(told, ElementsAre(std::pair{false, false}, std::pair{true, true}));
-    EXPECT_THAT(log->takeHits(), ElementsAre("Twitter|QV-Post Tweet"));
+    EXPECT_THAT(log->takeHits(), ElementsAre("QV-Social|Twitter|QV-Post Tweet"));
 }
 
 struct FakePlusOne : PlusOnePlugin {

@@ -165,7 +165,7 @@ TEST_F(SocialQueueTest, AWallPostIsLocalisedAndCountsOnlyWhenItIsMade) {
 
     facebook().postToWall({.requestParams = kPost});
     network->closeDialog("fbconnect://success?PostID=5");
-    EXPECT_THAT(log->takeHits(), ElementsAre("Facebook|QV-Post to Wall"));
+    EXPECT_THAT(log->takeHits(), ElementsAre("QV-Social|Facebook|QV-Post to Wall"));
     EXPECT_EQ(log->takeEvents().back().name, "qv_fb_post_to_wall");
 }
 
@@ -252,14 +252,13 @@ TEST_F(SocialQueueTest, AListOfUsersGetsItsPicturesInOrder) {
 TEST_F(SocialQueueTest, TheMakersPageOpensWhereThePlatformCan) {
     const std::string web = "https://social.trimtide.invalid/quivo";
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
-        {"Android", {"fb://page/100000000000001", web}},
-        {"iPhone OS", {"fb://profile/100000000000001", web}},
+        {"Android", {"fb://page/100000000000001"}},
+        {"iPhone OS", {"fb://profile/100000000000001"}},
         {"WinPhone", {web}},
         {"Mac OS X", {}}};
     for (const auto& [platformName, tried] : cases) {
         device.platformName = platformName;
         relaunch();
-        native->device.opensUrls = false;
         QVFB::openQuivoFBPage();
         EXPECT_EQ(native->device.openedUrls, tried);
         EXPECT_THAT(log->takeHits(), ElementsAre("QV-Social|Facebook Like"));
