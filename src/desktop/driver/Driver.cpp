@@ -55,6 +55,7 @@ void Driver::step() {
 
 void Driver::skip(Seconds time) {
     static_cast<VirtualWallClock&>(require<WallClock>()).skip(time);
+    session_.idle();
 }
 
 void Driver::tap(Vec2 point) {

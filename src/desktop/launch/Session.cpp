@@ -4,7 +4,9 @@
 #include "desktop/launch/Settings.hpp"
 #include "desktop/overlay/NativeViews.hpp"
 #include "desktop/standins/StandIns.hpp"
+#include "desktop/standins/services/Reminders.hpp"
 #include "engine/base/Application.hpp"
+#include "engine/base/Guarded.hpp"
 #include "engine/display/Screen.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/input/Touches.hpp"
@@ -39,6 +41,7 @@ Session::~Session() {
 }
 
 void Session::startGame() {
+    require<Reminders>();  // Those of the last run go by the clock that the host has provided.
     game::Build build = game::shippedBuild();
     build.config.debug = options_.debug;
     build.store = qv::flagsOf(options_.store);
@@ -50,6 +53,10 @@ void Session::startGame() {
 void Session::step() {
     if (running()) require<Frames>().step();
     if (require<Application>().exitRequested()) close();
+}
+
+void Session::idle() {
+    if (!closed_ && !running()) guarded([] { require<Reminders>().deliverDue(); });
 }
 
 void Session::suspend() {

@@ -20,6 +20,9 @@ public:
     /// One step of the game, unless it is suspended or closed. Closes it if it has asked for that.
     void step();
 
+    /// What the device does by itself while the game is suspended: reminders fall due.
+    void idle();
+
     /// Lifts every finger, as the screen now belongs to something else.
     void suspend();
     void resume();

@@ -7,6 +7,8 @@
 #include "desktop/standins/ads/AdStandIns.hpp"
 #include "desktop/standins/analytics/AnalyticsStandIns.hpp"
 #include "desktop/standins/analytics/CrashReportStandIn.hpp"
+#include "desktop/standins/services/ServiceStandIns.hpp"
+#include "desktop/standins/services/WindowsPhoneServices.hpp"
 #include "desktop/standins/store/StoreFronts.hpp"
 #include "engine/base/Runtime.hpp"
 #include "engine/native/Plugins.hpp"
@@ -27,10 +29,12 @@ void installStandIns() {
     addAttributionStandIns(plugins);
     addTagStandIns(plugins);
     addStorePlugins(plugins);
+    addServiceStandIns(plugins);
 
     auto& windowsPhone = require<WindowsPhoneHost>();
     serveAds(windowsPhone);
     serveStore(windowsPhone);
+    serveDeviceServices(windowsPhone);
 }
 
 }  // namespace desktop

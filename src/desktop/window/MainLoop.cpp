@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "desktop/overlay/Dialogs.hpp"
+#include "desktop/standins/services/Reminders.hpp"
 #include "desktop/window/Pacer.hpp"
 #include "engine/input/Keys.hpp"
 #include "engine/native/TextInputs.hpp"
@@ -49,6 +50,8 @@ void MainLoop::run() {
         SDL_Event event;
         if (!session_.running()) {
             if (SDL_WaitEventTimeout(&event, kIdleMillis)) handle(event);
+            session_.idle();
+            window_.setNotice(require<Reminders>().waitingAlert());
             pacer = Pacer(Pacer::Clock::now());
             continue;
         }

@@ -77,6 +77,7 @@ Window::Video::~Video() {
 
 Window::Window(const std::string& title, PixelSize screen)
     : screen_(screen),
+      title_(title),
       window_(openWindow(title, screen), SDL_DestroyWindow),
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
     if (!context_) fail("cannot draw with OpenGL ES 2");
@@ -93,7 +94,14 @@ void Window::attach() {
 }
 
 void Window::setTitle(const std::string& title) {
-    SDL_SetWindowTitle(window_.get(), title.c_str());
+    title_ = title;
+    SDL_SetWindowTitle(window_.get(), (notice_.empty() ? title : notice_ + " – " + title).c_str());
+}
+
+void Window::setNotice(const std::string& notice) {
+    if (std::exchange(notice_, notice) == notice) return;
+    setTitle(title_);
+    SDL_FlashWindow(window_.get(), notice.empty() ? SDL_FLASH_CANCEL : SDL_FLASH_UNTIL_FOCUSED);
 }
 
 void Window::draw() {

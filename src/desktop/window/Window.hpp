@@ -27,6 +27,9 @@ public:
 
     void setTitle(const std::string& title);
 
+    /// Puts a text before the title and asks for the player's attention; an empty one ends that.
+    void setNotice(const std::string& notice);
+
     void draw();
 
     /// Where a point of the window lies, in content units.
@@ -45,6 +48,8 @@ private:
     PixelSize drawableSize() const;
 
     PixelSize screen_;
+    std::string title_;
+    std::string notice_;
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;

@@ -85,6 +85,11 @@ Ref<Case> CaseManager::getCurrentCase() const {
     return currentCaseIndex_ ? getCase(*currentCaseIndex_) : nullptr;
 }
 
+void CaseManager::setCurrentCaseByIndex(int slot) {
+    currentCaseIndex_ = slot;
+    sharedBus().notify(kCurrentCaseChosen);
+}
+
 Ref<Case> CaseManager::addNewCase(const CaseSlot& slot) {
     const auto goal = getRandomGoal();
     if (!goal) return nullptr;

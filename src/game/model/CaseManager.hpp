@@ -28,7 +28,9 @@ public:
     /// The client being played; null when none is chosen.
     Ref<Case> getCurrentCase() const;
     std::optional<int> currentCaseIndex() const { return currentCaseIndex_; }
-    void setCurrentCaseByIndex(int slot) { currentCaseIndex_ = slot; }
+
+    /// Posts `kCurrentCaseChosen`.
+    void setCurrentCaseByIndex(int slot);
 
     /// Draws a client into the slot, in place of any other, with full energy and one of each shake.
     /// Null when no goal can be drawn.

@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// The player has chosen a slot to play.
+inline const Signal<> kCurrentCaseChosen{"kCurrentCaseChosen"};
+
 /// One stat of a client has changed.
 inline const Signal<> kCaseUpdate{"kCaseUpdate"};
 

@@ -4,6 +4,7 @@
 #include "game/config/QVAudioConfig.hpp"
 #include "game/model/FirstPlays.hpp"
 #include "game/screens/Routes.hpp"
+#include "game/screens/Shops/Deliveries.hpp"
 #include "game/startup/ApplicationEvents.hpp"
 #include "game/startup/Configuration.hpp"
 #include "game/startup/GlobalContentStack.hpp"
@@ -60,6 +61,7 @@ void openFirstScreens() {
 void launch(const Build& build) {
     configure(build);
     require<QVLibrary>();
+    require<Deliveries>();
     startAchievements();
     require<QVBitmapText>().overwriteDisplayNewText();
     runStep("QV", showDebugOverlay);

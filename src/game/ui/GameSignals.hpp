@@ -9,6 +9,9 @@ namespace game {
 /// Energy is about to be granted, with how much.
 inline const Signal<double> kUpdateEnergyBar{"kUpdateEnergyBar"};
 
+/// A video has been paid for in coins, with how many.
+inline const Signal<double> kProfileProfit{"profileProfit"};
+
 /// The coins do not cover a shake.
 inline const Signal<> kShowSoftCurrencyShop{"kShowSoftCurrencyShop"};
 

@@ -31,6 +31,7 @@
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/services/notifications/QVLocalNotifications.hpp"
 #include "qvlibrary/services/rating/QVRating.hpp"
+#include "qvlibrary/services/rating/RatingPrompts.hpp"
 #include "qvlibrary/startup/Steps.hpp"
 #include "qvlibrary/style/text/QVBitmapText.hpp"
 
@@ -72,6 +73,7 @@ void requireCore() {
     loadModule<QVDevices>("QVDevices");
     loadModule<QVPausableTimer>("QVTimer");
     runStep("QVContentBlockedVersion", defineBlockedVersionScreen);
+    runStep("QVContentFeedback", defineRatingPrompts);
 }
 
 void requireAnalytics() {

@@ -15,8 +15,9 @@ public:
         insert(QVTouchLocker::newGlobalLocker());
         addBackground();
         addCloseButton();
-        put(newDummyText({.text = "Dummy Interstitial Video", .fontSize = 30}), centerX(),
-            centerY() - 20);
+        const auto title = put(newDummyText({.text = "Dummy Interstitial Video", .fontSize = 30}),
+                               centerX(), centerY() - 20);
+        title->setScale(std::min(1.0, 0.95 * screenWidth() / title->width()));
         countdown_ = put(newDummyText({.fontSize = 20}), centerX(), centerY() + 20);
     }
 

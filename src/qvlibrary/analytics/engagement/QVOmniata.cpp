@@ -125,10 +125,7 @@ bool QVOmniata::start() {
 
 void QVOmniata::listen() {
     listeners_ += require<NamedEvents>().listen(kNotificationEvent, [this](const Json& event) {
-        const auto token = asText(field(event, "token"));
-        if (token && asText(field(event, "type")) == "remoteRegistration") {
-            enablePushNotifications(*token);
-        }
+        if (const auto token = pushTokenOf(event)) enablePushNotifications(*token);
         return Json();
     });
     listeners_ +=

@@ -56,6 +56,16 @@ Ref<TextObject> newLabel(std::string label, const ExternalLink& style) {
         {.style = TextStyle{style.font, style.size, style.color}, .label = std::move(label)});
 }
 
+/// The room that a text takes in a line. Its box can be narrower: a bitmap font's has no room for a
+/// blank at the end.
+double roomFor(const std::string& text, const ExternalLink& style) {
+    const auto ruler = newLabel(text + ".", style);
+    const double withText = ruler->width();
+    ruler->setText(".");
+    ruler->removeSelf();
+    return withText - ruler->width();
+}
+
 Ref<Group> newLink(const Link& link, const Params& params) {
     auto group = make<Group>();
     const Size size = group->put(newLabel(link.label, params.style))->size();
@@ -104,19 +114,19 @@ Ref<Group> newPrivacyPolicyAndTermsOfService(const Params& params) {
     auto line = make<Group>();
     line->setAnchorChildren(true);
     const auto policy = line->put(newPrivacyPolicy(params));
-    const auto word = line->put(newLabel(i18n().t("QVLegalLinks and"), params.style));
+    const auto word = line->put(newLabel(" " + i18n().t("QVLegalLinks and") + " ", params.style));
     const auto terms = line->put(newTermsOfService(params));
 
-    // Not blanks in the word, since a bitmap font gives a trailing one no width.
-    const double gap = 0.35 * params.style.size;
-    terms->setX(gap + (word->width() + terms->width()) / 2);
+    const double wordWidth = roomFor(word->text(), params.style);
+    word->setX((word->width() - wordWidth) / 2);
+    terms->setX((wordWidth + terms->width()) / 2);
     if (!params.breakLine) {
-        policy->setX(-gap - (word->width() + policy->width()) / 2);
+        policy->setX(-(wordWidth + policy->width()) / 2);
         return line;
     }
     policy->setY(-word->height());
     if (params.alignPolicy == AlignPolicy::left) {
-        policy->setX((policy->width() - word->width()) / 2);
+        policy->setX((policy->width() - wordWidth) / 2);
     } else if (params.alignPolicy == AlignPolicy::right) {
         policy->setX(terms->x() + (terms->width() - policy->width()) / 2);
     }

@@ -7,9 +7,9 @@
 #include "engine/time/DateJson.hpp"
 #include "qvlibrary/analytics/interactions/QVInteractionManager.hpp"
 #include "qvlibrary/contents/QVContentStack.hpp"
-#include "qvlibrary/core/QVConfig.hpp"
 #include "qvlibrary/core/device/QVBuildSettingsInfo.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
+#include "qvlibrary/services/feedback/QVContentFeedback.hpp"
 #include "qvlibrary/services/rating/QVRate.hpp"
 
 namespace qv {
@@ -74,9 +74,7 @@ std::optional<std::string> QVRating::checkConditionsAndDisplay() {
 }
 
 void QVRating::displayFeedbackAlert() const {
-    // The stack was made at start-up, so whatever was made since lies above it.
-    contentStack_->toFront();
-    openPrompt(configQV().libPath + kFeedbackContentPath, {.contentStack = contentStack_.get()});
+    contentStack_->pushContentAndStart(QVContentFeedback::with());
 }
 
 void QVRating::rate() {

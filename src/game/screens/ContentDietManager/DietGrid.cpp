@@ -1,0 +1,93 @@
+#include "game/screens/ContentDietManager/DietGrid.hpp"
+
+#include <fmt/format.h>
+
+#include "game/config/QVAudioConfig.hpp"
+#include "game/model/Case.hpp"
+#include "game/model/PlayerLevelManager.hpp"
+#include "game/model/Unlocks.hpp"
+#include "game/screens/ContentDietManager/ContentDietManagerStylesheet.hpp"
+#include "game/ui/PadlockShaker.hpp"
+#include "qvlibrary/audio/QVAudio.hpp"
+#include "qvlibrary/widgets/QVStyle.hpp"
+
+namespace game {
+namespace {
+
+namespace styles = ContentDietManagerStylesheet;
+
+constexpr int kColumns = 3;
+
+void showDiet(Group& cell, const Diet& diet) {
+    cell.put(newImage(styles::sheet.frame(diet.icon)), -17, 6);
+    cell.put(newText({.style = styles::DietName, .label = diet.name}), -17, -17);
+    double y = -15.5;
+    for (const Stat stat : kStats) {
+        cell.put(newImage(styles::statIcons[stat]), 12.5, y)->setScale(0.4);
+        const auto value = fmt::format("{}", diet.perDay[stat]);
+        cell.put(newText({.style = styles::statTexts[stat], .label = value}), 29, y);
+        y += 15;
+    }
+}
+
+/// Gives the padlock.
+Ref<DisplayObject> chainUp(Group& cell, int level) {
+    cell.put(newText({.style = styles::Description,
+                      .label = fmt::format("Unlocks at\nlevel {}", level),
+                      .width = 76,
+                      .align = TextAlign::center}),
+             0, 10);
+    cell.put(newImage(styles::sheet.frame("btn_center_locked_chain")), 0, -15);
+    return cell.put(newImage(styles::sheet.frame("icon_shop_locked")), 0, -15);
+}
+
+}  // namespace
+
+DietGrid::DietGrid(Ref<Case> client) : client_(std::move(client)) {
+    put(newImage(styles::sheet.frame("box_currentdiet")));
+    put(newText({.style = styles::DietsTitle, .label = "CURRENT DIET"}), 0, -68);
+    put(newText({.style = styles::DietsSubtitle, .label = "Gains per day"}), 0, -54);
+    for (int place = 0; isDietIndex(place + 1); ++place) {
+        put(newCell(place + 1), 87 * (place % kColumns - 1), place < kColumns ? -14 : 46);
+    }
+}
+
+Ref<Group> DietGrid::newCell(int index) {
+    auto cell = make<Group>();
+    const int level = dietUnlockLevel(index);
+    const bool unlocked = require<PlayerLevelManager>().getLevel() >= level;
+    const char* state = unlocked ? "notSelected" : "locked";
+    if (index == client_->dietIndex()) state = "selected";
+
+    cell->put(newImage(styles::sheet.frame("btn_centerbackground_currentdiets")))->setScale(0.95);
+    const auto button =
+        newStateButton({.states = {{.state = "notSelected",
+                                    .style = styles::DietNotPressed,
+                                    .onPress = [this, index] { select(index); }},
+                                   {.state = "selected", .style = styles::DietPressed},
+                                   {.state = "locked", .style = styles::DietLocked}},
+                        .initialState = state});
+    cell->put(button)->setScale(0.94);
+    dietButtons_.push_back(button);
+
+    if (button->currentState() == "locked") {
+        button->currentStateButton()->callbacks.onPress = [this, lock = chainUp(*cell, level)] {
+            moveLock(tweens_, lock);
+        };
+    } else {
+        showDiet(*cell, dietAt(index));
+    }
+    return cell;
+}
+
+void DietGrid::select(int index) {
+    for (const auto& button : dietButtons_) {
+        if (button->currentState() == "selected") button->setState("notSelected");
+    }
+    dietButtons_[index - 1]->setState("selected");
+    client_->setDietByIndex(index);
+    const bool man = client_->story().gender == Gender::male;
+    require<QVAudio>().playSound(man ? sounds::DietMan : sounds::DietWoman);
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+
+#include "game/screens/Shops/ShopPopup.hpp"
+
+namespace game {
+
+struct PackRow {
+    const char* product;
+    bool reward = false;  ///< Earned by watching a video, and never sold.
+};
+
+/// What the coin shop and the energy shop share: a free row for a rewarded video, and packs.
+class PackShop : public ShopPopup {
+protected:
+    struct Stock {
+        ImageStyle header;
+        std::string title;
+        ImageStyle icon;
+        std::span<const PackRow> rows;
+        double (*amountOf)(const QVProduct& product) = nullptr;
+
+        /// Pays for a watched video. It runs even when the popup has gone by then.
+        Action payForVideo;
+    };
+
+    PackShop(QVContentStack& stack, Stock stock);
+
+    /// A video has ended, and has been paid for if it was watched.
+    virtual void showResult(bool watched) = 0;
+
+private:
+    void onOpening() override;
+
+    void addRow(const PackRow& row, double y);
+    Ref<WidgetButton> newVideoButton();
+    Ref<WidgetButton> newPackButton(const QVProduct& product);
+    void setViewAdEnable();
+    void watchVideo();
+
+    Stock stock_;
+    Ref<WidgetButton> adButton_;
+    bool available_ = false;
+};
+
+}  // namespace game

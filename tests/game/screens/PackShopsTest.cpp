@@ -1,0 +1,132 @@
+#include "ShopTest.hpp"
+#include "game/config/ProductNames.hpp"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+using PackShopsTest = ShopTest;
+
+TEST_F(PackShopsTest, PacksArriveOnceAndSurviveARelaunch) {
+    openCoinShop();
+    EXPECT_THAT(texts(), IsSupersetOf({"150", "800", "2200", "5000", "15000", "$0.99"}));
+    tapOneOf(kPackButton, 1);
+    answerStore(Answer::buy);
+    EXPECT_THAT(texts(), IsSupersetOf({"Purchase Successful!", "2200 Coins", "2200"}));
+    enter("OK!", "ContentClientManager");
+
+    openEnergyShop();
+    tapOneOf(kPackButton, 1);
+    answerStore(Answer::buy);
+    EXPECT_TRUE(sees("25 Energy"));
+    pressBack();
+    EXPECT_THAT(screens(), ElementsAre("ContentBackground", "ContentClientManager"));
+
+    restart();
+    reachClient();
+    EXPECT_EQ(coins(), 2200);
+    EXPECT_EQ(energy(), 35);
+}
+
+TEST_F(PackShopsTest, ACancelledPurchaseChangesNothingAndCanBeTriedAgain) {
+    openEnergyShop();
+    tapOneOf(kPackButton, 0);
+    answerStore(Answer::cancel);
+    EXPECT_THAT(texts(), IsSupersetOf({"Purchase Failed", "Oops... Something went wrong."}));
+    EXPECT_EQ(energy(), 10);
+    EXPECT_EQ(require<QVCredits>().getCredits(kCreditNoAds), 0);
+
+    pressBack();
+    ASSERT_EQ(topScreen(), "ContentEnergyShop");
+    tapOneOf(kPackButton, 0);
+    answerStore(Answer::buy);
+    EXPECT_EQ(energy(), 20);
+}
+
+TEST_F(PackShopsTest, WatchedVideosPayOnceAndASkippedOneDoesNot) {
+    openCoinShop();
+    tap("FREE");
+    enter("Skip (no reward)", "ContentPurchasePopup");
+    EXPECT_TRUE(sees("Purchase Failed"));
+    enter("OK!", "ContentSoftCurrencyShop");
+    wait(5s);
+    enter("FREE", "ContentPurchasePopup");
+    EXPECT_TRUE(sees("150 Coins"));
+    enter("OK!", "ContentSoftCurrencyShop");
+    pressBack();
+    EXPECT_TRUE(sees("150"));
+
+    openEnergyShop();
+    enter("FREE", "ContentPurchasePopup");
+    EXPECT_TRUE(sees("2 Energy"));
+    enter("OK!", "ContentClientManager");
+
+    restart();
+    EXPECT_EQ(coins(), 150);
+    EXPECT_EQ(energy(), 12);
+}
+
+TEST_F(PackShopsTest, ALateAnswerServesTheClientItWasOrderedForAndNotTheOpenShop) {
+    require<desktop::StoreStandIn>().outcome = desktop::StoreStandIn::Outcome::neverAnswer;
+    openEnergyShop();
+    tapOneOf(kPackButton, 0);
+    wait(90s);
+    waitForScreen("ContentPurchasePopup");
+    enter("OK!", "ContentEnergyShop");
+    pressBack();
+
+    require<CaseManager>().addNewCase(caseSlot(1));
+    require<CaseManager>().setCurrentCaseByIndex(1);
+    openCoinShop();
+    storeAnswersLate(kProductEnergyPack1);
+    EXPECT_EQ(topScreen(), "ContentSoftCurrencyShop");
+    EXPECT_EQ(energy(), 20);
+    EXPECT_EQ(energy(1), 10);
+    EXPECT_EQ(coins(), 0);
+}
+
+TEST_F(PackShopsTest, GoodsThatArriveWithNoClientChosenWaitForOne) {
+    restart();
+    reachHome();
+    storeAnswersLate(kProductEnergyPack1);
+    storeAnswersLate(kProductFatBundle);
+    for (int run = 0; run < 2; ++run) {
+        restart();
+        reachClient();
+        EXPECT_EQ(energy(), 20);
+        EXPECT_TRUE(client().hasEquipment("Jumping Shoes"));
+    }
+}
+
+TEST_F(PackShopsTest, TheEnergyShopCallsBackOnceHoweverItCloses) {
+    const std::pair<const char*, Action> ways[] = {
+        {"back key, twice",
+         [this] {
+             driver().back();
+             driver().back();
+         }},
+        {"popped from outside", [] { stack().popContent(); }},
+        {"a refusal, then a purchase",
+         [this] {
+             for (const Answer answer : {Answer::cancel, Answer::buy}) {
+                 tapOneOf(kPackButton, 0);
+                 answerStore(answer);
+                 pressBack();
+             }
+         }},
+    };
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        int calls = 0;
+        open(routes::energyShop.with({.closeCallback = [&calls] { ++calls; }}));
+        close();
+        wait(1s);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(topScreen(), "ContentClientManager");
+    }
+}
+
+}  // namespace
+}  // namespace game
