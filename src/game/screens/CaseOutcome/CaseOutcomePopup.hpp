@@ -5,6 +5,7 @@
 
 #include "game/screens/Routes.hpp"
 #include "game/ui/Popup.hpp"
+#include "qvlibrary/widgets/buttons/ButtonStyle.hpp"
 
 namespace game {
 

@@ -47,7 +47,8 @@ void ContentBeforeAndAfter::addName() {
     logo_ = contentGroup().put(newImage(ContentHomeStylesheet::gameTitle), 0, top - 58);
     logo_->setScale(0.6);
 
-    const auto name = newText({.style = general::text::StatHolder, .label = params_.client->name()});
+    const auto name =
+        newText({.style = general::text::StatHolder, .label = params_.client->name()});
     Util::fitToWidth(*contentGroup().put(name, 0, top - 15), 150);
 }
 
