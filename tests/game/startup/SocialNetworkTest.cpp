@@ -1,3 +1,5 @@
+#include "engine/display/Stage.hpp"
+#include "game/screens/ContentSettings/FacebookConnector.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
 #include "qvlibrary/old/QVFBV2.hpp"
 #include "qvlibrary/services/social/QVFB.hpp"
@@ -74,6 +76,21 @@ TEST_F(SocialNetworkTest, APhotoIsShownAndNotPublished) {
     tap("bt_like_notpressed");
     wait(300ms);
     EXPECT_THAT(driver().dialog()->message, HasSubstr("https://social.trimtide.invalid/quivo"));
+}
+
+TEST_F(SocialNetworkTest, TheLoginWidgetFollowsTheSession) {
+    reachHome();
+    const auto widget = require<Stage>().add<FacebookConnector>();
+    widget->setPosition(160, 240);
+    widget->gameObject_start();
+    waitFor("Log in to Facebook");
+    tap("Login");
+    press(2);
+    waitFor("Logged in as Sunny Sample");
+    screenshot("SocialWidget");
+    tap("Logout");
+    waitFor("Log in to Facebook");
+    EXPECT_TRUE(sees("Login"));
 }
 
 TEST_F(SocialNetworkTest, AQuestionThatIsLeftOpenGoesWhenTheLoginTimesOut) {
