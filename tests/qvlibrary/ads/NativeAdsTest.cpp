@@ -73,8 +73,8 @@ TEST_F(NativeAdsTest, AScreenThatIsUnknownOrBadlySetUpGetsNoAd) {
 }
 
 TEST_F(NativeAdsTest, AnAnswerThatHoldsNoAdIsAFailureAndTheNextRequestTriesAgain) {
-    Runtime::current().provide<AppSettings>(
-        *parseJson(R"({"hosts": {"nativeAds": "https://games.trimtide.invalid/?"}})"));
+    require<AppSettings>() =
+        AppSettings(*parseJson(R"({"hosts": {"nativeAds": "https://games.trimtide.invalid/?"}})"));
     serve(kNativeDocument);
     wait(200ms);
     takeRequests("");

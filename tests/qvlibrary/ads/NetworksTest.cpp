@@ -20,7 +20,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-const DeviceInfo kTablet{.model = "KFTABLET", .displayDpi = 183};
+const DeviceInfo kTablet{.displayWidthInches = 5, .displayHeightInches = 8};
 const DeviceInfo kWindowsPhone{.platformName = "WinPhone"};
 
 /// Enough for any network to start.
@@ -200,15 +200,16 @@ TEST_F(NetworksTest, ANetworkThatLacksAParameterOrItsPluginIsLeftOut) {
             << name;
     }
     EXPECT_THAT(console, Contains("Engine Enterprise: QVNAdXFactory missing."));
+    EXPECT_THAT(console, Contains(HasSubstr("Network 'leadbolt': Couldn't load module")));
     takeFaults();
 }
 
 TEST_F(NetworksTest, NumberedAdXNamesAreIndependentOnBothSidesOfTheBridge) {
+    Ref<AdObject> first, second;
     for (const auto& [model, base] :
          {std::pair{DeviceInfo(), "QVNAdX"}, {kWindowsPhone, "WPAdx"}}) {
         device = model;
         relaunch();
-        Ref<AdObject> first, second;
         startAlone("adx").prepareInterstitial("Home", into(first));
         AdNetworkModule& other = startAlone("adx-7");
         standIn(base + std::string("-2")).script.interstitial = AdPluginStandIn::Load::fails;
@@ -306,7 +307,7 @@ TEST_F(NetworksTest, SupersonicNeedsAnAdvertisingIdAndOffersAVideoUntilItIsRepor
 
     relaunch();
     require<Plugins>().add(NativeInfoPlugin::kName, std::make_shared<NativeInfoPlugin>());
-    Runtime::current().provide<QVNativeInfo>();
+    require<QVNativeInfo>() = {};
     EXPECT_FALSE(require<NetworkLoader>().getInstance("supersonic")->init(params(), {}));
 }
 
