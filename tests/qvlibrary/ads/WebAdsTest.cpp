@@ -104,6 +104,7 @@ TEST_F(WebAdsTest, TheWindowsPhoneHostShowsOneDownloadAgainAndClosesItEveryTime)
 }
 
 TEST_F(WebAdsTest, TheOverlayClosesAtItsButtonOrWithThePurchaseAndSellsOnlyOnce) {
+    require<QVProductsConfig>();
     require<QVAdsConfig>().removeAdsProductName = "removeAds";
     const QVProduct& product = require<QVProducts>().addNewProduct(
         {.name = "removeAds", .productId = "remove", .purchaseCredits = {{"noAds", 1}}});
