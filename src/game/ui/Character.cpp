@@ -54,11 +54,17 @@ void Character::newSkeleton() {
         };
     };
 
+    const auto mount = [self = lifetime().watch(this)](QVSkeleton&) -> Ref<DisplayObject> {
+        const auto figure = self.lock();
+        return figure && figure->mount_ ? figure->mount_ : make<Group>();
+    };
+
     SkeletonConfig config = CharacterRig::body(gender());
     config.gameObject->notifications = GameObjectNotifications;
     config.customAttachmentConfigs = std::make_shared<CustomAttachmentConfigs>(
         CustomAttachmentConfigs{.group = {{"forearm1", forearmOf(&Character::left_)},
-                                          {"forearm2", forearmOf(&Character::right_)}}});
+                                          {"forearm2", forearmOf(&Character::right_)},
+                                          {"mount", mount}}});
     config.animationStates[CharacterRig::kState].onComplete =
         lifetime().guard([this](QVSkeleton&, const TrackEntry& entry, int, int) {
             chainAfter(entry.animation->name);
@@ -115,6 +121,12 @@ void Character::setAttachment(std::string_view slot, std::string_view attachment
     skeleton_->setAttachment(slot, attachment);
     matchWrist(left_);
     matchWrist(right_);
+}
+
+void Character::ride(DisplayObject& bike) {
+    mount_ = add<Group>();
+    mount_->insert(bike);
+    setAttachment("mount", "_group/mount");
 }
 
 void Character::matchWrist(const Arm& arm) const {

@@ -61,6 +61,9 @@ public:
     /// Cheers or sighs after half a second, then posts `kCharacterFinishedFinalAnimation`.
     void runFinalAnimation(bool isSuccessful);
 
+    /// For cycling: takes the bike in between the legs. It is placed from the figure's origin.
+    void ride(DisplayObject& bike);
+
     // Rope jumping
     void startIdleRopeAnimation() { skeleton_->addAnimationByName("jumping_idle", true); }
     void jump() { play("jumping"); }
@@ -121,6 +124,7 @@ private:
     Ref<const CaseConfig> record_;
     std::string skin_;
     Ref<QVSkeleton> skeleton_;
+    Ref<Group> mount_;
     Arm left_{.wristSlot = "wrist1"};
     Arm right_{.wristSlot = "wrist2"};
 };

@@ -18,10 +18,6 @@ protected:
     void look(const Route<>& workout, const std::string& picture,
               std::vector<std::string_view> watched) {
         openWorkout(workout);
-        if (topScreen() == "ContentTutorial") {
-            wait(700ms);
-            screenshot("howto-" + picture);
-        }
         Player(driver(), Skill::good).playFor(5s);
         screenshot(picture);
 
@@ -47,6 +43,11 @@ TEST_F(WorkoutLooks, NothingIsCutOffOrUnderTheBanner) {
         look<RopeJumper>(routes::minigameRope, "rope-" + size, {});
         EXPECT_GT(resultPoints(), 0);
         screenshot("result-" + size);
+
+        startWorkout(routes::minigameRun);
+        tap("bt_tutorial_notpressed");
+        wait(700ms);
+        screenshot("howto-" + size);
     });
 }
 

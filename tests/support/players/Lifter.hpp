@@ -15,6 +15,7 @@ private:
 
     double releaseY_ = 0;
     engine::Millis rested_{};
+    bool hasScored_ = false;
 };
 
 }  // namespace support

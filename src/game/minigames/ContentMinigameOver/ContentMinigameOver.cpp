@@ -5,6 +5,7 @@
 #include "engine/base/Numbers.hpp"
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/model/CaseManager.hpp"
+#include "game/model/WorkoutMemory.hpp"
 #include "game/ui/BannerHolder.hpp"
 #include "game/ui/GeneralStylesheet.hpp"
 #include "game/ui/Util.hpp"
@@ -15,7 +16,6 @@
 #include "qvlibrary/core/display/ImageSheets.hpp"
 #include "qvlibrary/core/display/Sprites.hpp"
 #include "qvlibrary/input/QVTouchLocker.hpp"
-#include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/style/Images.hpp"
 #include "qvlibrary/widgets/buttons/Buttons.hpp"
 
@@ -28,7 +28,8 @@ constexpr Size kBox{280, 220};
 constexpr double kScoreY = -60;
 constexpr Vec2 kReward{58, -5};    ///< The stat's place; the coins mirror it.
 constexpr Vec2 kButton{31.5, 56};  ///< Next's place; Share mirrors it.
-constexpr Vec2 kIconOnHolder{-26, -1};
+constexpr Vec2 kCoinOnHolder{-26, -1};
+constexpr Vec2 kStatOnHolder{-17, -15};
 
 constexpr Millis kLockedTime = 750ms;
 constexpr Millis kInterstitialDelay = 2s;
@@ -38,10 +39,10 @@ TrainingResult applyResult(const MinigameOverParams& params) {
     const Ref<Case> client = require<CaseManager>().getCurrentCase();
     if (!client) throw std::logic_error("A training result needs a current client");
 
-    const int favorite =
-        require<QVSettings>().readInt("favoriteWorkoutNumber" + client->energyCredit(), 0);
-    const TrainingResult result = trainingResult(params.minigameType, params.points, params.bonus,
-                                                 favorite > 0 && favorite == params.activityNumber);
+    const auto favorite = WorkoutMemory(*client).favorite();
+    const TrainingResult result =
+        trainingResult(params.minigameType, params.points, params.bonus,
+                       favorite && workoutNumber(*favorite) == params.activityNumber);
 
     require<QVAnalytics>().sendSegmentedValueHit("Minigame", "Played " + params.activityName,
                                                  QVAnalytics::buildSegments(50, 1000),
@@ -75,8 +76,8 @@ void ContentMinigameOver::addCoins(double coins) {
     const auto holder =
         newHolder({.style = general::holder::CoinValue, .label = fmt::format("+{:.0f}", coins)});
     Util::fitToWidth(*holder->label(), 30);
-    holder->put(newImage(general::image::coinIcon), kIconOnHolder.x, kIconOnHolder.y);
     box().put(holder, -kReward.x, kReward.y);
+    box().put(newImage(general::image::coinIcon))->setPosition(holder->position() + kCoinOnHolder);
 }
 
 void ContentMinigameOver::addStat(double change) {
@@ -86,8 +87,9 @@ void ContentMinigameOver::addStat(double change) {
         *general::sheet.info(), fmt::format("anim_{}%02d", toText(statOf(params_.minigameType))), 1,
         8);
     const auto icon = newSprite(general::sheet.load(), {{"idle", frames, 800ms}});
-    holder->put(icon, kIconOnHolder.x, kIconOnHolder.y)->play();
     box().put(holder, kReward.x, kReward.y);
+    box().put(icon)->setPosition(holder->position() + kStatOnHolder);
+    icon->play();
 }
 
 void ContentMinigameOver::addButtons() {

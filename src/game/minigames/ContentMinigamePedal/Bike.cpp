@@ -19,13 +19,14 @@ std::optional<AttachmentNames> namesInPedalSheet(std::string_view name) {
 
 }  // namespace
 
-Bike::Bike()
+Bike::Bike(const Ref<Character>& rider)
     : QVSkeleton({.json = std::string(minigamePedalContentResourcesFolder) + "bike_pedals.json",
                   .animationStates = {{"State", {.animations = {"spin"}}}},
                   .baseImageSheetFolder = minigamePedalContentResourcesFolder,
                   .namesFromDataPath = namesInPedalSheet,
                   .gameObject = SkeletonGameObject{.notifications = GameObjectNotifications},
-                  .enterFrameCallback = [this](QVSkeleton&, const FrameEvent&) { followFeet(); }}) {
+                  .enterFrameCallback = [this](QVSkeleton&, const FrameEvent&) { followFeet(); }}),
+      rider_(rider) {
     gameObject_start();
     setAnimationByName("spin", true);
 }

@@ -8,12 +8,10 @@ namespace game {
 class Character;
 
 /// The exercise bike, which spins from the moment it is made and pauses with the game. Its time
-/// scale drives the flywheel; the pedals stay under the feet of whoever rides it.
+/// scale drives the flywheel; the pedals stay under the rider's feet.
 class Bike : public QVSkeleton {
 public:
-    Bike();
-
-    void seat(const Ref<Character>& rider) { rider_ = rider; }
+    explicit Bike(const Ref<Character>& rider);
 
 private:
     void followFeet();

@@ -48,9 +48,9 @@ ContentMinigamePedal::ContentMinigamePedal(QVContentStack& stack)
 
     // The figure is made first, so that in each frame the pedals follow feet that have moved.
     character_ = addCharacter(pedalsCenter_ + Vec2{0, kCrankHeight});
-    bike_ = put(make<Bike>(), holder->x(), holder->y() - 46);
-    bike_->seat(character_);
-    character_->toFront();
+    bike_ = make<Bike>(character_);
+    bike_->setPosition(holder->position() - Vec2{0, 46} - character_->position());
+    character_->ride(*bike_);
 
     addBar(kSheet, 1);
     addTouchSurface({screenLeft(), centerY() + 30, screenRight(), centerY() + 230},

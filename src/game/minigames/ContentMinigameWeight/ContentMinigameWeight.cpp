@@ -22,8 +22,9 @@ constexpr double kRestingHeight = 80;
 
 ContentMinigameWeight::ContentMinigameWeight(QVContentStack& stack)
     : ContentMinigame(stack, Workout::weight, {.touchLock = false}) {
-    character_ = addCharacterOnMat({centerX(), centerY() + 150});
     bands_ = add<LiftBands>();
+    character_ = addCharacterOnMat({centerX(), centerY() + 150});
+    insert(bands_->perfectBand());
     addTouchSurface(wholeScreen(), [this](const TouchEvent& event) { onTouchEvent(event); });
 }
 

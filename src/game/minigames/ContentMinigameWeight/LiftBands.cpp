@@ -1,6 +1,5 @@
 #include "game/minigames/ContentMinigameWeight/LiftBands.hpp"
 
-#include "engine/display/Shapes.hpp"
 #include "qvlibrary/core/device/QVScreenDimensions.hpp"
 
 namespace game {
@@ -10,12 +9,20 @@ constexpr double kGoodToPerfectRatio = 2.3;
 constexpr double kPerfectSizeDecrease = 0.65;
 constexpr double kLeastPerfectSize = 1;
 
-constexpr Color kGoodColor{1, 0.9, 0, 0.5};
-constexpr Color kPerfectColor{0, 0.85, 0, 0.5};
+constexpr Color kGoodColor{1, 0.84, 0, 0.6};
+constexpr Color kPerfectColor{0, 0.8, 0.05, 0.6};
+
+/// Lies under the bands, whose yellow would turn green over the sea.
+constexpr Color kVeilColor{1, 1, 1, 0.6};
+constexpr Color kEdgeColor = Color::bytes(58, 29, 59);
+constexpr double kEdgeWidth = 1;
 
 }  // namespace
 
 LiftBands::LiftBands() : centerPosition_(centerY() - 30), badBottomTreshold_(centerY() + 15) {
+    goodBands_ = add<Group>();
+    perfectBand_ = add<Rect>(centerX(), centerPosition_, screenWidth(), perfectSize_);
+    perfectBand_->setFillColor(kPerfectColor);
     updateRects();
 }
 
@@ -37,13 +44,19 @@ void LiftBands::updatePositions() {
 }
 
 void LiftBands::updateRects() {
-    removeChildren();
+    perfectBand_->setHeight(perfectSize_);
+    goodBands_->removeChildren();
     const auto addBand = [this](double offset, double height, const Color& color) {
-        add<Rect>(centerX(), centerPosition_ + offset, screenWidth(), height)->setFillColor(color);
+        goodBands_->add<Rect>(centerX(), centerPosition_ + offset, screenWidth(), height)
+            ->setFillColor(color);
     };
+    const double wholeSize = perfectSize_ + 2 * goodSize();
+    addBand(0, wholeSize, kVeilColor);
+    for (const double side : {-1, 1}) {
+        addBand(side * (wholeSize + kEdgeWidth) / 2, kEdgeWidth, kEdgeColor);
+    }
     const double goodOffset = (perfectSize_ + goodSize()) / 2;
     addBand(-goodOffset, goodSize(), kGoodColor);
-    addBand(0, perfectSize_, kPerfectColor);
     addBand(goodOffset, goodSize(), kGoodColor);
 }
 

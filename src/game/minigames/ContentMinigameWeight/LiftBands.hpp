@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Group.hpp"
+#include "engine/display/Shapes.hpp"
 #include "game/config/Prelude.hpp"
 
 namespace game {
@@ -18,6 +19,9 @@ public:
     /// Narrows all three, as far as they go.
     void updatePositions();
 
+    /// The green band. It may be put elsewhere in the screen, such as in front of the figure.
+    const Ref<Rect>& perfectBand() const { return perfectBand_; }
+
 private:
     double goodSize() const;
     void updateRects();
@@ -25,6 +29,8 @@ private:
     double centerPosition_;
     double badBottomTreshold_;  ///< A release below it is not judged.
     double perfectSize_ = 12;
+    Ref<Group> goodBands_;
+    Ref<Rect> perfectBand_;
 };
 
 }  // namespace game

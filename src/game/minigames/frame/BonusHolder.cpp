@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kMargin = 5;
 constexpr double kLabelWidth = 30;
-constexpr Vec2 kFirstIcon{-22, -12};
+constexpr Vec2 kFirstIcon{-22, -10};
 constexpr double kIconSpacing = 52;
 constexpr double kIconScale = 0.7;
 

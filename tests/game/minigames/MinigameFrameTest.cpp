@@ -1,0 +1,124 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/input/Touches.hpp"
+#include "game/model/FirstPlays.hpp"
+#include "game/model/MinigameData.hpp"
+#include "qvlibrary/persistence/QVSettings.hpp"
+#include "qvlibrary/persistence/QVTableToFile.hpp"
+#include "support/WorkoutTest.hpp"
+#include "support/players/PacePlayers.hpp"
+
+namespace game {
+namespace {
+
+using namespace support;
+using namespace testing;
+
+class MinigameFrame : public WorkoutTest {};
+
+TEST_F(MinigameFrame, OpensTheHowToByItselfOnlyOnce) {
+    openWorkout(routes::minigameRun);
+    EXPECT_THAT(screens(), ElementsAre(_, "ContentMinigameRun", "ContentTutorial"));
+    EXPECT_FALSE(require<QVSettings>().readBool("firstPlay", true));
+
+    relaunch();
+    openWorkout(routes::minigameRun);
+    EXPECT_EQ(topScreen(), "ContentMinigameRun");
+    openWorkout(routes::minigameRope);
+    EXPECT_EQ(topScreen(), "ContentTutorial");
+}
+
+TEST_F(MinigameFrame, LeavesADamagedFirstPlayFileAlone) {
+    for (const char* text : {R"({})", R"([1])", R"({"firstPlays": 3})", R"({"firstPlays": {}})",
+                             R"({"firstPlays": {"MinigameRun": "yes"}})"}) {
+        QVTableToFile::write(Json::parse(text), kFirstPlaysFile);
+        EXPECT_FALSE(takeFirstPlay("MinigameRun")) << text;
+        EXPECT_EQ(QVTableToFile::read(kFirstPlaysFile), Json::parse(text));
+    }
+}
+
+TEST_F(MinigameFrame, StandsStillUnderTheHowTo) {
+    startWorkout(routes::minigameRun);
+    Runner runner(driver(), Skill::good);
+    runner.playFor(5s);
+    tap("bt_tutorial_notpressed");
+    const Bounds marker = waitFor("slider");
+    wait(10s);
+    EXPECT_EQ(waitFor("slider"), marker);
+
+    driver().back();
+    driver().back();
+    waitForScreen("ContentMinigameRun", 100ms);
+    EXPECT_LT(waitFor("slider").xMin, marker.xMin);
+    runner.playFor(3s);
+    EXPECT_EQ(topScreen(), "ContentMinigameRun");
+}
+
+TEST_F(MinigameFrame, LeavesByTheBackKeyWithoutAResult) {
+    startWorkout(routes::minigameRun);
+    const Stats before = client().stats();
+    Runner(driver(), Skill::good).playFor(4s);
+    driver().back();
+    driver().back();
+    wait(3s);
+
+    EXPECT_THAT(screens(), AllOf(Contains("ContentClientManager").Times(1),
+                                 Not(Contains(StartsWith("ContentMinigame")))));
+    EXPECT_EQ(client().stats(), before);
+    EXPECT_FALSE(require<Touches>().multitouch());
+}
+
+TEST_F(MinigameFrame, LeavesNothingBehind) {
+    const auto playAndLeave = [this] {
+        startWorkout(routes::minigamePedal);
+        Cyclist(driver(), Skill::bad).play();
+        resultPoints();
+        tap("bt_next_notpressed");
+        wait(2s);
+        startWorkout(routes::minigameRope);
+        const auto stats = driver().stats();
+        return std::array{stats.alive.nodes, stats.alive.listeners};
+    };
+    const auto first = playAndLeave();
+    EXPECT_THAT(playAndLeave(), Pointwise(Le(), first));
+}
+
+TEST_F(MinigameFrame, CountsTheGadgetsOfItsOwnTypeOnly) {
+    for (const char* name : {"Running Sneakers", "Visor", "Pro Equipments"}) {
+        client().addEquipment(*EquipmentData::getEquipmentByName(name));
+    }
+    startWorkout(routes::minigameRun);
+    EXPECT_TRUE(sees("+160%"));
+    startWorkout(routes::minigameWeight);
+    EXPECT_TRUE(sees("+0%"));
+    startWorkout(routes::minigameRope);
+    EXPECT_TRUE(sees("+60%"));
+    EXPECT_THAT(frames(), IsSupersetOf({"icon_headband", "icon_rope", "icon_shoe", "tile_rope2"}));
+}
+
+TEST_F(MinigameFrame, HasAHowToForEveryWorkout) {
+    startWorkout(routes::minigameRope);
+    for (const MinigameInfo& minigame : kMinigames) {
+        const std::string key(minigame.howToKey);
+        open(routes::tutorial.with({.minigameName = key}));
+        EXPECT_THAT(frames(),
+                    AllOf(Contains(StartsWith("tutorial_")), Contains(StartsWith("hand_"))))
+            << key;
+        screenshot("howto-" + key);
+        closeHowTo();
+    }
+    EXPECT_THAT(screens(), ElementsAre(_, "ContentMinigameRope"));
+}
+
+TEST_F(MinigameFrame, ShowsTheCyclingHandGoingAnticlockwiseFromTheTop) {
+    openWorkout(routes::minigamePedal);
+    wait(800ms);
+    const Vec2 top = waitFor("hand_spin").center();
+    wait(200ms);
+    const Vec2 left = waitFor("hand_spin").center();
+    EXPECT_NEAR(left.x - top.x, -50, 8);
+    EXPECT_NEAR(left.y - top.y, 50, 8);
+}
+
+}  // namespace
+}  // namespace game

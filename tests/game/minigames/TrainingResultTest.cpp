@@ -1,0 +1,80 @@
+#include "game/config/QVCreditsConfig.hpp"
+#include "game/model/TrainingResult.hpp"
+#include "game/model/WorkoutMemory.hpp"
+#include "support/WorkoutTest.hpp"
+#include "support/players/PacePlayers.hpp"
+
+namespace game {
+namespace {
+
+using namespace support;
+using namespace testing;
+using enum MinigameType;
+
+class TrainingResults : public WorkoutTest {
+protected:
+    static double coins() { return require<QVCredits>().getCredits(kCreditSoftCurrency); }
+
+    void showResult(MinigameOverParams params) {
+        startWorkout(routes::minigameWeight);
+        stack().pushContentAndStart(routes::minigameOver, std::move(params));
+    }
+};
+
+TEST_F(TrainingResults, TurnsPointsIntoAStatChangeAndCoins) {
+    const struct {
+        MinigameType type;
+        double points, bonus;
+        bool favorite;
+        TrainingResult expected;
+    } cases[]{
+        {cardio, 4, 0, true, {4, 0, 0}},         {cardio, 5, 0, false, {5, 1, 0}},
+        {cardio, 180, 20, false, {216, 6, 9}},   {cardio, 180, 20, true, {216, 8, 9}},
+        {fat, 180, 20, false, {216, -5, 9}},     {muscle, 25, 0, false, {25, 2, 1}},
+        {muscle, 45, 40, false, {63, 2, 2}},     {cardio, 2000, 0, false, {2000, 20, 90}},
+        {cardio, 2000, 0, true, {2000, 26, 90}},
+    };
+    for (const auto& [type, points, bonus, favorite, expected] : cases) {
+        EXPECT_EQ(trainingResult(type, points, bonus, favorite), expected) << points;
+    }
+}
+
+TEST_F(TrainingResults, PaysAtOnceAndShowsWhatItPaid) {
+    WorkoutMemory(client()).setFavorite(Workout::pedal);
+    const double cardioBefore = client().stats().cardio;
+    const double coinsBefore = coins();
+    showResult({cardio, "Cycling", 4, 180, 20});
+    EXPECT_EQ(client().stats().cardio, cardioBefore + 8);
+    EXPECT_EQ(coins(), coinsBefore + 9);
+
+    wait(1s);
+    EXPECT_THAT(texts(), IsSupersetOf({"Training Results", "Cycling: 216 points", "+9", "+8"}));
+}
+
+TEST_F(TrainingResults, ShowsAFatWorkoutWithoutPointsAsAPlainZero) {
+    showResult({fat, "Jumping", 3});
+    wait(1s);
+    EXPECT_THAT(texts(), IsSupersetOf({"Jumping: 0 points", "+0", "0"}));
+}
+
+TEST_F(TrainingResults, IgnoresTheLastTapsOfTheWorkoutAndThenLeavesOnce) {
+    startWorkout(routes::minigameRun);
+    Runner(driver(), Skill::bad).play();
+    const double paid = coins();
+    wait(400ms);
+    tap("bt_next_notpressed");
+    driver().back();
+    EXPECT_THAT(screens(), ElementsAre(_, "ContentMinigameRun", "ContentMinigameOver"));
+
+    wait(400ms);
+    driver().back();
+    driver().back();
+    tap("bt_next_notpressed");
+    wait(3s);
+    EXPECT_THAT(screens(), AllOf(Contains("ContentClientManager").Times(1),
+                                 Not(Contains(StartsWith("ContentMinigame")))));
+    EXPECT_EQ(coins(), paid);
+}
+
+}  // namespace
+}  // namespace game
