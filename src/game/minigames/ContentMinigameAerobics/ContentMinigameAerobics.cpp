@@ -40,9 +40,9 @@ ContentMinigameAerobics::ContentMinigameAerobics(QVContentStack& stack)
     surface->setHitTestable(true);
     surface->toBack();
     gestureRecognizer_.emplace(QVGestureRecognizer::Params{
-        .group = surface,
-        .parentGroup = surface,
-        .callback = [this](Gesture gesture, auto&&...) { onGesture(gesture); }});
+        .group = surface, .parentGroup = surface, .callback = [this](Gesture gesture, auto&&...) {
+            onGesture(gesture);
+        }});
     gestureRecognizer_->start();
 }
 

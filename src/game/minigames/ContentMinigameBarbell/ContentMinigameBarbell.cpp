@@ -86,11 +86,13 @@ void ContentMinigameBarbell::addBodies() {
 
 void ContentMinigameBarbell::onWorkoutStart() {
     require<Physics>().start();
-    startTimer("difficultyTimer", 1000ms, [this] { disturb(); }, Repeat::forever);
+    startTimer(
+        "difficultyTimer", 1000ms, [this] { disturb(); }, Repeat::forever);
     startTimer(
         "pointTimer", 750ms, [this] { points += kScorelessTilt - std::abs(tilt()); },
         Repeat::forever);
-    startTimer("barbellTimer", 10ms, [this] { checkLoss(); }, Repeat::forever);
+    startTimer(
+        "barbellTimer", 10ms, [this] { checkLoss(); }, Repeat::forever);
     holdUntilStop(require<Frames>().enterFrame.listen(
         [this](const FrameEvent&) { meter_->show(tilt() / kRotationThreshold); }));
 }

@@ -13,7 +13,8 @@ inline constexpr std::array<BeatPose, 4> poses{{
 
 inline constexpr auto waves = [] {
     constexpr std::array<double, kBeatWaves.size()> difficultPoseChances{
-        0.5, 1, 0, 1, 1, 0.2, 0.8, 0.2, 0.8, 0.2, 0.8, 0.2, 0.8, 0, 0.7, 0.3, 0.3, 0, 0.2, 0.7, 0.3};
+        0.5, 1,   0, 1,   1,   0.2, 0.8, 0.2, 0.8, 0.2, 0.8,
+        0.2, 0.8, 0, 0.7, 0.3, 0.3, 0,   0.2, 0.7, 0.3};
     auto table = kBeatWaves;
     for (std::size_t i = 0; i < table.size(); ++i) {
         table[i].difficultPoseChance = difficultPoseChances[i];

@@ -103,8 +103,10 @@ void ContentMinigameHulaHoop::buttonEvent(Side side) {
 
 void ContentMinigameHulaHoop::letHoopFall() {
     require<Physics>().setGravity(kGravity);
-    startTimer("difficultyTimer", 2500ms, [this] { band_->makeHarder(*this); }, Repeat::forever);
-    startTimer("hulahoopTimer", 10ms, [this] { checkLoss(); }, Repeat::forever);
+    startTimer(
+        "difficultyTimer", 2500ms, [this] { band_->makeHarder(*this); }, Repeat::forever);
+    startTimer(
+        "hulahoopTimer", 10ms, [this] { checkLoss(); }, Repeat::forever);
 }
 
 void ContentMinigameHulaHoop::checkLoss() {

@@ -63,6 +63,7 @@ void TireTrack::lay(Tire& tire, double y) {
 void TireTrack::addTimeBonus() {
     Tire& tire = passed();
     tire.clock = tire.group->put(newImage(sheet.frame("time_feedback01")), 0, -kClockRise);
+    tire.clock->setVisible(false);
     tire.group->toFront();
 }
 
@@ -75,7 +76,6 @@ bool TireTrack::removeTimeBonus() {
 
 void TireTrack::move(TransitionControls& tweens) {
     Tire& leaving = passed();
-    leaving.group->setAlpha(1);
     current().group->setAlpha(kPassedAlpha);
     tireIndex_ = (tireIndex_ + 1) % tires_.size();
 
@@ -84,8 +84,10 @@ void TireTrack::move(TransitionControls& tweens) {
     const auto recycle = [this, &tweens, &leaving, top] {
         recycleStrips();
         lay(leaving, top);
-        // A tall screen shows the top of the track.
-        tweens.transitionFrom(leaving.group, {.alpha = 0, .time = 100ms});
+        if (leaving.clock) leaving.clock->setVisible(true);
+        // It fades in, as a tall screen shows the top of the track.
+        leaving.group->setAlpha(0);
+        tweens.transitionTo(leaving.group, {.alpha = 1, .time = 100ms});
     };
     tweens.transitionTo(*this, {.y = scrollY_, .time = kScrollTime, .onComplete = recycle});
 }

@@ -20,7 +20,7 @@ public:
     Side currentSide() const { return current().side; }
     Vec2 currentPlace() const { return position() + current().group->position(); }
 
-    /// Puts a clock on the tyre that the next `move` sends to the top.
+    /// Puts a clock on the tyre that the next `move` sends to the top, where it shows.
     void addTimeBonus();
 
     /// Takes the clock off the current tyre, and says whether there was one.

@@ -25,7 +25,7 @@ constexpr Vec2 kTargetInset{54, 42};  ///< From the track's top left corner.
 constexpr double kErrorMarkersDrop = 46;
 constexpr double kErrorMarkerSpacing = 20;
 
-constexpr double kTallestFigure = 292;
+constexpr double kTallestFigure = 304;
 
 }  // namespace
 
