@@ -41,11 +41,3 @@ endif()
 set(COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory>
     <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
     <fmt/format.h> <nlohmann/json.hpp>)
-
-# Adds every .cpp file under the given folders to a target, so that no list of files is kept.
-function(target_folders target)
-    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-    target_sources(${target} PRIVATE ${sources})
-    target_precompile_headers(${target} PRIVATE ${COMMON_HEADERS})
-endfunction()

@@ -5,7 +5,7 @@
 namespace desktop {
 namespace {
 
-constexpr double kRadius = 12;
+constexpr double kButtonRadius = 12;
 constexpr double kLip = 4;
 constexpr double kTravel = 2.6;
 constexpr double kLabelMargin = 10;
@@ -16,11 +16,11 @@ PushButton::PushButton(std::string label, double width, Color color, Action onPr
     : onPress_(std::move(onPress)) {
     const Bounds box = centeredBox({width, kHeight});
     const Bounds top{box.xMin, box.yMin, box.xMax, box.yMax - kLip};
-    look::addPlate(*this, box, kRadius, look::darker(color));
+    look::addPlate(*this, box, kButtonRadius, look::darker(color));
     face_ = add<Group>();
-    look::addBox(*face_, top, kRadius, color);
+    look::addBox(*face_, top, kButtonRadius, color);
     gloss_ = look::addBox(*face_, {top.xMin + 4, top.yMin + 2.5, top.xMax - 4, top.center().y},
-                          kRadius - 4, look::kWhite.withAlpha(0.2));
+                          kButtonRadius - 4, look::kWhite.withAlpha(0.2));
 
     const auto text =
         look::addText(*face_, std::move(label), kFontSize, look::kWhite, top.center());

@@ -10,7 +10,7 @@ namespace {
 
 using Params = TextInput::Params;
 
-constexpr double kPadding = 6;
+constexpr double kEditorPadding = 6;
 constexpr double kCaretWidth = 1.5;
 constexpr int kStepsPerBlink = kStepsPerSecond / 2;
 
@@ -41,7 +41,7 @@ Alignment alignmentOf(const Params& params) {
 /// Writes into a window centred on its origin, so that the end of the text is in sight, and gives
 /// the caret's box there.
 Bounds write(const Params& params, Group& window) {
-    const Bounds room = look::grown(centeredBox(params.frame.size()), -kPadding);
+    const Bounds room = look::grown(centeredBox(params.frame.size()), -kEditorPadding);
     const Alignment alignment = alignmentOf(params);
     const auto text = window.add<Text>(Text::Params{.text = shownText(params),
                                                     .width = params.multiline ? room.width() : 0,

@@ -7,8 +7,8 @@
 namespace desktop {
 namespace {
 
-constexpr double kWidth = 288;
-constexpr double kPadding = 9;
+constexpr double kToastWidth = 288;
+constexpr double kToastPadding = 9;
 constexpr double kMargin = 10;
 constexpr Millis kSlide = 220ms;
 constexpr Millis kStay = 3s;
@@ -16,15 +16,17 @@ constexpr Millis kStay = 3s;
 /// Draws downwards from the group's origin.
 void draw(const Toast& toast, Group& view) {
     const auto plate = view.add<Group>();
-    double bottom = kPadding;
+    double bottom = kToastPadding;
     const auto addLines = [&](const std::string& text, double fontSize, Color color) {
         if (text.empty()) return;
-        bottom += look::addText(view, text, fontSize, color, {0, bottom}, kWidth - 2 * kPadding)
-                      ->height();
+        bottom +=
+            look::addText(view, text, fontSize, color, {0, bottom}, kToastWidth - 2 * kToastPadding)
+                ->height();
     };
     addLines(toast.title, 14, look::kSun);
     addLines(toast.message, 12, look::kWhite);
-    look::addPlate(*plate, {-kWidth / 2, 0, kWidth / 2, bottom + kPadding}, 14, look::kNavy);
+    look::addPlate(*plate, {-kToastWidth / 2, 0, kToastWidth / 2, bottom + kToastPadding}, 14,
+                   look::kNavy);
 }
 
 double hiddenY(const Group& view) {

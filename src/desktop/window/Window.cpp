@@ -95,7 +95,7 @@ void Window::attach() {
 
 void Window::setTitle(const std::string& title) {
     title_ = title;
-    SDL_SetWindowTitle(window_.get(), (notice_.empty() ? title : notice_ + " – " + title).c_str());
+    SDL_SetWindowTitle(window_.get(), (notice_.empty() ? title : notice_ + " - " + title).c_str());
 }
 
 void Window::setNotice(const std::string& notice) {

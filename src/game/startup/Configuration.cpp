@@ -5,6 +5,7 @@
 #include "game/config/QVAdsConfig.hpp"
 #include "game/config/QVAnalyticsConfig.hpp"
 #include "game/config/QVCreditsConfig.hpp"
+#include "game/config/QVFBConfig.hpp"
 #include "game/config/QVGameNetworkConfig.hpp"
 #include "game/config/QVInteractionConfig.hpp"
 #include "game/config/QVLocalNotificationsConfig.hpp"
@@ -43,6 +44,8 @@ void provideConfigurations(Runtime& runtime) {
     runtime.provide<QVCreditsConfig>(creditsConfig());
     runtime.provide<QVProductsConfig>(productsConfig());
     runtime.provide<QVAchievementsManagerConfig>(achievementsConfig());
+    runtime.provide<QVFBConfig>(gameFacebookConfig());
+    runtime.provide<QVRegisterConfig>(registerConfig());
     runtime.provide<QVGameNetworkConfig>(gameNetworkConfig());
     runtime.provide<QVLocalNotificationsConfig>(localNotificationsConfig());
     runtime.provide<QVRatingConfig>(gameRatingConfig());

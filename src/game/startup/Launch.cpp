@@ -13,6 +13,8 @@
 #include "qvlibrary/economy/achievements/QVAchievementsManager.hpp"
 #include "qvlibrary/economy/achievements/QVAchievementsReporter.hpp"
 #include "qvlibrary/services/gamenetwork/QVGameNetwork.hpp"
+#include "qvlibrary/services/social/QVFB.hpp"
+#include "qvlibrary/services/social/QVFBService.hpp"
 #include "qvlibrary/startup/QVLibrary.hpp"
 #include "qvlibrary/startup/Steps.hpp"
 #include "qvlibrary/style/text/QVBitmapText.hpp"
@@ -20,17 +22,19 @@
 namespace game {
 namespace {
 
-void reportToGameNetwork() {
-    require<QVAchievementsReporter>().gameNetwork.unlockAchievement = [](const std::string& id,
-                                                                         bool showBanner) {
+/// No achievement of the game has a page on the social network, so none is posted there.
+void connectReporter() {
+    auto& reporter = require<QVAchievementsReporter>();
+    reporter.gameNetwork.unlockAchievement = [](const std::string& id, bool showBanner) {
         gameNetwork().unlockAchievement(id, {}, showBanner);
     };
+    reporter.socialNetwork.didLogin = QVFB::didLogin;
 }
 
 void startAchievements() {
     loadModule<QVGameNetwork>("QVGameNetwork");
     loadModule<QVAchievementsManager>("QVAchievementsManager");
-    runStep("QVAchievementsReporter", reportToGameNetwork);
+    runStep("QVAchievementsReporter", connectReporter);
 }
 
 void showDebugOverlay() {
@@ -63,6 +67,7 @@ void launch(const Build& build) {
     require<QVLibrary>();
     require<Deliveries>();
     startAchievements();
+    runStep("QVFBService", [] { fbService().start(); });
     require<QVBitmapText>().overwriteDisplayNewText();
     runStep("QV", showDebugOverlay);
     takeOverScreen();

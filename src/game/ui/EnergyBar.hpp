@@ -16,7 +16,7 @@ namespace game {
 class EnergyBar : public Group, public QVGameObject {
 public:
     /// Where the energy button goes, from the bar's position: its label then lies on the bar.
-    static constexpr Vec2 kButtonOffset{24, 0};
+    static constexpr Vec2 kButtonOffset{33, 0};
 
     explicit EnergyBar(Ref<const QVTrialsManager> energy);
 

@@ -12,7 +12,7 @@
 namespace qv {
 namespace {
 
-constexpr const char* kTableName = "QVProductsFile.json";
+constexpr const char* kProductsTable = "QVProductsFile.json";
 
 std::list<QVProduct>& catalogue(std::string_view operation = "getProduct") {
     auto* config = findModule<QVProductsConfig>();
@@ -41,7 +41,7 @@ void take(const CreditAmounts& amounts) {
 }  // namespace
 
 QVProducts::QVProducts() {
-    const Json stored = require<QVTableToDisk>().read(kTableName).value_or(nullptr);
+    const Json stored = require<QVTableToDisk>().read(kProductsTable).value_or(nullptr);
     for (const auto& entry : asRecord(stored).items()) {
         counts_[entry.key()] = {
             .purchaseCount = asInt(field(entry.value(), "purchaseCount")).value_or(0),
@@ -125,7 +125,7 @@ void QVProducts::save() const {
         table[name] = {{"purchaseCount", counts.purchaseCount},
                        {"sellingCount", counts.sellingCount}};
     }
-    require<QVTableToDisk>().write(table, kTableName);
+    require<QVTableToDisk>().write(table, kProductsTable);
 }
 
 }  // namespace qv

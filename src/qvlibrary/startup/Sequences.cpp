@@ -32,6 +32,8 @@
 #include "qvlibrary/services/notifications/QVLocalNotifications.hpp"
 #include "qvlibrary/services/rating/QVRating.hpp"
 #include "qvlibrary/services/rating/RatingPrompts.hpp"
+#include "qvlibrary/services/social/QVFB.hpp"
+#include "qvlibrary/services/social/QVRegister.hpp"
 #include "qvlibrary/startup/Steps.hpp"
 #include "qvlibrary/style/text/QVBitmapText.hpp"
 
@@ -80,10 +82,12 @@ void requireAnalytics() {
     runStep("QVInstallReferrer", [] { require<QVInstallReferrer>().init(); });
     loadModule<QVAnalytics>("QVAnalytics");
     loadModule<QVOmniata>("QVOmniata");
+    loadModule<QVFB>("QVFB");
     loadModule<QVFacebookAppEvents>("QVFacebookAppEvents");
     loadModule<QVFirebaseAnalytics>("QVFirebaseAnalytics");
     runStep("QVAnalytics", [] { analytics().initCollectingHits(); });
     runStep("QVNotificationAnalytics", [] { require<QVNotificationAnalytics>().init(); });
+    runStep("QVRegister", QVRegister::registerInstall);
 }
 
 void replaceEngineFunctions() {

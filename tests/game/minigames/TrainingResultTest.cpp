@@ -57,6 +57,16 @@ TEST_F(TrainingResults, ShowsAFatWorkoutWithoutPointsAsAPlainZero) {
     EXPECT_THAT(texts(), IsSupersetOf({"Jumping: 0 points", "+0", "0"}));
 }
 
+TEST_F(TrainingResults, SharesAndStaysOpen) {
+    showResult({cardio, "Running", 1, 180, 20});
+    wait(800ms);
+    tap("bt_share_notpressed");
+    waitUntil([this] { return driver().dialog() != nullptr; }, "a dialog");
+    EXPECT_EQ(driver().dialog()->title, "Facebook Share");
+    EXPECT_EQ(driver().dialog()->message, "Error posting message");
+    EXPECT_EQ(topScreen(), "ContentMinigameOver");
+}
+
 TEST_F(TrainingResults, IgnoresTheLastTapsOfTheWorkoutAndThenLeavesOnce) {
     startWorkout(routes::minigameRun);
     Runner(driver(), Skill::bad).play();

@@ -94,9 +94,11 @@ TEST_F(DietScreenTest, ADeadlineUnderOpenPopupsPaysOnceAndStrandsNothing) {
     answerStore(Answer::cancel);
     driver().skip(std::chrono::days{60});
     wait(3s);
-    EXPECT_THAT(screens().at(1), testing::StartsWith("ContentCase"));
-    EXPECT_THAT(screens(),
-                Not(Contains(testing::AnyOf("ContentSoftCurrencyShop", "ContentPurchasePopup"))));
+    for (const char* gone :
+         {"ContentDietManager", "ContentSoftCurrencyShop", "ContentPurchasePopup"}) {
+        EXPECT_THAT(screens(), Not(Contains(gone)));
+    }
+    EXPECT_EQ(require<CaseManager>().getCase(kFreeSlot), nullptr);
     EXPECT_EQ(coins(), reward);
 }
 

@@ -29,7 +29,7 @@ const QVProduct& productNamed(const char* name) {
 Ref<TextObject> newPrice(const QVProduct& product, const TextStyle& style) {
     auto price = newText(
         {.style = style, .label = require<QVShop>().getLocalizedIAPPrice(product).value_or("")});
-    Util::fitToWidth(*price, 58);
+    Util::fitToWidth(*price, 46);
     return price;
 }
 
@@ -39,11 +39,12 @@ Ref<Group> newPriceTag(const QVProduct& product, const QVProduct* former) {
     tag->put(newImage(styles::priceTag));
     const auto writing = tag->put(make<Group>(), 8, -1.5);
     writing->setRotation(-10);
-    writing->put(newPrice(product, styles::discountAmount), 0, former ? 9 : 0);
+    writing->setScale(former ? 1.2 : 1.35);
+    writing->put(newPrice(product, styles::discountAmount), 0, former ? 8 : 0);
     if (former) {
-        const auto price = writing->put(newPrice(*former, styles::discountAmountRed), 0, -9);
+        const auto price = writing->put(newPrice(*former, styles::discountAmountRed), 0, -7.5);
         const double reach = price->contentWidth() / 2;
-        const auto stroke = writing->add<Line>(-reach, -7, reach, -11);
+        const auto stroke = writing->add<Line>(-reach, -4, reach, -11);
         stroke->setStrokeColor(Colors::Red);
         stroke->setStrokeWidth(2);
     }

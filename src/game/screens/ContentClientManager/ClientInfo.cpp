@@ -9,7 +9,6 @@
 #include "game/model/Case.hpp"
 #include "game/screens/ContentClientManager/ContentClientManagerStylesheet.hpp"
 #include "game/screens/Routes.hpp"
-#include "game/ui/Util.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/contents/QVContentStack.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
@@ -46,8 +45,8 @@ ClientInfo::ClientInfo(QVContentStack& contentStack, Ref<Case> client)
       contentStack_(contentStack),
       client_(std::move(client)) {
     put(newImage(styles::sheet.frame("holder_bg_clientinfo")), 0, -7)->setScale(1.15);
-    const auto name = newText({.style = styles::text::ClientInfo, .label = client_->name()});
-    Util::fitToWidth(*put(name, -29, -53), 62);
+    put(newText({.style = styles::text::ClientInfo, .label = client_->name(), .width = 60}), -27,
+        -53);
     put(newText({.style = styles::text::Goal, .label = "Goal"}), kGoalX, -51);
     addRows();
     addDeadline();

@@ -73,7 +73,7 @@ void ContentClientManager::addClient() {
     const double middle =
         (screenTop() + topBar::kHeight + aboveBottom(kActionsWithBanner) - 54) / 2;
     const double column = 0.245 * screenWidth();
-    const double figureX = centerX() + column + 4;
+    const double figureX = centerX() + column + 2;
     const double feetY = middle + 78;
 
     put(newImage(general::sheet.frame("tatame_center")), figureX, feetY - 4);
@@ -228,6 +228,9 @@ bool ContentClientManager::inCharge() const {
 
 void ContentClientManager::allowCaseEnd() {
     deadlineEventListenerActive_ = true;
+
+    // The diet's last hours count, also when the game has only just come back to the front.
+    if (inCharge() && client_->isOverdue()) client_->updateDiet();
     if (inCharge() && (client_->isSuccessful() || client_->isOverdue())) {
         sharedBus().notify(kDeadlineReached, client_->isSuccessful());
     }

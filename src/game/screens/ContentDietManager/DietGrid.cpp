@@ -19,13 +19,14 @@ namespace styles = ContentDietManagerStylesheet;
 constexpr int kColumns = 3;
 
 void showDiet(Group& cell, const Diet& diet) {
-    cell.put(newImage(styles::sheet.frame(diet.icon)), -17, 6);
-    cell.put(newText({.style = styles::DietName, .label = diet.name}), -17, -17);
+    cell.put(newImage(styles::sheet.frame(diet.icon)), -18, 6);
+    cell.put(newText({.style = styles::DietName, .label = diet.name}), -18, -17);
     double y = -15.5;
     for (const Stat stat : kStats) {
-        cell.put(newImage(styles::statIcons[stat]), 12.5, y)->setScale(0.4);
+        cell.put(newImage(styles::statIcons[stat]), 10.5, y)->setScale(0.4);
         const auto value = fmt::format("{}", diet.perDay[stat]);
-        cell.put(newText({.style = styles::statTexts[stat], .label = value}), 29, y);
+        cell.put(newText({.style = styles::statTexts[stat], .label = value}), 27.5, y)
+            ->setScale(1.25);
         y += 15;
     }
 }

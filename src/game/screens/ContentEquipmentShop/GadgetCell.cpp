@@ -16,6 +16,9 @@ namespace styles = ContentEquipmentShopStylesheet;
 
 constexpr double kButtonY = 46;
 
+/// The bought look is drawn left of its frame's middle, where its label is.
+constexpr double kBoughtX = 8;
+
 ButtonParams forSale(const Equipment& gadget, const Action& onBuy) {
     const QVProduct& product = *require<QVProducts>().getProduct(gadget.product);
     const bool inApp = product.productIsIAP();
@@ -54,7 +57,7 @@ void GadgetCell::addDescription() {
 void GadgetCell::addButton(const Params& params) {
     button_ = newStateButton(
         {.states = {forSale(gadget_, params.onBuy),
-                    {.state = "bought", .style = styles::Bought, .label = "BOUGHT", .x = 9},
+                    {.state = "bought", .style = styles::Bought, .label = "BOUGHT"},
                     {.state = "locked",
                      .style = styles::Locked,
                      .label = fmt::format("Level {}", gadget_.lvlToUnlock),
@@ -65,6 +68,7 @@ void GadgetCell::addButton(const Params& params) {
 
 void GadgetCell::showBought() {
     button_->setState("bought");
+    button_->setX(kBoughtX);
     if (!lock_) return;
     chain_->setVisible(false);
     lock_->setVisible(false);

@@ -113,8 +113,8 @@ void ContentMinigameLauncher::createLockedButton(Vec2 place) {
 
 /// The box covers the place where the lent widgets stood, so they go on its bottom edge.
 void ContentMinigameLauncher::addEnergyRow() {
-    constexpr double kBarX = -36;
-    constexpr double kTimerX = 64;
+    constexpr double kBarX = -38;
+    constexpr double kTimerX = 66;
     const auto row = contentGroup().put(make<Group>(), 0, kEnergyRowY);
     energyBar_ = row->put(make<EnergyBar>(trialsManager_), kBarX, 0);
     gameObject_insert(*energyBar_);

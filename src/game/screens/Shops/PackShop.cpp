@@ -64,7 +64,10 @@ Ref<WidgetButton> PackShop::newVideoButton() {
 }
 
 Ref<WidgetButton> PackShop::newPackButton(const QVProduct& product) {
-    auto button = newButton({.style = general::button::BuyIAP,
+    // The button is shown small, but its price has to stay legible.
+    ButtonStyle style = general::button::BuyIAP;
+    style.fontSize = 20;
+    auto button = newButton({.style = style,
                              .label = require<QVShop>().getLocalizedIAPPrice(product).value_or("$"),
                              .onRelease = offer(product)});
     button->setScale(0.7);

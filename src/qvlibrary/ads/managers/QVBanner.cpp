@@ -11,7 +11,7 @@
 namespace qv {
 namespace {
 
-constexpr const char* kScreen = "BannerScreen";
+constexpr const char* kBannerScreen = "BannerScreen";
 constexpr Millis kBannerLoadTimeoutTime = 15000ms;
 
 constexpr const char* kCycleTimer = "cycle";
@@ -36,7 +36,7 @@ AdNetworkModule* QVBanner::start(const NetworkEntry& entry) {
 }
 
 void QVBanner::showBanner() {
-    AdNetworkModule* drawn = drawByWeight(networks_, AdType::banner, kScreen);
+    AdNetworkModule* drawn = drawByWeight(networks_, AdType::banner, kBannerScreen);
     if (lock_ == Lock::none) {
         load(drawn);
     } else {
@@ -111,9 +111,10 @@ void QVBanner::dropLoad() {
 }
 
 void QVBanner::displayBackFillNetwork() {
-    const NetworkOrdering byPriority(AdType::banner, kScreen, networks_);
+    const NetworkOrdering byPriority(AdType::banner, kBannerScreen, networks_);
     for (AdNetworkModule* network : byPriority.networks()) {
-        const auto priority = network->getConfiguration(AdType::banner, kScreen).backfillPriority;
+        const auto priority =
+            network->getConfiguration(AdType::banner, kBannerScreen).backfillPriority;
         if (priority > 0 && network != current_ &&
             std::ranges::count(usedBackfill_, network) == 0) {
             usedBackfill_.push_back(network);

@@ -11,19 +11,19 @@
 namespace qv {
 namespace {
 
-constexpr AdType kType = AdType::incentivizedInterstitial;
-constexpr const char* kScreen = "IncentivizedScreen";
+constexpr AdType kVideoType = AdType::incentivizedInterstitial;
+constexpr const char* kVideoScreen = "IncentivizedScreen";
 
-constexpr Millis kPrepareTimeLimit = 240000ms;
+constexpr Millis kVideoPrepareTimeLimit = 240000ms;
 constexpr Millis kTimeToAutocancelVideoOnScreen = 60000ms;
 constexpr Millis kRefusalDelay = 10ms;
 
 }  // namespace
 
 QVIncentivizedInterstitial::QVIncentivizedInterstitial()
-    : loader_({.networkType = kType,
+    : loader_({.networkType = kVideoType,
                .timeToTryNext = kIncentivizedInterstitialTryNext,
-               .prepareTimeLimit = kPrepareTimeLimit,
+               .prepareTimeLimit = kVideoPrepareTimeLimit,
                .prepareAdObject = &AdNetworkModule::prepareIncentivizedInterstitial}),
       timeAway_(listenToTimeAway([this](Seconds away) {
           if (away > kSuspendTimeToNewSession) impressions_.startSession();
@@ -42,8 +42,8 @@ QVIncentivizedInterstitial::QVIncentivizedInterstitial()
 }
 
 void QVIncentivizedInterstitial::setDebugMode(bool enabled) {
-    if (enabled && !require<NetworkLoader>().isInitializedForType(kDummyIncentivized, kType)) {
-        addNetwork(debugEntry(kDummyIncentivized, kType));
+    if (enabled && !require<NetworkLoader>().isInitializedForType(kDummyIncentivized, kVideoType)) {
+        addNetwork(debugEntry(kDummyIncentivized, kVideoType));
     }
     debugMode_ = enabled;
 }
@@ -66,7 +66,8 @@ void QVIncentivizedInterstitial::addNetwork(const NetworkEntry& entry) {
 }
 
 void QVIncentivizedInterstitial::setup() {
-    ordering_.emplace(kType, kScreen, require<NetworkLoader>().getInitializedNetworkOfType(kType));
+    ordering_.emplace(kVideoType, kVideoScreen,
+                      require<NetworkLoader>().getInitializedNetworkOfType(kVideoType));
     fillCache();
 }
 

@@ -8,6 +8,7 @@
 #include "qvlibrary/core/QVSafeCall.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
 #include "qvlibrary/services/backend/DummyQVParse.hpp"
+#include "qvlibrary/services/social/QVFB.hpp"
 
 namespace qv {
 namespace {
@@ -35,6 +36,7 @@ QVParse::QVParse()
     : plugin_(require<Plugins>().find<BackendPlugin>(BackendPlugin::kName)),
       backend_(plugin_ ? plugin_.get() : &require<DummyQVParse>()) {
     if (!plugin_) printLine("QVParse :: the backend plug-in is unavailable, using DummyQVParse.");
+    require<QVFB>();
     start(require<QVParseConfig>());
     listener_ = require<NamedEvents>().listen(kNotificationEvent, [this](const Json& event) {
         onNotification(event);

@@ -1,0 +1,51 @@
+#include <map>
+
+#include "ModelTest.hpp"
+#include "game/model/WorkoutMemory.hpp"
+
+namespace game {
+namespace {
+
+using WorkoutMemoryTest = ModelTest;
+
+TEST_F(WorkoutMemoryTest, EachSlotRemembersForItselfUntilItIsReset) {
+    WorkoutMemory first(*takeOnClient(1));
+    const WorkoutMemory second(*takeOnClient(2));
+    first.setPlayedLast("run");
+    first.setFavorite(Workout::tires);
+    first.setFavoriteWasShown();
+    EXPECT_TRUE(first.wasPlayedLast("run"));
+    EXPECT_EQ(first.favorite(), Workout::tires);
+    EXPECT_FALSE(second.wasPlayedLast("run") || second.favorite() || second.favoriteWasShown());
+
+    first.reset();
+    EXPECT_FALSE(first.wasPlayedLast("run") || first.favorite() || first.favoriteWasShown());
+}
+
+TEST_F(WorkoutMemoryTest, ALockedWorkoutsChanceGoesToTheOpenOneAboveIt) {
+    using enum Workout;
+    struct Row {
+        std::optional<FavoriteWorkout> preference;
+        int level;
+        std::map<Workout, int> thirds;
+    };
+    const Row rows[]{
+        {FavoriteWorkout::cardioGainWorkout, 1, {{run, 3}}},
+        {FavoriteWorkout::cardioGainWorkout, 4, {{run, 1}, {pedal, 2}}},
+        {FavoriteWorkout::muscleGainWorkout, 8, {{weight, 1}, {dumbbells, 1}, {barbell, 1}}},
+        {FavoriteWorkout::fatLossWorkout, 8, {{rope, 1}, {tires, 2}}},
+        {std::nullopt, 1, {{run, 1}, {weight, 1}, {rope, 1}}}};
+    for (const auto& [preference, level, thirds] : rows) {
+        std::map<Workout, int> draws;
+        for (int draw = 0; draw < 900; ++draw) {
+            ++draws[chooseFavoriteMinigame({.favoriteWorkout = preference}, level)];
+        }
+        EXPECT_EQ(draws.size(), thirds.size());
+        for (const auto& [workout, share] : thirds) {
+            EXPECT_NEAR(draws[workout], 300 * share, 60) << workoutNumber(workout);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game

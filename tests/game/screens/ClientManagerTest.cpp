@@ -1,0 +1,226 @@
+#include "ClientScreenTest.hpp"
+#include "game/config/QVCreditsConfig.hpp"
+#include "game/model/PlayerLevelManager.hpp"
+#include "game/model/WorkoutMemory.hpp"
+#include "game/screens/ContentClientManager/ClientInfo.hpp"
+#include "game/screens/ContentClientManager/ContentDietBriefing.hpp"
+#include "game/screens/ContentClientManager/EnergyMeter.hpp"
+#include "game/ui/BannerHolder.hpp"
+#include "game/ui/GameSignals.hpp"
+#include "qvlibrary/core/device/QVScreenDimensions.hpp"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class ClientManagerTest : public ClientScreenTest {
+protected:
+    static double coins() { return require<QVCredits>().getCredits(kCreditSoftCurrency); }
+    static double experience() { return require<PlayerLevelManager>().getCurrentExperience(); }
+
+    /// The energy bar is the lower of the two.
+    double energyFill() { return findAll("bar_fill").back().width() / (22 * 3.82); }
+
+    std::vector<std::string> takeHits() {
+        std::vector<std::string> hits;
+        for (const auto& entry : driver().journal()) {
+            if (entry.call == "sendEventHit") hits.push_back(toJsonText(entry.args));
+        }
+        return hits;
+    }
+};
+
+TEST(ClientTextsTest, TheDeadlineReadsInItsLargestWholeUnit) {
+    const std::pair<Seconds, ClientInfo::TimeLeft> cases[]{
+        {8 * 24h, {"many", "days to go!"}}, {8 * 24h - 1s, {"7", "days to go!"}},
+        {24h, {"1", "day to go!"}},         {24h - 1s, {"23", " hours to go!"}},
+        {1h, {"1", " hour to go!"}},        {120s, {"2", " minutes to go!"}},
+        {0s, {"1", " minute to go!"}}};
+    for (const auto& [left, expected] : cases) {
+        EXPECT_EQ(ClientInfo::timeString(left), expected) << left.count();
+    }
+}
+
+TEST(ClientTextsTest, TheEnergyCountdownTruncatesAndCapsAtItsPeriod) {
+    EXPECT_EQ(EnergyMeter::countdown(599.9s, 600s), "09:59");
+    EXPECT_EQ(EnergyMeter::countdown(5s, 600s), "00:05");
+    EXPECT_EQ(EnergyMeter::countdown(601s, 600s), "10+");
+}
+
+TEST(ClientTextsTest, ADietsChangeHasOneDecimalAndASignUnlessItIsZero) {
+    const std::pair<double, const char*> cases[]{
+        {0.04, "0"}, {-0.04, "0"}, {-2.5, "-2.5"}, {3, "+3"}, {10.4167, "+10.4"}};
+    for (const auto& [change, label] : cases) {
+        EXPECT_EQ(ContentDietBriefing::changeLabel(change), label);
+    }
+}
+
+TEST_F(ClientManagerTest, TheBriefingAndTheCoachMarksComeOnceAndTheClientRestsAtHome) {
+    pressPlay();
+    EXPECT_TRUE(sees(client().story().text));
+    tap("GOT IT!");
+    waitForScreen(kClientScreen);
+    tap("bt_exercises_notpressed");
+    EXPECT_TRUE(sees("Do EXERCISES and earn POINTS\nto reach the person's goals"));
+    tap("bt_exercises_notpressed");
+    EXPECT_EQ(topScreen(), kClientScreen);
+
+    driver().back();
+    expectOnly("ContentHome");
+    EXPECT_EQ(client().gameObject_state(), LifeState::dead);
+
+    relaunch();
+    pressPlay();
+    EXPECT_EQ(topScreen(), kClientScreen);
+    tap("bt_clientinfo_notpressed");
+    waitForScreen("ContentBriefing");
+    driver().back();
+    expectOnly(kClientScreen);
+}
+
+TEST_F(ClientManagerTest, ThePanelFollowsTheStatsAndTheClock) {
+    reachClient();
+    EXPECT_FALSE(sees("icon_check"));
+    client().addCardio(4.9);
+    EXPECT_TRUE(sees("15"));
+    EXPECT_EQ(findAll("icon_check").size(), 1U);
+    client().addCardio(-4);
+    EXPECT_FALSE(sees("icon_check"));
+
+    EXPECT_TRUE(sees("30"));
+    driver().skip(7min);
+    waitFor("23", 2s);
+}
+
+TEST_F(ClientManagerTest, EnergyRegeneratesAndItsBarFillsOnlyAtTheMaximum) {
+    reachHome();
+    setEnergy(4);
+    reachClient();
+    EXPECT_TRUE(sees("4 / 10"));
+    EXPECT_NEAR(energyFill(), 0.4, 0.01);
+
+    sharedBus().notify(kUpdateEnergyBar, 2.0);
+    wait(1s);
+    EXPECT_NEAR(energyFill(), 0.6, 0.01);
+    sharedBus().notify(kUpdateEnergyBar, 20.0);
+    wait(1s);
+    EXPECT_NEAR(energyFill(), 1, 0.01);
+
+    driver().skip(10min);
+    waitFor("5 / 10", 1s);
+    setEnergy(10);
+    waitFor("FULL", 1s);
+}
+
+TEST_F(ClientManagerTest, AMetGoalEndsTheCaseAtTheRevealAndPaysOnce) {
+    reachHome();
+    WorkoutMemory(client()).setFavorite(Workout::rope);
+    const WorkoutMemory memory(client());
+    meetGoal();
+    blankTheOutcomes();
+    tap("PLAY");
+    waitUntil([] { return !require<CaseManager>().getCase(3); }, "the end of the case");
+
+    // Neither a control nor the back key answers during the pause before the fade.
+    tap("bt_exercises_notpressed");
+    driver().back();
+    EXPECT_EQ(topScreen(), kClientScreen);
+    expectOnly("ContentCaseSuccess");
+
+    EXPECT_EQ(require<CaseManager>().getCompletedCasesCount(), 1);
+    EXPECT_EQ(coins(), 30);
+    EXPECT_EQ(experience(), 10);
+    EXPECT_FALSE(memory.favorite());
+    EXPECT_THAT(takeHits(), Contains(testing::AllOf(HasSubstr("Case Succeded"),
+                                                    HasSubstr("Case: Tutorial1, first"))));
+}
+
+TEST_F(ClientManagerTest, AClientWhoseTimeRanOutAtHomeFailsAfterTheDietBriefing) {
+    reachHome();
+    require<CaseManager>().setCurrentCaseByIndex(3);
+    require<CaseManager>().removeCurrentCase(true);
+    require<CaseManager>().addNewCase(caseSlot(3));
+    relaunch();
+    reachClient();
+    const GoalConfig goal = client().goal();
+
+    relaunch(goal.time + 1h);
+    pressPlay();
+    wait(3s);
+    EXPECT_EQ(topScreen(), "ContentDietBriefing");
+    screenshot("client-diet-briefing");
+    tap("bt_next_notpressed");
+    expectOnly("ContentCaseFail");
+    EXPECT_EQ(coins(), goal.reward);
+    EXPECT_EQ(experience(), goal.experience / 2);
+    EXPECT_EQ(energy(), 0);
+}
+
+TEST_F(ClientManagerTest, AGoalMetUnderTheFirstBriefingEndsTheCase) {
+    pressPlay();
+    meetGoal();
+    sharedBus().notify(kDeadlineReached, true);
+    expectOnly("ContentCaseSuccess");
+}
+
+TEST_F(ClientManagerTest, TheEnergyShopHoldsTheEndOfTheCaseUntilItCloses) {
+    reachClient();
+    tap("bt_getmoreenergy_notpressed");
+    driver().skip(31min);
+    wait(3s);
+    EXPECT_EQ(topScreen(), "ContentEnergyShop");
+    tap("bt_close_notpressed");
+    expectOnly("ContentCaseFail");
+}
+
+TEST_F(ClientManagerTest, ACaseThatEndsUnderPopupsTakesThemAllAway) {
+    const std::pair<const char*, Action> popups[]{
+        {"ContentBriefing", [this] { tap("bt_clientinfo_notpressed"); }},
+        {"ContentSoftCurrencyShop", [this] { tap("bt_getmorecoins_notpressed"); }},
+        {"ContentFavoriteMinigame", [this] { tap("bt_exercises_notpressed"); }},
+        {"ContentEnergyShop", [this] {
+             openLauncher();
+             setEnergy(0);
+             tap("bt_running_notpressed");
+         }}};
+    for (const auto& [popup, open] : popups) {
+        SCOPED_TRACE(popup);
+        relaunch();
+        reachClient();
+        open();
+        waitForScreen(popup);
+        driver().skip(31min);
+        expectOnly("ContentCaseFail");
+    }
+}
+
+TEST_F(ClientManagerTest, AFingerLiftedAfterTheEndOfTheCaseOpensNothing) {
+    reachClient();
+    const Vec2 workout = waitFor("bt_exercises_notpressed").center();
+    driver().touch(TouchPhase::began, 1, workout);
+    wait(100ms);
+    sharedBus().notify(kDeadlineReached, true);
+    driver().touch(TouchPhase::ended, 1, workout);
+    wait(100ms);
+    EXPECT_EQ(topScreen(), kClientScreen);
+}
+
+TEST_F(ClientManagerTest, EverythingLiesOnTheScreenAndAboveTheBanner) {
+    onEveryScreenSize([this](const std::string& size) {
+        reachClient();
+        screenshot("client-" + size);
+        for (const char* name : {"holder_bg_deadline", "holder_bg_clientinfo", "tatame_center",
+                                 "DIETS", "WORKOUT", "GADGETS"}) {
+            const Bounds place = waitFor(name);
+            EXPECT_GE(place.xMin, screenLeft()) << name;
+            EXPECT_LE(place.xMax, screenRight()) << name;
+            EXPECT_LE(place.yMax, screenBottom() - BannerHolder::kHeight) << name;
+        }
+        EXPECT_LE(waitFor("FULL").yMax, waitFor("bt_shop_notpressed").yMin);
+    });
+}
+
+}  // namespace
+}  // namespace game
