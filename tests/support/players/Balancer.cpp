@@ -23,7 +23,8 @@ void Balancer::act() {
     const double speed = (seen_[kGlanceSteps] - seen_.front()) / kGlanceSteps;
     const double heading = seen_[kGlanceSteps] + speed * kForesightSteps + jitter(7);
     if (std::abs(heading) < kTolerance) return;
-    nextPush_ = elapsed() + push(heading > 0 ? Side::left : Side::right);
+    const bool leftwards = skill() == Skill::good ? heading > 0 : heading < 0;
+    nextPush_ = elapsed() + push(leftwards ? Side::left : Side::right);
 }
 
 Millis Balancer::push(Side side) {

@@ -8,7 +8,7 @@
 namespace support {
 
 /// Pushes the barbell away from where it is heading, as seen a reaction time ago; once tired, no
-/// more.
+/// more. A bad player mixes the buttons up.
 class Balancer : public WorkoutPlayer {
 public:
     using WorkoutPlayer::WorkoutPlayer;
