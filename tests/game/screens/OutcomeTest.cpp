@@ -196,9 +196,10 @@ TEST_F(OutcomeTest, ThePictureOfAPopupThatIsNotAnimatedIsTakenAtOnce) {
 }
 
 TEST_F(OutcomeTest, EveryScreenFitsEveryShapeOfScreen) {
-    complete(10);
+    complete(7);
     onEveryScreenSize([&](const std::string& size) {
-        reachHome();
+        waitFor("game_title");
+        wait(1s);
         for (const bool isSuccessful : {true, false}) {
             const std::string name = isSuccessful ? "Success" : "Fail";
             endACase(isSuccessful);

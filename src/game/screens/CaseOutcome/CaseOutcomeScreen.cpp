@@ -30,7 +30,7 @@ CaseOutcomeScreen::CaseOutcomeScreen(QVContentStack& stack, CaseOutcomeParams ou
     expBar_->setVisible(false);
     gameObject_insert(*expBar_);
 
-    character_ = put(make<Character>(outcome_.client), centerX(), centerY() + 215);
+    character_ = put(make<Character>(outcome_.client), centerX(), centerY() + 192);
     character_->runFinalAnimation(script_.isSuccessful);
     addMessage();
 }
