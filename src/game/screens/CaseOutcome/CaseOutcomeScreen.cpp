@@ -31,6 +31,7 @@ CaseOutcomeScreen::CaseOutcomeScreen(QVContentStack& stack, CaseOutcomeParams ou
     gameObject_insert(*expBar_);
 
     character_ = put(make<Character>(outcome_.client), centerX(), centerY() + 192);
+    character_->setScale(0.92);  // A jumping man stays clear of the banner.
     character_->runFinalAnimation(script_.isSuccessful);
     addMessage();
 }
