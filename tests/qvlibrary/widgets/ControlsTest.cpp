@@ -1,3 +1,4 @@
+#include "engine/display/Shapes.hpp"
 #include "engine/input/Touches.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/style/StyleTest.hpp"

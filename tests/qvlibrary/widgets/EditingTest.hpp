@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/Shapes.hpp"
 #include "engine/native/TextInputs.hpp"
 #include "qvlibrary/input/QVBackKeyListeners.hpp"
 #include "qvlibrary/style/StyleTest.hpp"

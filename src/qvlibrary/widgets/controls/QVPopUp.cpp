@@ -14,7 +14,7 @@ void QVPopUp::open(const std::string& name, const PopUpModule<>& build) {
     underlay->setVisible(true);
 
     try {
-        currentPopUp_ = group->put(build());
+        if (const auto popUp = build()) currentPopUp_ = group->put(popUp);
     } catch (...) {
         closePopUp();
         throw;
