@@ -6,7 +6,7 @@
 namespace game {
 
 PhotoFrame buildFrame(const CaseConfig& client) {
-    const auto frame = make<Container>(106, 116);
+    const auto frame = make<Container>(kPhotoSize.width, kPhotoSize.height);
     frame->setPosition(centerX(), centerY());
     const auto figure = frame->put(make<Character>(client), 0, 180);
     figure->setScale(0.7);

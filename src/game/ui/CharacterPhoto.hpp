@@ -8,7 +8,9 @@
 
 namespace game {
 
-/// A client's head and shoulders, clipped to 106 by 116 at the centre of the screen.
+inline constexpr Size kPhotoSize{106, 116};
+
+/// A client's head and shoulders, clipped to the photo's size at the centre of the screen.
 struct PhotoFrame {
     Ref<Container> frame;
     Ref<Character> figure;

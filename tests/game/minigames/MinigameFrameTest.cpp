@@ -1,8 +1,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/Touches.hpp"
+#include "game/config/QVAudioConfig.hpp"
 #include "game/model/FirstPlays.hpp"
 #include "game/model/MinigameData.hpp"
+#include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVTableToFile.hpp"
 #include "support/WorkoutTest.hpp"
@@ -66,6 +68,29 @@ TEST_F(MinigameFrame, LeavesByTheBackKeyWithoutAResult) {
                                  Not(Contains(StartsWith("ContentMinigame")))));
     EXPECT_EQ(client().stats(), before);
     EXPECT_FALSE(require<Touches>().multitouch());
+}
+
+TEST_F(MinigameFrame, HandsTheMusicBackToTheMenus) {
+    const auto musicPlayed = [this] {
+        std::vector<std::string> files;
+        for (const auto& entry : driver().journal()) {
+            if (entry.call != "play") continue;
+            const std::string file = entry.args.value("file", "");
+            if (file.find("mus_") != file.npos) files.push_back(file);
+        }
+        return files;
+    };
+    reachHome();
+    require<QVAudio>().stopSound(sounds::BGMMenu);
+    musicPlayed();
+
+    startWorkout(routes::minigameRun);
+    Runner(driver(), Skill::bad).play();
+    resultPoints();
+    EXPECT_THAT(musicPlayed(), ElementsAre(HasSubstr("minigame_loop")));
+    tap("bt_next_notpressed");
+    wait(2s);
+    EXPECT_THAT(musicPlayed(), ElementsAre(HasSubstr("menu_loop")));
 }
 
 TEST_F(MinigameFrame, LeavesNothingBehind) {

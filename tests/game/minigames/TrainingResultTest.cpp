@@ -1,6 +1,11 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/native/Plugins.hpp"
+#include "engine/time/Frames.hpp"
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/model/TrainingResult.hpp"
 #include "game/model/WorkoutMemory.hpp"
+#include "qvlibrary/services/social/QVFB.hpp"
 #include "support/WorkoutTest.hpp"
 #include "support/players/PacePlayers.hpp"
 
@@ -11,14 +16,44 @@ using namespace support;
 using namespace testing;
 using enum MinigameType;
 
+/// A social network at which the player is logged in, and leaves the feed dialog as told.
+struct Feed : SocialPlugin {
+    std::optional<FBAccessToken> getCurrentAccessToken() override {
+        return FBAccessToken{.token = "token", .grantedPermissions = QVFB::basicPermissions};
+    }
+    void setFBConnectListener(FBCallback callback) override { listener = std::move(callback); }
+    void login(const FBPermissions&) override {
+        answer(FBResponseEvent::session(FBResponseEvent::Phase::login));
+    }
+    void logout() override {}
+    void request(const std::string&, std::optional<HttpMethod>, const Json&) override {
+        answer(FBResponseEvent::failure());
+    }
+    void showDialog(const std::string&, const Json& params) override {
+        description = params.value("description", "");
+        answer({.type = FBResponseEvent::Type::dialog, .response = outcome});
+    }
+    void answer(const FBResponseEvent& event) {
+        require<Frames>().post([this, event] { callIfSet(listener, event); });
+    }
+
+    FBCallback listener;
+    std::string outcome;
+    std::string description;
+};
+
 class TrainingResults : public WorkoutTest {
 protected:
+    void beforeLaunch() override { require<Plugins>().add(SocialPlugin::kName, feed); }
+
     static double coins() { return require<QVCredits>().getCredits(kCreditSoftCurrency); }
 
     void showResult(MinigameOverParams params) {
         startWorkout(routes::minigameWeight);
         stack().pushContentAndStart(routes::minigameOver, std::move(params));
     }
+
+    std::shared_ptr<Feed> feed = std::make_shared<Feed>();
 };
 
 TEST_F(TrainingResults, TurnsPointsIntoAStatChangeAndCoins) {
@@ -55,6 +90,25 @@ TEST_F(TrainingResults, ShowsAFatWorkoutWithoutPointsAsAPlainZero) {
     showResult({fat, "Jumping", 3});
     wait(1s);
     EXPECT_THAT(texts(), IsSupersetOf({"Jumping: 0 points", "+0", "0"}));
+}
+
+TEST_F(TrainingResults, SharesTheScoreWithoutItsBonusAndTellsHowThatWent) {
+    require<QVCredits>().addCredits(kCreditNoAds);
+    showResult({cardio, "Running", 1, 180, 20});
+    wait(800ms);
+    for (const auto& [outcome, message] :
+         {std::pair{"was cancelled by user", "Error posting message"},
+          {"fbconnect://success?post_id=1", "Message posted!"}}) {
+        feed->outcome = outcome;
+        tap("bt_share_notpressed");
+        waitUntil([this] { return driver().dialog() != nullptr; }, "the alert");
+        EXPECT_EQ(driver().dialog()->title, "Facebook Share");
+        EXPECT_EQ(driver().dialog()->message, message);
+        driver().answer(1);
+        wait(500ms);
+    }
+    EXPECT_THAT(feed->description, StartsWith("I just scored 180 on Trim Tide!"));
+    EXPECT_EQ(topScreen(), "ContentMinigameOver");
 }
 
 TEST_F(TrainingResults, IgnoresTheLastTapsOfTheWorkoutAndThenLeavesOnce) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Numbers.hpp"
+#include "engine/native/Alerts.hpp"
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/model/CaseManager.hpp"
 #include "game/model/WorkoutMemory.hpp"
@@ -16,6 +17,7 @@
 #include "qvlibrary/core/display/ImageSheets.hpp"
 #include "qvlibrary/core/display/Sprites.hpp"
 #include "qvlibrary/input/QVTouchLocker.hpp"
+#include "qvlibrary/services/social/QVFB.hpp"
 #include "qvlibrary/style/Images.hpp"
 #include "qvlibrary/widgets/buttons/Buttons.hpp"
 
@@ -50,6 +52,12 @@ TrainingResult applyResult(const MinigameOverParams& params) {
     client->addStat(statOf(params.minigameType), result.statChange);
     require<QVCredits>().addCredits(kCreditSoftCurrency, result.coins);
     return result;
+}
+
+void tellHowSharingWent(const FBResponseEvent& answer) {
+    require<Alerts>().show({.title = "Facebook Share",
+                            .message = answer.isError ? "Error posting message" : "Message posted!",
+                            .buttons = {"OK"}});
 }
 
 }  // namespace
@@ -138,6 +146,9 @@ void ContentMinigameOver::closeButtonEvent() {
 
 void ContentMinigameOver::shareButtonEvent() {
     ads().ignorePendingInterstitial();
+    FBFeedPost post = facebookConfig().shareScore;
+    post.descriptionOptions.values = {{"score", params_.points}};
+    facebook().postToWall({.requestParams = std::move(post), .callback = tellHowSharingWent});
 }
 
 }  // namespace game

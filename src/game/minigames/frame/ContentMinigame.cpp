@@ -28,9 +28,6 @@ constexpr Millis kLeavingTime = 200ms;
 constexpr double kMatScale = 1.3;
 constexpr Vec2 kTutorialButtonInset{36, 35};
 
-/// Keeps a product such as 2.7 times 30 from falling just short of its whole number.
-constexpr double kRoundingSlack = 1e-9;
-
 }  // namespace
 
 ContentMinigame::ContentMinigame(QVContentStack& stack, Workout workout, Options options)
@@ -145,13 +142,12 @@ void ContentMinigame::finish() {
     gameObject_stop();
     require<BannerHolder>().hideAd();
     contentStack().pushContentAndStart(
-        routes::minigameOver,
-        {.minigameType = typeOf(info_.workout),
-         .activityName = std::string(info_.activityName),
-         .activityNumber = workoutNumber(info_.workout),
-         .points = std::floor(std::max(points, 0.0) * info_.scoreMultiplier + kRoundingSlack),
-         .bonus = static_cast<double>(totalBonus_),
-         .callback = lifetime().guard([this] { leaveStack(); })});
+        routes::minigameOver, {.minigameType = typeOf(info_.workout),
+                               .activityName = std::string(info_.activityName),
+                               .activityNumber = workoutNumber(info_.workout),
+                               .points = std::floor(std::max(points, 0.0) * info_.scoreMultiplier),
+                               .bonus = static_cast<double>(totalBonus_),
+                               .callback = lifetime().guard([this] { leaveStack(); })});
 }
 
 void ContentMinigame::backButtonEvent() {

@@ -1,13 +1,12 @@
 #include "game/screens/ContentLevelUpPopup/ContentLevelUpPopup.hpp"
 
-#include "engine/base/Numbers.hpp"
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/model/DietData.hpp"
 #include "game/model/EquipmentData.hpp"
 #include "game/model/PlayerLevelManager.hpp"
 #include "game/screens/ContentLevelUpPopup/ContentLevelUpPopupStylesheet.hpp"
 #include "game/ui/ExperienceBar.hpp"
-#include "game/ui/Util.hpp"
+#include "game/ui/RewardPlate.hpp"
 #include "qvlibrary/analytics/tags/QVTagsManager.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/contents/QVContentStack.hpp"
@@ -70,11 +69,7 @@ void ContentLevelUpPopup::addStar(int level, double y) {
 
 void ContentLevelUpPopup::addCoins(double coins, double y) {
     contentGroup().put(newText({.style = styles::Description, .label = "You Earned:"}), 0, y);
-    const auto holder = contentGroup().put(
-        newHolder({.style = general::holder::CoinValue, .label = "+" + formatNumber(coins)}), 0,
-        y + 27);
-    Util::fitToWidth(*holder->label(), 30);
-    contentGroup().put(newImage(general::image::coinIcon), -26, y + 26)->setScale(0.85);
+    contentGroup().put(newRewardPlate(general::image::coinIcon, coins), 0, y + 27);
 }
 
 void ContentLevelUpPopup::addPrizes(const std::vector<Ref<DisplayObject>>& prizes, double y) {

@@ -1,0 +1,152 @@
+#include "game/screens/ContentBeforeAndAfter/ContentBeforeAndAfter.hpp"
+
+#include <algorithm>
+
+#include "engine/render/Renderer.hpp"
+#include "game/model/Case.hpp"
+#include "game/screens/ContentBeforeAndAfter/ContentBeforeAndAfterStylesheet.hpp"
+#include "game/screens/ContentHome/ContentHomeStylesheet.hpp"
+#include "game/ui/Character.hpp"
+#include "game/ui/Util.hpp"
+#include "qvlibrary/analytics/QVAnalytics.hpp"
+#include "qvlibrary/audio/QVAudio.hpp"
+#include "qvlibrary/services/social/QVFB.hpp"
+#include "qvlibrary/widgets/QVStyle.hpp"
+
+namespace game {
+namespace {
+
+namespace styles = ContentBeforeAndAfterStylesheet;
+
+constexpr Size kBox{308, 372};
+constexpr double kBoxY = -6;
+
+constexpr int kSlotsPerRow = 9;
+constexpr double kSlotPitch = 31;
+
+}  // namespace
+
+ContentBeforeAndAfter::ContentBeforeAndAfter(QVContentStack& stack, BeforeAndAfterParams params)
+    : Popup(stack, {.box = kBox,
+                    .boxY = kBoxY,
+                    .animated = params.animated,
+                    .dimTime = 300ms,
+                    .closeSound = &sounds::MenuOut}),
+      params_(std::move(params)) {
+    addName();
+    addFigures();
+    addGadgets();
+    addBottomLine();
+    dressForPicture(false);
+}
+
+void ContentBeforeAndAfter::addName() {
+    const double top = boxBounds().yMin;
+    header_ = contentGroup().put(newImage(general::image::headerOrange), 0, top - 10);
+    header_->toBack();
+    logo_ = contentGroup().put(newImage(ContentHomeStylesheet::gameTitle), 0, top - 58);
+    logo_->setScale(0.6);
+
+    const auto name =
+        newText({.style = general::text::StatHolder, .label = params_.client->name()});
+    Util::fitToWidth(*contentGroup().put(name, 0, top - 15), 150);
+}
+
+void ContentBeforeAndAfter::addFigures() {
+    box().put(newImage(styles::divider), 0, -52);
+    box().put(newText({.style = styles::BeforeAndAfter, .label = " BEFORE                 AFTER"}),
+              0, -158);
+
+    const CaseConfig& record = params_.client->config();
+    figures_ = {box().put(make<Character>(Character::asArrived(record)), -70, 54),
+                box().put(make<Character>(record), 70, 54)};
+    for (const auto& figure : figures_) {
+        figure->setScale(0.66);
+        figure->skeleton()->setAnimationByName("idle1", true);
+    }
+}
+
+void ContentBeforeAndAfter::addGadgets() {
+    const auto& gadgets = EquipmentData::equipments();
+    const int count = static_cast<int>(gadgets.size());
+    for (int index = 0; index < count; ++index) {
+        const int row = index / kSlotsPerRow;
+        const int inRow = std::min(count - row * kSlotsPerRow, kSlotsPerRow);
+        const double x = (index % kSlotsPerRow - (inRow - 1) / 2.0) * kSlotPitch;
+        const double y = 91 + row * kSlotPitch;
+
+        box().put(newImage(styles::gadgetSlot), x, y)->setAlpha(0.4);
+        if (params_.client->hasEquipment(gadgets[index].name)) {
+            box().put(newImage(styles::sheet.frame(gadgets[index].beforeAndAfterIcon)), x, y);
+        }
+    }
+}
+
+void ContentBeforeAndAfter::addBottomLine() {
+    constexpr double kY = 142;
+    constexpr double kButtonX = 113;
+
+    // The story's own line breaks suit a wider box.
+    std::string thanks = params_.client->story().successText;
+    std::ranges::replace(thanks, '\n', ' ');
+    const auto message = newText({.style = styles::Message,
+                                  .label = thanks,
+                                  .width = kBox.width / 2,
+                                  .align = TextAlign::center});
+    Util::fitToWidth(*box().put(message, 0, kY - 2), kBox.width / 2);
+
+    buttons_ = box().add<Group>();
+    buttons_->put(
+        newButton({.style = general::button::Share, .onRelease = [this] { shareButtonEvent(); }}),
+        -kButtonX, kY);
+    buttons_->put(
+        newButton({.style = general::button::Next, .onRelease = [this] { closeButtonEvent(); }}),
+        kButtonX, kY);
+}
+
+void ContentBeforeAndAfter::onOpened() {
+    startTimer(params_.animated ? 0ms : 10ms, [this] { takePicture(); });
+}
+
+void ContentBeforeAndAfter::onStop() {
+    for (const auto& figure : figures_) {
+        figure->stop();
+    }
+}
+
+void ContentBeforeAndAfter::takePicture() {
+    if (!active()) return;
+    const auto& file = facebookConfig().sharePicture.source;
+    dressForPicture(true);
+    try {
+        saveCapture(contentGroup(), file.filename, file.baseDir);
+    } catch (...) {
+        dressForPicture(false);
+        throw;
+    }
+    dressForPicture(false);
+    pictureTaken_ = true;
+    postWaitingShares();
+}
+
+void ContentBeforeAndAfter::dressForPicture(bool dressed) {
+    logo_->setVisible(dressed);
+    header_->setVisible(!dressed);
+    buttons_->setVisible(!dressed);
+}
+
+void ContentBeforeAndAfter::shareButtonEvent() {
+    require<QVAudio>().playSound(sounds::MenuIn);
+    analytics().sendEventHit("Game Event", "Shared Before&After Photo",
+                             "Case: " + params_.client->goal().name);
+    ++waitingShares_;
+    if (pictureTaken_) postWaitingShares();
+}
+
+void ContentBeforeAndAfter::postWaitingShares() {
+    for (; waitingShares_ > 0; --waitingShares_) {
+        facebook().postPhotoToUserAlbum({.requestParams = facebookConfig().sharePicture});
+    }
+}
+
+}  // namespace game

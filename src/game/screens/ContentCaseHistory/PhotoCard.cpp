@@ -1,0 +1,59 @@
+#include "game/screens/ContentCaseHistory/PhotoCard.hpp"
+
+#include "engine/display/Image.hpp"
+#include "engine/display/Stage.hpp"
+#include "game/screens/ContentCaseHistory/ContentCaseHistoryStylesheet.hpp"
+#include "game/ui/CharacterPhoto.hpp"
+#include "game/ui/Util.hpp"
+#include "qvlibrary/style/Images.hpp"
+
+namespace game {
+namespace {
+
+namespace styles = ContentCaseHistoryStylesheet;
+
+constexpr double kPhotoShrink = 1.3;
+constexpr double kDragDistance = 10;
+
+}  // namespace
+
+PhotoCard::PhotoCard(const std::string& name, const std::string& photoFile, Action onTap)
+    : onTap_(std::move(onTap)) {
+    put(newImage(styles::backdrop));
+    addPhoto(photoFile);
+    put(newImage(styles::pictureFull));
+    Util::fitToWidth(*put(newText({.style = styles::ClientName, .label = name}), 0, 40), 88);
+    touches_ = touch.listen([this](const TouchEvent& event) { return onTouch(event); });
+}
+
+void PhotoCard::addPhoto(const std::string& file) {
+    // Sized by the frame it was taken in, as the screen may have had other pixels then.
+    const Size size{kPhotoSize.width / kPhotoShrink, kPhotoSize.height / kPhotoShrink};
+    try {
+        put(make<Image>(file, size, Directory::documents), 0, -14);
+    } catch (const FileError&) {
+        // The client is still worth a card.
+    }
+}
+
+bool PhotoCard::onTouch(const TouchEvent& event) {
+    auto& stage = require<Stage>();
+    if (event.phase == TouchPhase::began) {
+        finger_ = event.id;
+        stage.setFocus(*this, event.id);
+        return true;
+    }
+    if (finger_ != event.id) {
+        if (event.isOver()) stage.releaseFocus(event.id);
+        return false;
+    }
+
+    const bool dragged = (event.position() - event.start()).length() >= kDragDistance;
+    if (!dragged && !event.isOver()) return true;
+    finger_.reset();
+    stage.releaseFocus(event.id);
+    if (!dragged) onTap_();
+    return true;
+}
+
+}  // namespace game

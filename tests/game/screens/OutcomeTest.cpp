@@ -1,0 +1,221 @@
+#include <filesystem>
+#include <fstream>
+
+#include "game/config/QVCreditsConfig.hpp"
+#include "game/model/CaseManager.hpp"
+#include "game/model/PlayerLevelManager.hpp"
+#include "game/screens/CaseEnding.hpp"
+#include "qvlibrary/core/device/QVScreenDimensions.hpp"
+#include "support/ScreenTest.hpp"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr char kNext[] = "bt_next_notpressed";
+constexpr char kShare[] = "bt_share_notpressed";
+constexpr char kFullCard[] = "holder_bg_picturefull";
+
+class OutcomeTest : public support::ScreenTest {
+protected:
+    static CaseManager& cases() { return require<CaseManager>(); }
+    static PlayerLevelManager& levels() { return require<PlayerLevelManager>(); }
+
+    void clearScreens() {
+        while (stack().getAmountContents() > 1) {
+            stack().popContent();
+        }
+    }
+
+    static Ref<Case> newClient() {
+        const auto client = cases().addNewCase(caseSlot(1));
+        cases().setCurrentCaseByIndex(1);
+        return client;
+    }
+
+    /// Ends a new client's case as the client screen does.
+    void endACase(bool isSuccessful) {
+        newClient();
+        clearScreens();
+        stack().pushContentAndStart(endCurrentCase(isSuccessful, "Case"));
+    }
+
+    /// The n-th client owns the first n gadgets.
+    void complete(int clients) {
+        const auto& gadgets = EquipmentData::equipments();
+        for (int n = 0; n < clients; ++n) {
+            const auto client = newClient();
+            for (int owned = 0; owned < std::min<int>(cases().getCompletedCasesCount(), 9);
+                 ++owned) {
+                client->addEquipment(gadgets[owned]);
+            }
+            for (const Stat stat : kStats) {
+                client->addStat(stat, client->goal().final[stat] - client->stats()[stat]);
+            }
+            cases().removeCurrentCase(true);
+            wait(50ms);
+        }
+    }
+
+    void openHistory() {
+        clearScreens();
+        open(routes::caseHistory);
+    }
+
+    void pushBeforeAndAfter(int index, bool animated = true) {
+        const auto client = std::make_shared<Case>(*cases().getCompletedCaseByIndex(index));
+        stack().pushContentAndStart(routes::beforeAndAfter, {client, animated});
+    }
+
+    std::filesystem::path sharedPicture() const {
+        return dataFolder.path() / "temporary/SharedPicture.png";
+    }
+
+    void SetUp() override {
+        ScreenTest::SetUp();
+        reachHome();
+    }
+};
+
+TEST_F(OutcomeTest, ANewLevelHoldsThePopupOpenUntilItHasBeenPresented) {
+    endACase(true);
+    const double paid = require<QVCredits>().getCredits(kCreditSoftCurrency);
+    waitForScreen("ContentCaseSuccessPopup", 400ms);
+    EXPECT_THAT(texts(), IsSupersetOf({"Success!", "+30", "+10", "Level 1"}));
+    EXPECT_EQ(require<QVCredits>().getCredits(kCreditSoftCurrency), paid);
+    tap(kNext);
+    driver().back();
+
+    waitForScreen("ContentLevelUpPopup");
+    EXPECT_TRUE(sees("Level 2"));
+    driver().back();
+    waitForScreen("ContentCaseSuccessPopup");
+    driver().back();
+    waitForScreen("ContentCaseSuccess", 100ms);
+    EXPECT_TRUE(sees("Level 2"));
+
+    waitForScreen("ContentBeforeAndAfter");
+    driver().back();
+    wait(1s);
+    EXPECT_THAT(screens(), ElementsAre("ContentBackground", "ContentCaseHistory"));
+    driver().back();
+    waitForScreen("ContentHome");
+}
+
+TEST_F(OutcomeTest, TheTopLevelIsPresentedOnceAndItsBarStaysFull) {
+    levels().increaseExperience(levels().getExperienceForLevel(20) - 1);
+    endACase(true);
+    waitForScreen("ContentCaseSuccessPopup", 400ms);
+    const double full = waitFor("bar_fill").width();
+    EXPECT_TRUE(sees("Level 19"));
+    waitForScreen("ContentNewMedalPopup");
+    EXPECT_TRUE(sees("Level 20"));
+    EXPECT_NEAR(waitFor("bar_fill").width(), full, 0.1);
+
+    endACase(true);
+    waitForScreen("ContentCaseSuccessPopup", 3s);
+    EXPECT_EQ(topScreen(), "ContentCaseSuccessPopup");
+    EXPECT_NEAR(waitFor("bar_fill").width(), full, 0.1);
+    tap(kNext);
+    waitForScreen("ContentBeforeAndAfter");
+}
+
+TEST_F(OutcomeTest, AFailureShowsItsFractionOfExperienceAndNoCoins) {
+    clearScreens();
+    open(routes::caseFail.with({.client = newClient(), .earnedExperience = 2.5}));
+    driver().back();
+    waitForScreen("ContentCaseFailPopup");
+    EXPECT_THAT(texts(), IsSupersetOf({"Failed!", "+2.5", "SORRY!"}));
+    EXPECT_FALSE(sees("icon_coin"));
+    driver().back();
+    waitForScreen("ContentHome");
+    EXPECT_THAT(screens(), ElementsAre("ContentBackground", "ContentHome"));
+}
+
+TEST_F(OutcomeTest, ATapOpensAPhotoAndADragScrollsTheLastOneClearOfTheBanner) {
+    complete(13);
+    openHistory();
+    const Bounds first = findAll(kFullCard).front();
+    EXPECT_NEAR(first.yMin, 60, 0.5);
+    EXPECT_TRUE(first.contains(waitFor("characterPhoto1.png").center()));
+
+    drag(first.center(), first.center() + Vec2{30, 0});
+    for (int swipe = 0; swipe < 3; ++swipe) {
+        drag({160, 380}, {160, 100}, 20);
+        wait(1s);
+    }
+    ASSERT_EQ(topScreen(), "ContentCaseHistory");
+    const Bounds last = waitFor("characterPhoto13.png");
+    EXPECT_LT(last.yMax, 400);
+
+    drag(last.center(), last.center() + Vec2{0, 9});
+    waitForScreen("ContentBeforeAndAfter");
+    EXPECT_EQ(findAll(cases().getCompletedCaseByIndex(13)->name).size(), 2);
+}
+
+TEST_F(OutcomeTest, AClientWhosePhotoIsLostOrDamagedKeepsItsCard) {
+    complete(2);
+    std::filesystem::remove(dataFolder.path() / "documents/characterPhoto1.png");
+    std::ofstream(dataFolder.path() / "documents/characterPhoto2.png") << "not a picture";
+    openHistory();
+    EXPECT_EQ(findAll(kFullCard).size(), 2);
+
+    tap(kFullCard);
+    waitForScreen("ContentBeforeAndAfter");
+    EXPECT_EQ(findAll("holder_bg_powergifts").size(), 9);
+    EXPECT_THAT(frames(), Contains("item_sunglass"));
+    EXPECT_THAT(frames(), Not(Contains("item_visor")));
+    EXPECT_FALSE(sees("game_title"));
+}
+
+TEST_F(OutcomeTest, AShareDuringTheOpeningWaitsForThisClientsPicture) {
+    complete(1);
+    openHistory();
+    pushBeforeAndAfter(1);
+    wait(150ms);
+    takeCalls();
+    tap(kShare);
+    const auto asksTheNetwork = Contains(testing::StartsWith("facebook."));
+    ASSERT_FALSE(std::filesystem::exists(sharedPicture()));
+    EXPECT_THAT(takeCalls(), Not(asksTheNetwork));
+
+    wait(500ms);
+    EXPECT_TRUE(std::filesystem::exists(sharedPicture()));
+    EXPECT_THAT(takeCalls(), asksTheNetwork);
+}
+
+TEST_F(OutcomeTest, ThePictureOfAPopupThatIsNotAnimatedIsTakenAtOnce) {
+    complete(1);
+    pushBeforeAndAfter(1, false);
+    wait(40ms);
+    EXPECT_TRUE(std::filesystem::exists(sharedPicture()));
+}
+
+TEST_F(OutcomeTest, EveryScreenFitsEveryShapeOfScreen) {
+    complete(10);
+    onEveryScreenSize([&](const std::string& size) {
+        reachHome();
+        for (const bool isSuccessful : {true, false}) {
+            const std::string name = isSuccessful ? "Success" : "Fail";
+            endACase(isSuccessful);
+            wait(1900ms);
+            screenshot("outcome-" + name + "-" + size);
+            waitForScreen("ContentCase" + name + "Popup", 450ms);
+            screenshot("outcome-" + name + "Popup-" + size);
+        }
+        openHistory();
+        screenshot("outcome-History-" + size);
+        tap("characterPhoto6.png");
+        waitForScreen("ContentBeforeAndAfter");
+        screenshot("outcome-BeforeAndAfter-" + size);
+        EXPECT_LT(waitFor(kNext).yMax, screenBottom() - 50);
+        EXPECT_GT(waitFor("header_orange").yMin, screenTop());
+    });
+}
+
+}  // namespace
+}  // namespace game
