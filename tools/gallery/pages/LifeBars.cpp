@@ -19,10 +19,11 @@ ImageStyle lifeLayer(std::uint32_t color, Size size = {134, 18}) {
 }
 
 QVLifeBar::Params threeLayers() {
-    return {.backgroundImage = ImageStyle{"qvlibrary/QVAssets/QVLevelBar/background.png", {}, 140, 24},
-            .fillImages = {lifeLayer(0xFF5E57), lifeLayer(0xFFD200), lifeLayer(0x1FC92B)},
-            .barValue = kFullLife / 3,
-            .speed = 0.3};
+    return {
+        .backgroundImage = ImageStyle{"qvlibrary/QVAssets/QVLevelBar/background.png", {}, 140, 24},
+        .fillImages = {lifeLayer(0xFF5E57), lifeLayer(0xFFD200), lifeLayer(0x1FC92B)},
+        .barValue = kFullLife / 3,
+        .speed = 0.3};
 }
 
 QVLifeBar::Params scaledLayers() {
@@ -67,7 +68,8 @@ void showLifeBars(Page& page) {
     place("Moving fills", make<QVLifeBar>(threeLayers()), 82, 60);
     place("Scaled fills", make<QVLifeBar>(scaledLayers()), 238, 60);
     place("A moving mask", make<QVLifeBar>(maskedLayer(kLifeBarAnimationMoveMask, 0.3)), 82, 135);
-    place("A scaled mask", make<QVLifeBar>(maskedLayer(kLifeBarAnimationScaleMask, 0.003)), 238, 135);
+    place("A scaled mask", make<QVLifeBar>(maskedLayer(kLifeBarAnimationScaleMask, 0.003)), 238,
+          135);
     place("With a label",
           make<LabeledLifeBar>(LabeledLifeBar::Params{.bar = threeLayers(),
                                                       .totalValue = kFullLife,
@@ -89,10 +91,12 @@ void showLifeBars(Page& page) {
         }
         stars->setLevel(life * 5 / kFullLife);
     };
-    page.put(newButton({.style = shortPopupButton(), .label = "Hit", .onRelease = [=] { change(-7); }}),
-             110, 420);
-    page.put(newButton({.style = shortPopupButton(), .label = "Heal", .onRelease = [=] { change(7); }}),
-             210, 420);
+    page.put(
+        newButton({.style = shortPopupButton(), .label = "Hit", .onRelease = [=] { change(-7); }}),
+        110, 420);
+    page.put(
+        newButton({.style = shortPopupButton(), .label = "Heal", .onRelease = [=] { change(7); }}),
+        210, 420);
     change(24);
     page.settleTime = 1500ms;
 }

@@ -37,7 +37,7 @@ void showMapScroll(Page& page) {
     const auto stars = drawIslands(*map);
     QVMapScroll& scroll = *QVMapScroll::addMapScrolling(
         map, {.borders = kMapWindow,
-              .customBarParams = {.width = 10},
+              .customBarParams = {.customSliderRGB = Color::hex(0xFFF4DC)},
               .maskParams = MapMaskParams{"qvlibrary/QVAssets/QVMapScroll/mask.png",
                                           kMapWindow.center().x, kMapWindow.center().y},
               .zoomParams = {.max = 2},

@@ -36,7 +36,8 @@ auto addPagesWindow(Page& page, double top, double height, const LineMosaic::Con
 void addFreeMosaic(Page& page) {
     page.caption("Free scrolling; a tap removes a tile", 160, 20);
     auto& pages = *addPagesWindow<LineMosaicScroll>(
-        page, 35, 190, {.maxLimitedSize = kListWidth, .maxScrollableSize = 190}, {.scrollSize = 190});
+        page, 35, 190, {.maxLimitedSize = kListWidth, .maxScrollableSize = 190},
+        {.scrollSize = 190});
     for (int number = 1; number <= 200; ++number) {
         const auto builder = numberedTile(number, {70, 56});
         builder->build = [&pages, plain = builder->build,
@@ -45,8 +46,8 @@ void addFreeMosaic(Page& page) {
             tile->touch.add(pages.controller().newTouchListenerForObjects(
                 [&pages, weak](const TouchEvent& event) {
                     if (event.phase == TouchPhase::ended) {
-                        pages.controller().removePages({weak.lock()},
-                                                       {.transitionTime = 200ms, .delayStep = 15ms});
+                        pages.controller().removePages(
+                            {weak.lock()}, {.transitionTime = 200ms, .delayStep = 15ms});
                     }
                     return true;
                 }));
@@ -60,8 +61,7 @@ void addFreeMosaic(Page& page) {
 void addSnappingRow(Page& page) {
     page.caption("Snapping to the middle", 160, 250);
     const auto pages = addPagesWindow<LineMosaicSnapScroll>(
-        page, 265, 60,
-        {LayoutAxis::horizontal, 60, kListWidth / 2, -kListWidth / 2},
+        page, 265, 60, {LayoutAxis::horizontal, 60, kListWidth / 2, -kListWidth / 2},
         {.scrollSize = kListWidth, .startPosition = 150, .touchAreaOffset = {-kListWidth / 2, 0}});
     pages->setX(0);
     for (int number = 1; number <= 30; ++number) {
@@ -72,9 +72,9 @@ void addSnappingRow(Page& page) {
 
 void addPager(Page& page) {
     page.caption("Page by page", 160, 350);
-    const auto pages = addPagesWindow<LineSnapScroll>(
-        page, 365, 100, {LayoutAxis::horizontal, 100, kListWidth},
-        {.scrollSize = kListWidth, .elasticOnBorders = true});
+    const auto pages =
+        addPagesWindow<LineSnapScroll>(page, 365, 100, {LayoutAxis::horizontal, 100, kListWidth},
+                                       {.scrollSize = kListWidth, .elasticOnBorders = true});
     for (int number = 1; number <= 5; ++number) {
         pages->model().insertBuilder(numberedTile(number, {kListWidth, 100}));
     }

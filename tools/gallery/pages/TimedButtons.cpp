@@ -8,24 +8,25 @@ namespace {
 
 Ref<QVTimedButton> newRechargingButton(Vec2 orientation) {
     const auto look = [](const char* frame) {
-        return ButtonStyle{kYearPickerSheet, frame, "bt_quivolong_pressed", "trimtide", 18,
-                           Color::grey(1)};
+        return ButtonStyle{kYearPickerSheet, frame, "bt_quivolong_pressed",
+                           "trimtide",       18,    Color::grey(1)};
     };
     const auto glow = [] {
-        auto rect = make<Rect>(0, 0, 116, 36);
+        auto rect = make<Rect>(0, 0, 116, 34);
         rect->setFillColor(Color::grey(1, 0.45));
         return rect;
     };
     auto button = make<QVTimedButton>(QVTimedButton::Params{
         .enabledButtonParams = {.style = look("bt_quivolong_notpressed"), .label = "BOOST"},
-        .disabledButtonParams = ButtonParams{.style = look("bt_quivolong_pressed"), .label = "WAIT"},
+        .disabledButtonParams =
+            ButtonParams{.style = look("bt_quivolong_pressed"), .label = "WAIT"},
         .fillImage = {.builder = glow},
         .fillMask = "qvlibrary/QVAssets/QVTimedButton/mask.png",
-        .fillInitialOffsetY = -1,
-        .fillFinalOffsetY = -1,
+        .fillInitialOffsetY = 0,
+        .fillFinalOffsetY = 0,
         .delayTime = 2000ms,
         .orientation = orientation});
-    button->button().buttons().front()->onRelease = [&timed = *button] { timed.delay(); };
+    button->button().buttons().front()->callbacks.onRelease = [&timed = *button] { timed.delay(); };
     return button;
 }
 

@@ -60,11 +60,12 @@ void QVContentParentalGate::addQuestion(const Stylesheet& styles) {
     const int first = require<Random>().between(1, correctAnswer_ - 1);
     const Vec2 end =
         styles.questionPosition.value_or(styles.answerPosition - Vec2{answerWidth / 2, 0});
-    boxGroup().insert(newText({.style = styles.answerText,
-                               .label = fmt::format("{:02} + {:02} = ", first, correctAnswer_ - first),
-                               .x = end.x,
-                               .y = end.y,
-                               .anchorX = 1}));
+    boxGroup().insert(
+        newText({.style = styles.answerText,
+                 .label = fmt::format("{:02} + {:02} = ", first, correctAnswer_ - first),
+                 .x = end.x,
+                 .y = end.y,
+                 .anchorX = 1}));
 }
 
 void QVContentParentalGate::addKeypad(const Stylesheet& styles) {

@@ -27,9 +27,9 @@ QVContentYearPicker::QVContentYearPicker(QVContentStack& stack, const Params& pa
       onConfirm_(params.onConfirm) {
     const Stylesheet& styles = stylesOf(params);
     addHeadedBox(boxGroup(), styles.box);
-    wheel_ = boxGroup().put(
-        make<YearWheel>(*this, styles.scrollPicker, params.targetAge, [this] { playButtonSound(); }),
-        styles.yearPickerPosition.x, styles.yearPickerPosition.y);
+    wheel_ = boxGroup().put(make<YearWheel>(*this, styles.scrollPicker, params.targetAge,
+                                            [this] { playButtonSound(); }),
+                            styles.yearPickerPosition.x, styles.yearPickerPosition.y);
     addBoxTitle(boxGroup(), styles.box, "QVContentYearPicker Title");
     boxGroup().insert(newText({.style = styles.subTitle,
                                .label = "QVContentYearPicker Subtitle",

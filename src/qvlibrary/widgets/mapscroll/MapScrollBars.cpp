@@ -126,7 +126,8 @@ bool MapScrollBars::drag(const Bar& bar, const TouchEvent& event) {
     if (event.phase == TouchPhase::began || !lastTouch_) {
         require<Stage>().setFocus(*bar.slider);
     } else {
-        moveMap_(onAxis(bar.axis, along(bar.axis, *lastTouch_ - event.position()) / bar.proportion));
+        moveMap_(
+            onAxis(bar.axis, along(bar.axis, *lastTouch_ - event.position()) / bar.proportion));
     }
     lastTouch_ = event.position();
     return true;
