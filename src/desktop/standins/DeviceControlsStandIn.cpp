@@ -14,7 +14,8 @@ void note(std::string call, Json args = Json::object()) {
 
 bool DeviceControlsStandIn::openUrl(const std::string& url) {
     note("openUrl", {{"url", url}});
-    if (url.empty()) return false;
+    // The social network's own application is not installed.
+    if (url.empty() || url.starts_with("fb://")) return false;
     require<Dialogs>().show(
         {.title = "Link",
          .message = "A phone would now open\n" + url + "\n\nHere, nothing leaves this computer.",

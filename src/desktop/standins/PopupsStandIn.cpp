@@ -30,6 +30,8 @@ void tell(std::string title, const std::string& whatAPhoneWouldDo) {
          .buttons = {"OK"}});
 }
 
+}  // namespace
+
 Illustration firstPictureOf(const std::vector<Attachment>& images) {
     if (images.empty()) return {};
     return [image = images.front()](Group& canvas) {
@@ -40,8 +42,6 @@ Illustration firstPictureOf(const std::vector<Attachment>& images) {
         }
     };
 }
-
-}  // namespace
 
 bool PopupsStandIn::showMail(const Mail& mail) {
     require<Journal>().note(kService, "showMail",

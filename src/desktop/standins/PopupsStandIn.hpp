@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/native/Popups.hpp"
+#include "desktop/overlay/Card.hpp"
 
 namespace desktop {
 
@@ -14,5 +15,8 @@ public:
     bool showStorePage(const engine::StorePage& page) override;
     bool showRating(const engine::StorePage& page) override;
 };
+
+/// Draws the first of the files on a card; nothing when there is none, or it has gone.
+Illustration firstPictureOf(const std::vector<Attachment>& images);
 
 }  // namespace desktop

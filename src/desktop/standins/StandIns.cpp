@@ -12,6 +12,8 @@
 #include "desktop/standins/store/StoreFronts.hpp"
 #include "engine/base/Runtime.hpp"
 #include "engine/native/Plugins.hpp"
+#include "desktop/standins/social/SocialStandIns.hpp"
+#include "desktop/standins/DeviceKeyStandIn.hpp"
 
 namespace desktop {
 
@@ -22,6 +24,7 @@ void installStandIns() {
     plugins.add(NativeInfoPlugin::kName, std::make_shared<NativeInfoStandIn>());
     plugins.add(ProgressDialogPlugin::kName, std::make_shared<ProgressDialogStandIn>());
     plugins.add(CloudStorePlugin::kName, std::make_shared<CloudStoreStandIn>());
+    plugins.add(DeviceKeyPlugin::kName, std::make_shared<DeviceKeyStandIn>());
     plugins.add(CrashReportPlugin::kName, std::make_shared<CrashReportStandIn>());
     addAdStandIns(plugins);
     addTrackerStandIns(plugins);
@@ -30,11 +33,13 @@ void installStandIns() {
     addTagStandIns(plugins);
     addStorePlugins(plugins);
     addServiceStandIns(plugins);
+    addSocialStandIns(plugins);
 
     auto& windowsPhone = require<WindowsPhoneHost>();
     serveAds(windowsPhone);
     serveStore(windowsPhone);
     serveDeviceServices(windowsPhone);
+    serveSocialNetwork(windowsPhone);
 }
 
 }  // namespace desktop

@@ -16,6 +16,9 @@ public:
     static constexpr const char* kName = "analytics";
 
     virtual void init(const std::string& apiKey) = 0;
+
+    /// Takes a flat record, or null.
+    virtual void logEvent(const std::string& name, const Json& parameters) = 0;
 };
 
 /// The social network's app events.

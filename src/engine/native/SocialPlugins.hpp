@@ -15,6 +15,15 @@ namespace engine {
 
 using FBPermissions = std::vector<std::string>;
 
+/// The texts of a list that was stored or sent.
+inline FBPermissions permissionsFrom(const Json& list) {
+    FBPermissions permissions;
+    for (const Json& entry : asList(list)) {
+        if (const auto name = asText(entry)) permissions.push_back(*name);
+    }
+    return permissions;
+}
+
 /// The social network's answer to a call. It does not say which call it answers.
 struct FBResponseEvent {
     /// A failure that is not the network's own answer has no type.

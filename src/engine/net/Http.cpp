@@ -13,7 +13,7 @@ namespace {
 /// Headers carry credentials, so they stay out of the journal.
 void noteInJournal(const HttpRequest& request) {
     Json args = {{"url", request.shownUrl.value_or(request.url)}};
-    if (!request.body.empty()) args["body"] = request.body;
+    if (!request.body.empty() && !request.shownUrl) args["body"] = request.body;
     if (request.saveTo) args["file"] = request.saveTo->name;
     require<Journal>().note("http", std::string(toText(request.method)), std::move(args));
 }

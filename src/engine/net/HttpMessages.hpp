@@ -33,7 +33,7 @@ struct HttpRequest {
     /// Makes it a download: a whole, successful answer replaces this file, and no other does.
     std::optional<File> saveTo;
 
-    /// What the journal notes in place of an address that holds a secret.
+    /// What the journal notes in place of the address and the body, when either holds a secret.
     std::optional<std::string> shownUrl;
 };
 

@@ -33,6 +33,11 @@ struct QVAnalyticsConfig {
 
     std::string appTrackerKey;
 
+    // The event service's keys as the first version of the analytics reads them.
+    std::optional<std::string> android;
+    std::optional<std::string> iOS;
+    std::optional<std::string> amazon;
+
     /// The least time between two logged changes of a credit: one for all, or each credit's own.
     std::variant<Millis, IntervalByCredit> creditChangedLogInterval;
 };

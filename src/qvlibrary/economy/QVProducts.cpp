@@ -51,14 +51,17 @@ QVProducts::QVProducts() {
 }
 
 QVProduct* QVProducts::getProduct(std::string_view productName) const {
+    if (const auto source = source_.lock()) return source->productNamed(productName);
     return findBy(&QVProduct::name, productName);
 }
 
 QVProduct* QVProducts::getProductForId(std::string_view productId) const {
+    if (const auto source = source_.lock()) return source->productWithId(productId);
     return findBy(&QVProduct::productId, productId);
 }
 
 std::vector<std::string> QVProducts::getIAPProductsList() const {
+    if (const auto source = source_.lock()) return source->getIAPProductsList();
     std::vector<std::string> identifiers;
     for (const QVProduct& product : catalogue("getIAPProductsList")) {
         if (product.productId) identifiers.push_back(*product.productId);
@@ -73,6 +76,7 @@ bool QVProducts::hasNonConsumableIAP() const {
 }
 
 QVProduct& QVProducts::addNewProduct(QVProduct product) {
+    if (const auto source = source_.lock()) return source->add(product);
     if (QVProduct* known = getProduct(product.name)) return *known = std::move(product);
     return catalogue().emplace_back(std::move(product));
 }
@@ -80,6 +84,7 @@ QVProduct& QVProducts::addNewProduct(QVProduct product) {
 void QVProducts::buyProduct(const QVProduct& product, bool fromIAP) {
     if (!fromIAP) chargeCreditsForProduct(product);
     purchaseCreditsForProduct(product);
+    if (!source_.expired()) return;
     ++counts_[product.name].purchaseCount;
     save();
 }
@@ -110,6 +115,7 @@ void QVProducts::chargeCreditsForProduct(const QVProduct& product) const {
 }
 
 int QVProducts::getPurchaseCount(const QVProduct& product) const {
+    if (const auto source = source_.lock()) return source->purchaseCount(product);
     const auto found = counts_.find(product.name);
     return found == counts_.end() ? 0 : found->second.purchaseCount;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "qvlibrary/core/Prelude.hpp"
-#include "qvlibrary/economy/QVProduct.hpp"
+#include "qvlibrary/economy/ProductSource.hpp"
 
 namespace qv {
 
@@ -47,6 +47,9 @@ public:
     int getPurchaseCount(const QVProduct& product) const;
     void resetPurchaseCount(const QVProduct& product);
 
+    /// For as long as the source exists, products are its products, and no purchase is counted.
+    void replaceWith(std::weak_ptr<ProductSource> source) { source_ = std::move(source); }
+
 private:
     struct Counts {
         int purchaseCount = 0;
@@ -57,6 +60,7 @@ private:
     void save() const;
 
     std::map<std::string, Counts> counts_;
+    std::weak_ptr<ProductSource> source_;
     Connection onLeaving_;
 };
 

@@ -36,6 +36,7 @@
 #include "qvlibrary/services/social/QVRegister.hpp"
 #include "qvlibrary/startup/Steps.hpp"
 #include "qvlibrary/style/text/QVBitmapText.hpp"
+#include "qvlibrary/old/LegacyServices.hpp"
 
 namespace qv {
 namespace {
@@ -69,7 +70,7 @@ void requireServices() {
 
 void requireCore() {
     require<QVCrashlytics>().init();
-    require<QVRequire>();
+    runStep("QVRequire", old::defineLegacyServices);
     runStep("QVUtil", seedRandom);
     loadModule<QVScreenDimensions>("QVScreenDimensions");
     loadModule<QVDevices>("QVDevices");

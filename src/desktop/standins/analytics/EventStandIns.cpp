@@ -21,6 +21,9 @@ public:
     FlurryStandIn() : Noting("flurry") {}
 
     void init(Text) override { note("init"); }
+    void logEvent(Text name, const Json& parameters) override {
+        note("logEvent", {{"name", name}, {"parameters", parameters}});
+    }
 };
 
 class AppEventsStandIn : public Noting<AppEventsPlugin> {

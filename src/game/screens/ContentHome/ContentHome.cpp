@@ -22,6 +22,7 @@
 #include "qvlibrary/input/QVBackKeyListeners.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/widgets/QVStyle.hpp"
+#include "qvlibrary/services/social/QVFB.hpp"
 
 namespace game {
 namespace {
@@ -81,10 +82,9 @@ void ContentHome::addMenu() {
                    .onRelease = menuAction(sounds::Settings, openSettings)}),
         left, bottom);
 
-    const auto openSocialPage = [] {};
     put(newButton({.id = "btFacebook",
                    .style = styles::Facebook,
-                   .onRelease = menuAction(sounds::MenuIn, openSocialPage)}),
+                   .onRelease = menuAction(sounds::MenuIn, QVFB::openQuivoFBPage)}),
         left + kPitch, bottom);
 
     const auto openHistory = [this] { goTo(routes::caseHistory); };

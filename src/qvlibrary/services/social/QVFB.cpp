@@ -265,7 +265,7 @@ void QVFB::openQuivoFBPage() {
     auto& controls = require<DeviceControls>();
     if (device.winphone ||
         !controls.openUrl((device.ios ? "fb://profile/" : "fb://page/") + page)) {
-        controls.openUrl(settings.text("hosts.socialWeb") + "/" + page);
+        controls.openUrl(settings.text("hosts.socialWeb") + "/" + settings.text("ids.socialPageName"));
     }
 }
 

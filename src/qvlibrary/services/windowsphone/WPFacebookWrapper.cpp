@@ -16,12 +16,7 @@ std::optional<FBAccessToken> WPFacebookWrapper::getCurrentAccessToken() {
     const Json answer = WP8Bridge::call("WP8-WPFacebookWrapper.getCurrentAccessToken");
     const auto text = asText(field(answer, "token"));
     if (!text) return std::nullopt;
-
-    FBAccessToken token{.token = *text, .expirationDate = field(answer, "expirationDate")};
-    for (const Json& permission : asList(field(answer, "grantedPermissions"))) {
-        if (const auto name = asText(permission)) token.grantedPermissions.push_back(*name);
-    }
-    return token;
+    return FBAccessToken{*text, field(answer, "expirationDate"), permissionsFrom(field(answer, "grantedPermissions"))};
 }
 
 void WPFacebookWrapper::login(const FBPermissions& permissions) {
