@@ -51,7 +51,7 @@ void ContentDietManager::placePanels(double shakesAt, double dietsAt) {
 }
 
 void ContentDietManager::onStart() {
-    require<QVAnalytics>().setScreenName("Diets");
+    analytics().setScreenName("Diets");
     showBanner([this] { placePanels(0.38, 0.8); });
     listenWhileActive(kDeadlineReached, [this](bool success) { deadlineReached(success); });
     listenWhileActive(kShowSoftCurrencyShop, [this] { softCurrencyButtonEvent(); });

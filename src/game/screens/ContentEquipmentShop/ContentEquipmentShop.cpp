@@ -90,7 +90,7 @@ void ContentEquipmentShop::showOwnedGadgets() {
 }
 
 void ContentEquipmentShop::onStart() {
-    require<QVAnalytics>().setScreenName("Power Gifts");
+    analytics().setScreenName("Power Gifts");
     showBanner([this] { placeShelves(); });
     answerBackKey([this] { backButtonEvent(); });
     listenWhileActive(kNotificationDidBuy, [this](const QVProduct& product) { didBuy(product); });
