@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/native/Popups.hpp"
 #include "desktop/overlay/Card.hpp"
+#include "engine/native/Popups.hpp"
 
 namespace desktop {
 

@@ -1,6 +1,7 @@
 #include "desktop/standins/StandIns.hpp"
 
 #include "desktop/standins/CloudStoreStandIn.hpp"
+#include "desktop/standins/DeviceKeyStandIn.hpp"
 #include "desktop/standins/NativeInfoStandIn.hpp"
 #include "desktop/standins/ProgressDialogStandIn.hpp"
 #include "desktop/standins/WindowsPhoneHost.hpp"
@@ -9,11 +10,10 @@
 #include "desktop/standins/analytics/CrashReportStandIn.hpp"
 #include "desktop/standins/services/ServiceStandIns.hpp"
 #include "desktop/standins/services/WindowsPhoneServices.hpp"
+#include "desktop/standins/social/SocialStandIns.hpp"
 #include "desktop/standins/store/StoreFronts.hpp"
 #include "engine/base/Runtime.hpp"
 #include "engine/native/Plugins.hpp"
-#include "desktop/standins/social/SocialStandIns.hpp"
-#include "desktop/standins/DeviceKeyStandIn.hpp"
 
 namespace desktop {
 

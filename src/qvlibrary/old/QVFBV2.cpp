@@ -41,7 +41,8 @@ void QVFBV2::makeRequestWithToken(FBRequest request, Action onRefused) {
     const auto isReady = [this, needed = request.permissions] {
         return userAccessToken() && hasPermissions(needed);
     };
-    const FBCallback build = [this, request, onRefused, isReady](const FBResponseEvent& login) mutable {
+    const FBCallback build = [this, request, onRefused,
+                              isReady](const FBResponseEvent& login) mutable {
         if (login.isError || !isReady()) return onRefused();
         request.path += request.path.find('?') == std::string::npos ? '?' : '&';
         request.path += "access_token=" + urlEscape(*userAccessToken()) + "&";

@@ -27,6 +27,7 @@
 #include "qvlibrary/economy/QVShop.hpp"
 #include "qvlibrary/input/QVBackKeyListeners.hpp"
 #include "qvlibrary/motion/QVTransitionImproved.hpp"
+#include "qvlibrary/old/LegacyServices.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/services/notifications/QVLocalNotifications.hpp"
@@ -36,7 +37,6 @@
 #include "qvlibrary/services/social/QVRegister.hpp"
 #include "qvlibrary/startup/Steps.hpp"
 #include "qvlibrary/style/text/QVBitmapText.hpp"
-#include "qvlibrary/old/LegacyServices.hpp"
 
 namespace qv {
 namespace {

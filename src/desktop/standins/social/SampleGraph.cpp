@@ -117,8 +117,8 @@ std::optional<Json> SampleGraph::read(const std::string& path) const {
         answer = listOf(nullptr);
     } else if (address.edge == "scores") {
         const auto score = asNumber(field(kAccount.readJson(), "score"));
-        answer = listOf(score ? Json{{"score", *score}, {"user", person(kPlayerId, "Sunny")}}
-                              : Json());
+        answer =
+            listOf(score ? Json{{"score", *score}, {"user", person(kPlayerId, "Sunny")}} : Json());
     }
     return answer.is_null() ? std::nullopt : std::make_optional(answer);
 }

@@ -21,8 +21,8 @@
 #include "qvlibrary/economy/QVShop.hpp"
 #include "qvlibrary/input/QVBackKeyListeners.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
-#include "qvlibrary/widgets/QVStyle.hpp"
 #include "qvlibrary/services/social/QVFB.hpp"
+#include "qvlibrary/widgets/QVStyle.hpp"
 
 namespace game {
 namespace {

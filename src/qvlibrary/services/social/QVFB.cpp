@@ -265,7 +265,8 @@ void QVFB::openQuivoFBPage() {
     auto& controls = require<DeviceControls>();
     if (device.winphone ||
         !controls.openUrl((device.ios ? "fb://profile/" : "fb://page/") + page)) {
-        controls.openUrl(settings.text("hosts.socialWeb") + "/" + settings.text("ids.socialPageName"));
+        controls.openUrl(settings.text("hosts.socialWeb") + "/" +
+                         settings.text("ids.socialPageName"));
     }
 }
 

@@ -16,7 +16,8 @@ std::optional<FBAccessToken> WPFacebookWrapper::getCurrentAccessToken() {
     const Json answer = WP8Bridge::call("WP8-WPFacebookWrapper.getCurrentAccessToken");
     const auto text = asText(field(answer, "token"));
     if (!text) return std::nullopt;
-    return FBAccessToken{*text, field(answer, "expirationDate"), permissionsFrom(field(answer, "grantedPermissions"))};
+    return FBAccessToken{*text, field(answer, "expirationDate"),
+                         permissionsFrom(field(answer, "grantedPermissions"))};
 }
 
 void WPFacebookWrapper::login(const FBPermissions& permissions) {
