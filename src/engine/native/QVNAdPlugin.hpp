@@ -19,6 +19,7 @@ struct AdPluginIds {
     std::optional<std::string> interstitialId;
     std::optional<std::string> rewardedId;
     std::optional<std::string> clientOptions;
+    std::optional<std::string> advertisingId;
 };
 
 struct BannerRequest {
@@ -75,6 +76,7 @@ public:
     virtual void showInterstitial(const AdLocation& /*location*/) {}
 
     virtual void cacheIncentivizedInterstitial() {}
+    virtual bool hasIncentivizedInterstitialReady() { return false; }
     virtual void showIncentivizedInterstitial() {}
 
     virtual void enableMoreGamesCache() {}
@@ -134,6 +136,8 @@ private:
 /// The native side of a network that can run several times over, each with ids of its own.
 class QVNAdPluginFactory : public Plugin {
 public:
+    static constexpr const char* kAdXName = "QVNAdXFactory";
+
     /// Adds a new `QVNAdPlugin` to the plug-ins, and gives its name.
     virtual std::string newInstance() = 0;
 };

@@ -8,6 +8,7 @@
 #include "game/startup/ApplicationEvents.hpp"
 #include "game/startup/Configuration.hpp"
 #include "game/startup/GlobalContentStack.hpp"
+#include "qvlibrary/ads/links/QVInterAppCommunication.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/economy/achievements/QVAchievementsManager.hpp"
@@ -68,6 +69,7 @@ void launch(const Build& build) {
     require<Deliveries>();
     startAchievements();
     runStep("QVFBService", [] { fbService().start(); });
+    loadModule<QVInterAppCommunication>("QVInterAppCommunication");
     require<QVBitmapText>().overwriteDisplayNewText();
     runStep("QV", showDebugOverlay);
     takeOverScreen();

@@ -4,10 +4,12 @@
 #include "engine/base/Console.hpp"
 #include "engine/net/Http.hpp"
 #include "qvlibrary/ads/QVAdsConfig.hpp"
+#include "qvlibrary/ads/html/FullWebAd.hpp"
 #include "qvlibrary/ads/managers/QVAdsMoreGames.hpp"
 #include "qvlibrary/ads/managers/QVBanner.hpp"
 #include "qvlibrary/ads/managers/QVIncentivizedInterstitial.hpp"
 #include "qvlibrary/ads/managers/QVInterstitial.hpp"
+#include "qvlibrary/ads/native/QVNativeAd.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
@@ -30,6 +32,10 @@ QVIncentivizedInterstitial& videos() {
     return require<QVIncentivizedInterstitial>();
 }
 
+QVNativeAd& nativeAds() {
+    return require<QVNativeAd>();
+}
+
 QVAdsMoreGames& moreGames() {
     return require<QVAdsMoreGames>();
 }
@@ -42,6 +48,7 @@ bool allowsDebugNetworks() {
 void addNetwork(const NetworkEntry& entry, bool noAds) {
     if (!noAds && entry.serves(AdType::banner)) banners().addNetwork(entry);
     if (!noAds && entry.serves(AdType::interstitial)) interstitials().addNetwork(entry);
+    if (!noAds && entry.serves(AdType::native)) nativeAds().addNetwork(entry);
     if (entry.serves(AdType::moreGames)) moreGames().addNetwork(entry);
     if (entry.serves(AdType::incentivizedInterstitial)) videos().addNetwork(entry);
     if (entry.type.contains("alert")) printText("alert network");
@@ -64,6 +71,7 @@ void configureManagers(const AdsInfo& info, bool noAds) {
         addNetwork(entry, noAds);
     }
     if (info.interstitialScreens) interstitials().addScreensInfo(*info.interstitialScreens);
+    if (info.nativeScreens) nativeAds().addScreensInfo(*info.nativeScreens);
     videos().setup();
 }
 
@@ -177,6 +185,22 @@ void QVAds::showIncentivizedOffer(std::function<void(bool)> callback,
 
 bool QVAds::hasIncentivizedOfferOnScreen() const {
     return videos().isOnScreen();
+}
+
+Ref<NativeAdView> QVAds::createNative(const std::string& screen, const Json& params) {
+    return nativeAds().createNative(screen, params);
+}
+
+Ref<NativeAdView> QVAds::createNativeIfNoCredits(const std::string& screen, const Json& params) {
+    return showsAds() ? createNative(screen, params) : nullptr;
+}
+
+void QVAds::showFullWebView(const Bounds& frame) {
+    require<FullWebAd>().show(frame);
+}
+
+void QVAds::hideFull() {
+    require<FullWebAd>().hide();
 }
 
 bool QVAds::hasMoreGamesNetwork() const {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "qvlibrary/ads/AdConstants.hpp"
 
 namespace engine {
@@ -14,6 +16,7 @@ struct HttpResponse;
 namespace qv {
 
 struct AdObject;
+class NativeAdView;
 
 struct IncentivizedOfferParams {
     std::optional<std::string> reward;  ///< Names the reward in analytics.
@@ -75,6 +78,19 @@ public:
                                IncentivizedOfferType offerType,
                                const IncentivizedOfferParams& params = {});
     bool hasIncentivizedOfferOnScreen() const;
+
+    // Native ads
+
+    /// The view of the screen's first loaded native ad, for the caller to place; null when none is
+    /// ready.
+    Ref<NativeAdView> createNative(const std::string& screen, const Json& params = Json::object());
+    Ref<NativeAdView> createNativeIfNoCredits(const std::string& screen,
+                                              const Json& params = Json::object());
+
+    // The ad server's web ad, which `QVAdsOverlay` frames
+
+    void showFullWebView(const Bounds& frame);
+    void hideFull();
 
     // The more-games pages of the ad networks; a screen opens `QVMoreGames` instead
 

@@ -14,8 +14,8 @@ namespace {
 
 using Type = FBResponseEvent::Type;
 
-const FBPermissions kDefaultPermissions{"basic_info", "publish_stream", "user_likes",
-                                        "friends_likes", "publish_actions"};
+const FBPermissions kV1Permissions{"basic_info", "publish_stream", "user_likes", "friends_likes",
+                                   "publish_actions"};
 
 /// The links to further pages carry the user's token.
 void dump(std::string_view heading, const Json& value) {
@@ -23,7 +23,7 @@ void dump(std::string_view heading, const Json& value) {
     printTable(parseJson(maskField(toJsonText(value), "access_token")).value_or(nullptr));
 }
 
-void answer(const FBRequest& request, const FBResponseEvent& event) {
+void answerSafely(const FBRequest& request, const FBResponseEvent& event) {
     if (request.callback) QVSafeCall::safeCall(request.callback, event);
 }
 
@@ -33,7 +33,7 @@ QueueV1::QueueV1() : library_(AbsentSocialPlugin::unlessFound<OldSocialPlugin>()
 
 void QueueV1::login(FBCallback callback, std::optional<FBPermissions> permissions) {
     makeRequest({.type = FB_LOGIN,
-                 .permissions = permissions.value_or(kDefaultPermissions),
+                 .permissions = permissions.value_or(kV1Permissions),
                  .callback = std::move(callback)});
 }
 
@@ -69,7 +69,7 @@ void QueueV1::listener(FBResponseEvent event) {
         require<Alerts>().show(
             {.title = "FB-Error", .message = responseText(event), .buttons = {"OK"}});
         for (const FBRequest& request : std::exchange(queue_, {})) {
-            answer(request, event);
+            answerSafely(request, event);
         }
     } else if (event.type == Type::session) {
         // It finishes whichever request is current, but answers no graph request.
@@ -95,7 +95,7 @@ void QueueV1::followSession(const FBResponseEvent& event) {
 
 void QueueV1::finishCurrentRequest(const FBResponseEvent& event) {
     dump("FINISH currentRequest", event.response);
-    answer(*current_, event);
+    answerSafely(*current_, event);
     current_.reset();
     if (queue_.empty()) return;
     FBRequest next = std::move(queue_.front());

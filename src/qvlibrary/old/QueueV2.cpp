@@ -18,8 +18,8 @@ namespace {
 constexpr Millis kDefaultTimeout = 300s;
 constexpr const char* kTimeoutTimer = "timeoutTimer";
 
-const FBPermissions kDefaultPermissions{"basic_info", "user_likes", "friends_likes",
-                                        "publish_stream", "publish_actions"};
+const FBPermissions kV2Permissions{"basic_info", "user_likes", "friends_likes", "publish_stream",
+                                   "publish_actions"};
 
 bool processPageV2(FBResponseEvent& event, FBRequest& request) {
     return processPage(event, request, {.suffix = "&"});
@@ -39,7 +39,7 @@ QueueV2::QueueV2() : library_(AbsentSocialPlugin::unlessFound<OldSocialPlugin>()
 
 void QueueV2::login(std::optional<FBPermissions> permissions, FBCallback callback) {
     makeRequest({.type = FB_LOGIN,
-                 .permissions = permissions.value_or(kDefaultPermissions),
+                 .permissions = permissions.value_or(kV2Permissions),
                  .callback = std::move(callback)});
 }
 

@@ -20,7 +20,7 @@ std::string stampOf(const Json& contents) {
 Json secureData(const Json& data, std::optional<Types> types) {
     Json contents = Json::object();
     if (!data.is_null()) contents["data"] = data;
-    if (types) contents["options"]["deviceID"] = types->deviceID;
+    if (types) contents["options"] = types->deviceID ? Json{{"deviceID", true}} : Json::object();
     return {{"contents", contents}, {"__hash", stampOf(contents)}};
 }
 

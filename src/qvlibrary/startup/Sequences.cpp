@@ -3,6 +3,7 @@
 #include "engine/base/Random.hpp"
 #include "qvlibrary/ads/QVAds.hpp"
 #include "qvlibrary/ads/QVMoreGames.hpp"
+#include "qvlibrary/ads/html/QVAdsOverlay.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/analytics/attribution/QVInstallReferrer.hpp"
 #include "qvlibrary/analytics/attribution/QVNotificationAnalytics.hpp"
@@ -77,6 +78,7 @@ void requireCore() {
     loadModule<QVPausableTimer>("QVTimer");
     runStep("QVContentBlockedVersion", defineBlockedVersionScreen);
     runStep("QVContentFeedback", defineRatingPrompts);
+    runStep("QVAdsOverlay", defineAdsOverlay);
 }
 
 void requireAnalytics() {

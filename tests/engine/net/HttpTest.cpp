@@ -7,35 +7,14 @@
 #include "engine/net/Http.hpp"
 #include "engine/time/Frames.hpp"
 #include "support/EngineTest.hpp"
+#include "support/Serving.hpp"
 
 namespace engine {
 namespace {
 
+using support::Serving;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// Serves on loopback for as long as it exists.
-class Serving {
-public:
-    explicit Serving(httplib::Server& server)
-        : server_(server),
-          port_(server.bind_to_any_port("127.0.0.1")),
-          thread_([&server] { server.listen_after_bind(); }) {
-        while (!server.is_running()) {
-            std::this_thread::sleep_for(1ms);
-        }
-    }
-    ~Serving() { server_.stop(); }
-
-    std::string url(std::string_view path, std::string_view scheme = "http") const {
-        return fmt::format("{}://127.0.0.1:{}{}", scheme, port_, path);
-    }
-
-private:
-    httplib::Server& server_;
-    int port_;
-    std::jthread thread_;
-};
 
 HttpResponse fetch(HttpRequest request) {
     std::optional<HttpResponse> answer;

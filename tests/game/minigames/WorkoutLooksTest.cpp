@@ -2,9 +2,13 @@
 #include "game/ui/BannerHolder.hpp"
 #include "qvlibrary/core/device/QVScreenDimensions.hpp"
 #include "support/WorkoutTest.hpp"
+#include "support/players/Balancer.hpp"
+#include "support/players/BeatPlayers.hpp"
+#include "support/players/Hooper.hpp"
 #include "support/players/Lifter.hpp"
 #include "support/players/PacePlayers.hpp"
 #include "support/players/RopeJumper.hpp"
+#include "support/players/TireRunner.hpp"
 
 namespace game {
 namespace {
@@ -48,6 +52,20 @@ TEST_F(WorkoutLooks, NothingIsCutOffOrUnderTheBanner) {
         tap("bt_tutorial_notpressed");
         wait(700ms);
         screenshot("howto-" + size);
+    });
+}
+
+TEST_F(WorkoutLooks, NorInTheWorkoutsOfTheLaterLevels) {
+    onEveryScreenSize([this](const std::string& size) {
+        for (const Equipment& gadget : EquipmentData::equipments()) {
+            if (size == "768x1024") client().addEquipment(gadget);
+        }
+        look<Dancer>(routes::minigameAerobics, "aerobics-" + size, {"life1"});
+        look<DumbbellLifter>(routes::minigameDumbbells, "dumbbells-" + size,
+                             {"empty_slot", "bt_dumbbellleft_notpressed"});
+        look<TireRunner>(routes::minigameTires, "tires-" + size, {"timer_hud"});
+        look<Balancer>(routes::minigameBarbell, "barbell-" + size, {"weight", "mitter_bg"});
+        look<Hooper>(routes::minigameHulaHoop, "hoop-" + size, {"bt_press_notpressed"});
     });
 }
 

@@ -1,8 +1,12 @@
 #include "desktop/window/Fingers.hpp"
 #include "support/WorkoutTest.hpp"
+#include "support/players/Balancer.hpp"
+#include "support/players/BeatPlayers.hpp"
+#include "support/players/Hooper.hpp"
 #include "support/players/Lifter.hpp"
 #include "support/players/PacePlayers.hpp"
 #include "support/players/RopeJumper.hpp"
+#include "support/players/TireRunner.hpp"
 
 namespace game {
 namespace {
@@ -45,6 +49,76 @@ private:
     Millis changed_{};
 };
 
+Key cornerKey(bool left) {
+    return left ? Key::leftCorner : Key::rightCorner;
+}
+
+/// Gives a player a keyboard.
+template <class Player>
+class AtKeys : public Player {
+public:
+    using Player::Player;
+
+protected:
+    /// Holds the key for as long as a quick finger does.
+    void strike(Key key) {
+        keys.press(key);
+        struck_[key] = this->elapsed() + Millis{100 + this->jitter(25)};
+    }
+
+    desktop::Fingers keys;
+
+private:
+    void act() final {
+        for (const auto& [key, until] : struck_) {
+            if (this->elapsed() >= until) keys.release(key);
+        }
+        Player::act();
+        keys.advance();
+    }
+
+    std::map<Key, Millis> struck_;
+};
+
+struct KeyboardDancer : AtKeys<Dancer> {
+    using AtKeys::AtKeys;
+
+    void swipe(Vec2 way) override {
+        if (way.x != 0) return strike(way.x < 0 ? Key::swipeLeft : Key::swipeRight);
+        strike(way.y < 0 ? Key::swipeUp : Key::swipeDown);
+    }
+};
+
+struct KeyboardDumbbellLifter : AtKeys<DumbbellLifter> {
+    using AtKeys::AtKeys;
+
+    void hold(Side side, bool down) override {
+        const Key key = cornerKey(side == Side::left);
+        down ? keys.press(key) : keys.release(key);
+    }
+};
+
+struct KeyboardTireRunner : AtKeys<TireRunner> {
+    using AtKeys::AtKeys;
+
+    void stepOn(Vec2 place) override { strike(cornerKey(place.x < 160)); }
+};
+
+struct KeyboardBalancer : AtKeys<Balancer> {
+    using AtKeys::AtKeys;
+
+    Millis push(Side side) override {
+        strike(cornerKey(side == Side::left));
+        return 300ms;
+    }
+};
+
+struct KeyboardHooper : AtKeys<Hooper> {
+    using AtKeys::AtKeys;
+
+    void sway(Vec2 hint) override { strike(cornerKey(hint.x < 160)); }
+};
+
 class WorkoutPlayers : public WorkoutTest {
 protected:
     template <class Player>
@@ -69,6 +143,31 @@ TEST_F(WorkoutPlayers, Run) {
 TEST_F(WorkoutPlayers, Cycle) {
     expectSkillToPay<Cyclist>(routes::minigamePedal);
     EXPECT_GT(pointsOf<KeyboardCyclist>(routes::minigamePedal, Skill::good), 160);
+}
+
+TEST_F(WorkoutPlayers, Dance) {
+    expectSkillToPay<Dancer>(routes::minigameAerobics);
+    EXPECT_GT(pointsOf<KeyboardDancer>(routes::minigameAerobics, Skill::good), 160);
+}
+
+TEST_F(WorkoutPlayers, LiftDumbbells) {
+    expectSkillToPay<DumbbellLifter>(routes::minigameDumbbells);
+    EXPECT_GT(pointsOf<KeyboardDumbbellLifter>(routes::minigameDumbbells, Skill::good), 160);
+}
+
+TEST_F(WorkoutPlayers, RunTheTires) {
+    expectSkillToPay<TireRunner>(routes::minigameTires);
+    EXPECT_GT(pointsOf<KeyboardTireRunner>(routes::minigameTires, Skill::good), 160);
+}
+
+TEST_F(WorkoutPlayers, BalanceTheBarbell) {
+    expectSkillToPay<Balancer>(routes::minigameBarbell);
+    EXPECT_GT(pointsOf<KeyboardBalancer>(routes::minigameBarbell, Skill::good), 160);
+}
+
+TEST_F(WorkoutPlayers, KeepTheHoopUp) {
+    expectSkillToPay<Hooper>(routes::minigameHulaHoop);
+    EXPECT_GT(pointsOf<KeyboardHooper>(routes::minigameHulaHoop, Skill::good), 160);
 }
 
 // These two hold and tap the centre of the screen, which is what the space bar does.

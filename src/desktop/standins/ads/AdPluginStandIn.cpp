@@ -5,6 +5,7 @@
 #include "desktop/standins/ads/PlaceholderVideo.hpp"
 #include "desktop/standins/ads/Placeholders.hpp"
 #include "engine/display/Screen.hpp"
+#include "engine/time/Frames.hpp"
 #include "qvlibrary/core/native/QVNativeInfo.hpp"
 
 namespace desktop {
@@ -36,6 +37,7 @@ void reportClick(const Action& report) {
 
 void AdPluginStandIn::expireAds() {
     readyInterstitials_.clear();
+    videoReady_ = false;
 }
 
 void AdPluginStandIn::init(const AdPluginIds& ids) {
@@ -45,7 +47,9 @@ void AdPluginStandIn::init(const AdPluginIds& ids) {
                         {"bannerId", orNull(ids.bannerId)},
                         {"interstitialId", orNull(ids.interstitialId)},
                         {"rewardedId", orNull(ids.rewardedId)},
-                        {"clientOptions", orNull(ids.clientOptions)}}));
+                        {"clientOptions", orNull(ids.clientOptions)},
+                        {"advertisingId", orNull(ids.advertisingId)}}));
+    preload();
 }
 
 void AdPluginStandIn::setAutorefresh(bool enabled) {
@@ -84,12 +88,15 @@ void AdPluginStandIn::cacheInterstitial(const AdLocation& location) {
 
 bool AdPluginStandIn::hasInterstitialReady(const AdLocation& location) {
     note("hasInterstitialReady", given({{"location", orNull(location)}}));
-    return readyInterstitials_.contains(location);
+    if (script.preloads && videoReady_) return true;
+    return location ? readyInterstitials_.contains(location) : !readyInterstitials_.empty();
 }
 
 void AdPluginStandIn::showInterstitial(const AdLocation& location) {
     note("showInterstitial", given({{"location", orNull(location)}}));
-    readyInterstitials_.erase(location);
+    if (script.preloads && readyInterstitials_.empty()) useVideo();
+    std::erase_if(readyInterstitials_,
+                  [&](const auto& ready) { return !location || ready == location; });
     if (!script.draws) return;
     const auto onClosed = [this] {
         callIfSet(reports().removeBackKeyListener);
@@ -102,11 +109,15 @@ void AdPluginStandIn::showInterstitial(const AdLocation& location) {
 
 void AdPluginStandIn::cacheIncentivizedInterstitial() {
     note("cacheIncentivizedInterstitial");
-    load(script.video, [this](bool loaded) { callIfSet(reports().incentivizedLoaded, loaded); });
+    load(script.video, [this](bool loaded) {
+        videoReady_ = loaded;
+        callIfSet(reports().incentivizedLoaded, loaded);
+    });
 }
 
 void AdPluginStandIn::showIncentivizedInterstitial() {
     note("showIncentivizedInterstitial");
+    useVideo();
     if (!script.draws) return;
     const auto onClosed = [this](bool watched) {
         callIfSet(reports().videoStopped);
@@ -120,6 +131,23 @@ void AdPluginStandIn::showMoreGames() {
     note("showMoreGames");
     if (!script.draws) return;
     showPlaceholderMoreGames(lifetime_.guard([this] { callIfSet(reports().moreGamesClosed); }));
+}
+
+void AdPluginStandIn::preload() {
+    if (!script.preloads) return;
+    load(script.video, [this](bool loaded) {
+        videoReady_ = loaded;
+        callIfSet(reports().incentivizedAvailabilityChanged, loaded);
+    });
+}
+
+void AdPluginStandIn::useVideo() {
+    videoReady_ = false;
+    if (!script.preloads) return;
+    require<Frames>().post(lifetime_.guard([this] {
+        callIfSet(reports().incentivizedAvailabilityChanged, false);
+        preload();
+    }));
 }
 
 void AdPluginStandIn::load(Load outcome, AdReports::Flag onEnd) {

@@ -27,6 +27,10 @@ public:
         Load video = Load::succeeds;
         Millis loadTime = 100ms;
 
+        /// It keeps one video loaded without being asked, which can be shown as an interstitial
+        /// too.
+        bool preloads = false;
+
         /// Without it nothing is drawn, and an ad stays open until its close is sent by hand.
         bool draws = true;
     };
@@ -47,11 +51,13 @@ public:
     void showBanner(const BannerRequest& request) override;
     void hideBanner() override;
 
-    void cacheInterstitial(const AdLocation& location) override;
+    // Without a location, these two mean whichever interstitial is loaded.
     bool hasInterstitialReady(const AdLocation& location) override;
     void showInterstitial(const AdLocation& location) override;
+    void cacheInterstitial(const AdLocation& location) override;
 
     void cacheIncentivizedInterstitial() override;
+    bool hasIncentivizedInterstitialReady() override { return videoReady_; }
     void showIncentivizedInterstitial() override;
 
     void enableMoreGamesCache() override { note("enableMoreGamesCache"); }
@@ -62,11 +68,14 @@ public:
 
 private:
     void load(Load outcome, AdReports::Flag onEnd);
+    void preload();
+    void useVideo();
 
     bool bannerWanted_ = false;
     int bannersShown_ = 0;
     Ref<Group> banner_;
     std::set<AdLocation> readyInterstitials_;
+    bool videoReady_ = false;
     std::vector<Timer> loads_;
     Lifetime lifetime_;
 };

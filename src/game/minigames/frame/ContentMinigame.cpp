@@ -25,6 +25,7 @@ namespace game {
 namespace {
 
 constexpr Millis kLeavingTime = 200ms;
+constexpr double kHeaderHeight = 70;
 constexpr double kMatScale = 1.3;
 constexpr Vec2 kTutorialButtonInset{36, 35};
 
@@ -58,6 +59,10 @@ void ContentMinigame::dressCharacters() {
 
 Bounds ContentMinigame::wholeScreen() {
     return require<QVScreenDimensions>().visible();
+}
+
+double ContentMinigame::playTop() {
+    return screenTop() + kHeaderHeight;
 }
 
 Ref<Rect> ContentMinigame::addTouchSurface(const Bounds& area,

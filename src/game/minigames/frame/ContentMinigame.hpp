@@ -73,6 +73,9 @@ protected:
 
     static Bounds wholeScreen();
 
+    /// The highest edge that the bonus and the how-to button leave free.
+    static double playTop();
+
     /// As the play counts them. The result gets their whole part after the workout's factor, and
     /// never less than 0.
     double points = 0;

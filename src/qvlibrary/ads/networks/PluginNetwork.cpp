@@ -13,17 +13,18 @@ bool PluginNetwork::init(const Json& networkParams, const TypeCallbacks& typeCal
 void PluginNetwork::registerCallbacks(const TypeCallbacks& typeCallbacks) {
     if (const auto* banner = std::get_if<BannerCallbacks>(&typeCallbacks)) {
         plugin_->registerBlockInterface(banner->blockUI);
-        plugin_->registerBannerClickedCallback(banner->click);
+        if (reportsClicks()) plugin_->registerBannerClickedCallback(banner->click);
     } else if (const auto* interstitial = std::get_if<InterstitialCallbacks>(&typeCallbacks)) {
         interstitials_.callbacks = *interstitial;
         plugin_->registerInterstitialClosedCallback(guard([this] {
             didUncoverScreen();
             callIfSet(interstitials_.callbacks.close);
         }));
-        plugin_->registerInterstitialClickedCallback(interstitial->click);
+        if (reportsClicks()) plugin_->registerInterstitialClickedCallback(interstitial->click);
     } else if (const auto* rewarded = std::get_if<IncentivizedCallbacks>(&typeCallbacks)) {
         video_.callbacks = *rewarded;
-        plugin_->registerIncentivizedInterstitialClickedCallback(rewarded->click);
+        if (reportsClicks())
+            plugin_->registerIncentivizedInterstitialClickedCallback(rewarded->click);
     }
 }
 

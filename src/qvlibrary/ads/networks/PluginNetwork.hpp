@@ -8,6 +8,7 @@
 #include "qvlibrary/ads/networks/BannerSlot.hpp"
 #include "qvlibrary/ads/networks/ReadyInterstitials.hpp"
 #include "qvlibrary/ads/networks/ReadyVideo.hpp"
+#include "qvlibrary/core/QVRequire.hpp"
 
 namespace qv {
 
@@ -16,6 +17,14 @@ template <class Interface = QVNAdPlugin>
 Ref<Interface> findAdPlugin(std::string_view name) {
     auto plugin = require<Plugins>().find<Interface>(name);
     if (!plugin) printLine("Engine Enterprise: {} missing.", name);
+    return plugin;
+}
+
+/// The plug-in of a network that cannot load without it; throws when the build lacks it.
+template <class Interface>
+Ref<Interface> requireAdPlugin(const std::string& name) {
+    auto plugin = require<Plugins>().find<Interface>(name);
+    if (!plugin) throw ModuleNotFound(name);
     return plugin;
 }
 
@@ -49,6 +58,9 @@ protected:
 
     /// Hands the callbacks of one ad type to the plug-in, which is there.
     virtual void registerCallbacks(const TypeCallbacks& typeCallbacks);
+
+    /// Whether the managers hear of the clicks on its ads.
+    virtual bool reportsClicks() const { return true; }
 
     // For `start`, once the plug-in is known to be there.
     void setAutorefresh(const Json& networkParams);

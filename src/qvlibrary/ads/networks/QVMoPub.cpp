@@ -1,14 +1,12 @@
 #include "qvlibrary/ads/networks/QVMoPub.hpp"
 
+#include "qvlibrary/ads/networks/BannerSizes.hpp"
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/QVConfig.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
 
 namespace qv {
 namespace {
-
-constexpr Size kPhoneBanner{320, 50};
-constexpr Size kTabletBanner{728, 90};
 
 struct UnitIds {
     UnitIds(const Json& params, const std::string& deviceClass)

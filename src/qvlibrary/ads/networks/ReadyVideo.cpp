@@ -23,10 +23,28 @@ void ReadyVideo::onLoaded(bool loaded) {
     QVSafeCall::safeCall([&] { callIfSet(answer_, video); });
 }
 
-bool ReadyVideo::take(const Ref<AdObject>& video, RewardAnswer reward) {
+void ReadyVideo::onAvailable(bool available) {
+    if (available && !video_) {
+        const auto video = video_ = std::make_shared<AdObject>();
+        callIfSet(callbacks.available, video);
+    } else if (!available && video_) {
+        callIfSet(callbacks.invalidate, std::exchange(video_, nullptr));
+    }
+}
+
+void ReadyVideo::answerRequest(bool loaded) const {
+    QVSafeCall::safeCall([&] { callIfSet(answer_, loaded ? video_ : nullptr); });
+}
+
+bool ReadyVideo::play(const Ref<AdObject>& video, RewardAnswer reward) {
     if (!video || video != video_) return false;
     reward_ = std::move(reward);
-    callIfSet(callbacks.invalidate, std::exchange(video_, nullptr));
+    return true;
+}
+
+bool ReadyVideo::take(const Ref<AdObject>& video, RewardAnswer reward) {
+    if (!play(video, std::move(reward))) return false;
+    onAvailable(false);
     return true;
 }
 

@@ -16,7 +16,17 @@ public:
     /// The native side's report, asked for or not. A new video withdraws the one held before.
     void onLoaded(bool loaded);
 
+    /// For a native side that tells whether it has a video: one that is held stays, or is
+    /// withdrawn.
+    void onAvailable(bool available);
+
+    /// Answers the waiting request with the video that is held, or with a failure.
+    void answerRequest(bool loaded) const;
+
     const Ref<AdObject>& held() const { return video_; }
+
+    /// Gives whether it is the video that is held, and if so keeps the reward for its close.
+    bool play(const Ref<AdObject>& video, RewardAnswer reward);
 
     /// Withdraws the video in order to play it, and gives whether it was the one held.
     bool take(const Ref<AdObject>& video, RewardAnswer reward);

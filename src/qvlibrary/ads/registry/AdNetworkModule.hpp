@@ -9,6 +9,8 @@
 
 namespace qv {
 
+class NativeAdView;
+
 using BannerAnswer = std::function<void(bool loaded)>;
 using RewardAnswer = std::function<void(bool giveReward)>;
 
@@ -59,6 +61,14 @@ public:
 
     /// Ends in either `close` or `fail`.
     virtual void showMoreGames() {}
+
+    virtual void prepareNative(const std::string& /*screen*/, AdAnswer answer) { answer(nullptr); }
+
+    /// Builds the view of an ad that `prepareNative` gave; that counts as its impression.
+    virtual Ref<NativeAdView> createNative(const Ref<AdObject>& /*ad*/,
+                                           const std::string& /*screen*/, const Json& /*params*/) {
+        return nullptr;
+    }
 
     /// The network name that the registry was last asked for.
     const std::string& name() const { return name_; }

@@ -1,0 +1,57 @@
+#include "qvlibrary/effects/particles/QVParticles.hpp"
+
+namespace qv {
+
+void QVParticles::CreateParticleType(Name name, ParticleProperties properties) {
+    if (types_.find(name)) {
+        return printLine(
+            "!!! Particles.CreateParticleType(): PARTICLE TYPE '{}' NOT CREATED - (ALREADY "
+            "EXISTS)! NAME MUST BE UNIQUE.",
+            name);
+    }
+    types_.add(
+        std::make_shared<ParticleType>(ParticleType{std::move(properties), std::string(name)}));
+    PrepareParticleSettings(name);
+    notice("--> Particles.CreateParticleType(): CREATED PARTICLE TYPE '{}'.", name);
+}
+
+void QVParticles::DeleteParticleType(Name name) {
+    const auto type =
+        lookUp(types_, name,
+               "!!! Particles.DeleteEmitter(): COULD NOT DELETE PARTICLE TYPE '{}' (NOT FOUND)");
+    if (!type) return;
+    for (const auto& emitter : emitters_.all()) {
+        if (!emitter->emissionOf(name)) continue;
+        emitter->detach(name);
+        notice("--> Particles.DeleteParticleType(): REMOVING '{}' FROM EMITTER '{}'", name,
+               emitter->name);
+    }
+    types_.remove(type);
+    notice("--> Particles.DeleteParticleType(): DELETED PARTICLE TYPE '{}'", name);
+}
+
+Ref<ParticleType> QVParticles::typeToChange(Name name) const {
+    return lookUp(types_, name,
+                  "!!! Particles.SetParticleProperty(): COULD NOT FIND PARTICLE TYPE '{}'");
+}
+
+void QVParticles::refuseProperty(Name property) {
+    printText("!!! Particles.SetParticleProperty(): YOU TRIED TO SET AN UNKNOWN PROPERTY: ");
+    printText(property);
+}
+
+void QVParticles::PrepareParticleSettings(Name name) {
+    const auto type = lookUp(
+        types_, name, "!!! Particles.PrepareParticleSettings(): PARTICLE TYPE '{}' NOT FOUND!");
+    if (!type) return;
+    if (type->scaleStart <= 0) type->scaleStart = 0.0001;
+    if (!type->drawArea) type->drawArea = Bounds{0, 0, screen_.width, screen_.height};
+}
+
+void QVParticles::UseSpriteAPI(ParticleSpriteAPI spriteAPI) {
+    if (!spriteAPI) return printText("--> Particles.UseSpriteAPI() - SPRITE API NOT FOUND!");
+    spriteAPI_ = std::move(spriteAPI);
+    notice("--> Particles.UseSpriteAPI() - SPRITE API SET.");
+}
+
+}  // namespace qv

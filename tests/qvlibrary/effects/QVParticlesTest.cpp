@@ -1,0 +1,196 @@
+#include "engine/base/Application.hpp"
+#include "engine/physics/Physics.hpp"
+#include "qvlibrary/effects/particles/QVParticles.hpp"
+#include "qvlibrary/effects/particles/QVPhysicsGroup.hpp"
+#include "support/LibraryTest.hpp"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class QVParticlesTest : public support::LibraryTest {
+protected:
+    static QVParticles& particles() { return require<QVParticles>(); }
+
+    /// An emitter "e" at (160, 240) with the one type "t".
+    static void prepare(ParticleProperties properties, double rate = 1, Millis delay = 0ms) {
+        properties.imagePath = {"assets/Particles/confetti.png"};
+        particles().CreateParticleType("t", std::move(properties));
+        particles().CreateEmitter("e", {.x = 160, .y = 240});
+        particles().AttachParticleType("e", "t", rate, 1000ms, delay);
+        particles().StartAutoUpdate();
+        particles().Update();
+    }
+
+    /// The first particle of one shot, after its first step.
+    Ref<Particle> shoot() {
+        particles().StartEmitter("e", true);
+        step();
+        return particles().GetParticle(1);
+    }
+};
+
+TEST_F(QVParticlesTest, ARunEmitsAtItsRateBetweenItsDelayAndItsEnd) {
+    prepare({.lifeTime = 5s}, 20, 500ms);
+    particles().GetEmitter("e")->autoDestroy = true;
+    particles().StartEmitter("e");
+    wait(490ms);
+    EXPECT_EQ(particles().CountParticles(), 0);
+    wait(1200ms);
+    EXPECT_EQ(particles().CountParticles(), 20);
+    EXPECT_EQ(particles().CountEmitters(), 0);
+    wait(5s);
+    EXPECT_EQ(particles().CountParticles(), 0);
+    EXPECT_EQ(particles().GetMaxParticles(), 1);
+}
+
+TEST_F(QVParticlesTest, AParticleFliesFallsAndFadesUntilItsDeathIsReported) {
+    prepare({.weight = 0.1,
+             .velocityStart = 120,
+             .fadeOutSpeed = -2,
+             .fadeOutDelay = 500ms,
+             .lifeTime = 9s});
+    particles().GetEmitter("e")->setRotation(90);
+    std::vector<int> deaths;
+    particles().SetEmitterListener(
+        "e", [&](const auto& event) { deaths.push_back(event.particleIndex); });
+    const auto particle = shoot();
+
+    step(29);
+    EXPECT_NEAR(particle->object->x(), 220, 0.01);
+    EXPECT_NEAR(particle->object->y(), 240 + 98 * 0.125, 0.5);
+    EXPECT_EQ(particle->object->alpha(), 1);
+    step(15);
+    EXPECT_NEAR(particle->object->alpha(), 0.5, 0.04);
+    step(16);
+    EXPECT_THAT(deaths, ElementsAre(1));
+    EXPECT_FALSE(particle->object->isLive());
+}
+
+TEST_F(QVParticlesTest, TheEdgeBouncesOrKills) {
+    prepare({.velocityStart = 600, .bounceX = true, .bounciness = 0.5, .lifeTime = 9s});
+    particles().GetEmitter("e")->setRotation(-90);
+    const auto bouncing = shoot();
+    step(30);
+    EXPECT_NEAR(bouncing->speed.x, 0.3, 1e-9);
+
+    particles().ClearParticles("e");
+    particles().GetEmitter("e")->setRotation(0);
+    const auto leaving = shoot();
+    step(30);
+    EXPECT_FALSE(leaving->object->isLive());
+}
+
+TEST_F(QVParticlesTest, ParticlesLeaveARingOutwardsInSteps) {
+    prepare({.velocityStart = 60,
+             .faceEmitter = false,
+             .emissionShape = BirthPlace::ring,
+             .emissionRadius = 50,
+             .emissionStep = 90},
+            2);
+    shoot();
+    const auto right = particles().GetParticle(2)->object;
+    EXPECT_NEAR(particles().GetParticle(1)->object->y(), 189, 1e-6);
+    EXPECT_NEAR(right->x(), 211, 1e-6);
+    EXPECT_NEAR(right->rotation(), 90, 1e-6);
+}
+
+TEST_F(QVParticlesTest, AShapeFollowsItsEmitterWhichFollowsItsTarget) {
+    prepare({}, 30);
+    const auto target = make<Rect>(20, 30, 5, 5);
+    particles().SetEmitterTarget("e", {.object = target, .offset = {5, 0}});
+    particles().DefineEmissionShape("e", {.lines = {{100, 0}, {100, 90}}, .cornersOnly = true});
+    shoot();
+    std::set<std::array<long, 3>> outlets;
+    for (int index = 1; index <= 30; ++index) {
+        const auto object = particles().GetParticle(index)->object;
+        outlets.insert(
+            {std::lround(object->x()), std::lround(object->y()), std::lround(object->rotation())});
+    }
+    EXPECT_EQ(outlets, (std::set<std::array<long, 3>>{{25, 30, 0}, {125, 30, 90}}));
+}
+
+TEST_F(QVParticlesTest, FieldsReportCrossingsSteerAndKill) {
+    using Phase = FXField::Crossing::Phase;
+    prepare({.velocityStart = 120, .lifeTime = 9s});
+    particles().CreateFXField(
+        "turn", {.mode = FXField::Mode::direct, .x = 160, .y = 180, .strength = 120, .radius = 20});
+    particles().GetFXField("turn")->setRotation(90);
+    particles().CreateFXField(
+        "other", {.mode = FXField::Mode::kill, .x = 160, .y = 240, .radius = 99, .fxID = 1});
+    particles().CreateFXField("pit",
+                              {.mode = FXField::Mode::kill, .x = 260, .y = 200, .radius = 10});
+    std::vector<Phase> phases;
+    particles().AddFXListener("turn", [&](const auto& event) { phases.push_back(event.phase); });
+
+    const auto particle = shoot();
+    wait(2s);
+    EXPECT_THAT(phases, ElementsAre(Phase::enter, Phase::leave));
+    EXPECT_NEAR(particle->object->x(), 251, 2);
+    EXPECT_FALSE(particle->object->isLive());
+}
+
+TEST_F(QVParticlesTest, APhysicsParticleIsMovedByTheSimulation) {
+    require<Physics>().start();
+    prepare({.velocityStart = 60,
+             .PhysicsMaterial = BodyPart{},
+             .PhysicsProperties = [](Body& body) { body.setGravityScale(0); }});
+    const auto particle = shoot();
+    step(29);
+    EXPECT_NEAR(particle->object->y(), 210, 0.01);
+}
+
+TEST_F(QVParticlesTest, ACallersFreezeOutlastsASuspendAndCostsNoLifeTime) {
+    prepare({.velocityStart = 60});
+    const auto particle = shoot();
+    particles().Freeze();
+    require<Application>().send({SystemEvent::Type::suspend});
+    require<Application>().send({SystemEvent::Type::resume});
+    wait(5s);
+    particles().StartEmitter("e");
+    EXPECT_THAT(console.back(), HasSubstr("WHILE SYSTEM IS FROZEN"));
+
+    particles().WakeUp();
+    step();
+    EXPECT_NEAR(particle->object->y(), 238, 1e-6);
+    EXPECT_TRUE(particle->object->isLive());
+}
+
+TEST_F(QVParticlesTest, AListenerMayCleanUpInTheMiddleOfAnUpdate) {
+    prepare({.lifeTime = 0ms}, 5);
+    particles().SetEmitterListener("e", [](const auto&) { particles().CleanUp(); });
+    shoot();
+    EXPECT_EQ(particles().GetMaxParticles(), 0);
+    EXPECT_EQ(particles().CountEmitters(), 0);
+}
+
+TEST_F(QVParticlesTest, MistakesAreNamedAndChangeNothing) {
+    prepare({});
+    console.clear();
+    particles().CreateEmitter("e", {.x = 1});
+    particles().AttachParticleType("e", "t", 1, 1ms, 0ms);
+    particles().SetParticleProperty("t", "text", &ParticleProperties::text, "hello");
+    EXPECT_THAT(console, ElementsAre(HasSubstr("'e' NOT CREATED"), HasSubstr("ALREADY ATTACHED"),
+                                     HasSubstr("UNKNOWN PROPERTY"), "text"));
+    EXPECT_EQ(particles().GetEmitter("e")->x(), 160);
+
+    particles().SetParticleProperty("t", "imagePath", &ParticleProperties::imagePath, {"no.png"});
+    particles().StartEmitter("e");
+    wait(3s);
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("no.png")));
+}
+
+TEST_F(QVParticlesTest, APhysicsGroupMovesItsChildrenAndNotItself) {
+    const auto group = QVPhysicsGroup::newGroup();
+    const auto child = group->add<Rect>(10, 20, 1, 1);
+    group->setX(5);
+    group->setX(5);
+    EXPECT_EQ(child->position(), (Vec2{15, 20}));
+    EXPECT_EQ(group->x(), 5);
+    EXPECT_EQ(group->localToContent(), Vec2{});
+}
+
+}  // namespace
+}  // namespace qv
