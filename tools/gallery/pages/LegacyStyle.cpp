@@ -79,7 +79,7 @@ void showLegacyStyle(Page& page) {
     page.put(style->newButton({.style = "plain", .label = "Left", .x = 205, .y = 180}));
     page.put(style->newPageMarker({.pageNumber = 4, .y = 230, .xOffset = 40}))->setIndex(2);
 
-    page.put(style->newLevelBar({.x = 205, .y = 300, .yOffset = 0, .minX = -136}))
+    page.put(style->newLevelBar({.yOffset = 0, .minX = -136, .x = 205, .y = 300}))
         ->setPercentComplete(60);
     page.put(style->newTableView(
         {.y = 365,

@@ -1,5 +1,7 @@
 #include "qvlibrary/old/transition/QVTransitionV1.hpp"
 
+#include "engine/display/DisplayObject.hpp"
+
 namespace qv::old {
 
 QVTransitionV1::QVTransitionV1()
