@@ -120,7 +120,6 @@ TEST_F(ClientManagerTest, AMetGoalEndsTheCaseAtTheRevealAndPaysOnce) {
     WorkoutMemory(client()).setFavorite(Workout::rope);
     const WorkoutMemory memory(client());
     meetGoal();
-    blankTheOutcomes();
     tap("PLAY");
     waitUntil([] { return !require<CaseManager>().getCase(3); }, "the end of the case");
 
