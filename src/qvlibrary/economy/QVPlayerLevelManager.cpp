@@ -5,6 +5,7 @@
 
 #include "engine/base/Numbers.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
+#include "qvlibrary/persistence/tables/TableGuard.hpp"
 
 namespace qv {
 namespace {
@@ -19,6 +20,10 @@ SavedInfo newPlayer(const Params& params) {
         .experienceDeltaToLevelUp = params.initialExperienceToLevelUp - params.initialExperience,
         .experienceForLevel = {{params.initialLevel, params.initialExperience},
                                {params.initialLevel + 1, params.initialExperienceToLevelUp}}};
+}
+
+bool holdsProgress(const Json& stored) {
+    return asInt(field(stored, "currentLevel")) && asNumber(field(stored, "currentExperience"));
 }
 
 /// Lays whatever can be read of a stored record over a new player's.
@@ -60,6 +65,7 @@ Json toRecord(const SavedInfo& info, const Params& params) {
 
 QVPlayerLevelManager::QVPlayerLevelManager(Params params) : params_(std::move(params)) {
     const Json stored = require<QVSettingsFile>().read(params_.key);
+    if (!stored.is_null() && !holdsProgress(stored)) keepTableAside(stored, params_.key);
     savedInfo_ = readSavedInfo(stored, newPlayer(params_));
     write(/*dontSave=*/!stored.is_null());
 }
