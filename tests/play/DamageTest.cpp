@@ -37,18 +37,35 @@ std::string garbled(std::string bytes) {
     return bytes;
 }
 
-void swapTypes(Json& value) {
-    if (value.is_structured()) {
-        std::for_each(value.begin(), value.end(), swapTypes);
-    } else {
-        value = value.is_string() ? Json(7) : Json("seven");
+using Change = Json (*)(const Json& leaf);
+
+void changeLeaves(Json& value, Change change) {
+    if (!value.is_structured()) {
+        value = change(value);
+        return;
+    }
+    for (Json& part : value) {
+        changeLeaves(part, change);
     }
 }
 
+/// What is not JSON stays as it is.
+std::string withLeaves(const std::string& bytes, Change change) {
+    auto value = parseJson(bytes);
+    if (!value) return bytes;
+    changeLeaves(*value, change);
+    return toJsonText(*value);
+}
+
 std::string withWrongTypes(std::string bytes) {
-    Json value = parseJson(bytes).value_or(Json{{"seven", 7}});
-    swapTypes(value);
-    return toJsonText(value);
+    return withLeaves(bytes,
+                      [](const Json& leaf) { return leaf.is_string() ? Json(7) : Json("seven"); });
+}
+
+template <int kNumber>
+std::string withEveryNumber(std::string bytes) {
+    return withLeaves(bytes,
+                      [](const Json& leaf) { return leaf.is_number() ? Json(kNumber) : leaf; });
 }
 
 struct Damage {
@@ -57,12 +74,19 @@ struct Damage {
     bool kept;  ///< Whether the damaged bytes must still be there afterwards.
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
 const Damage kDamages[] = {
     {"Truncated", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }, true},
     {"Emptied", [](std::string) { return std::string(); }, false},
     {"Garbled", garbled, true},
     {"AList", [](std::string) { return std::string("[1,[2],{\"three\":3}]"); }, true},
     {"WrongTypes", withWrongTypes, true},
+    {"Zeroes", withEveryNumber<0>, false},
+    {"Negatives", withEveryNumber<-5>, false},
+    {"HugeNumbers", withEveryNumber<2'000'000'000>, false},
 };
 
 /// Plays a little, and then launches on copies of that save, each damaged in one place.
@@ -81,13 +105,16 @@ protected:
         return copy;
     }
 
-    /// The game may report the damage, but it must get as far as the client.
+    /// The game may report the damage, but it must get as far as an open workout or the end of a
+    /// case.
     void expectToPlayOn(const fs::path& folder) {
         options.dataFolder = folder;
         relaunch();
-        waitForScreen("ContentHome", 100ms);
-        driver().tap(findAll("PLAY").at(0).center());
-        waitFor("WORKOUT");
+        openClient();
+        if (!caseHasEnded()) {
+            tap("WORKOUT");
+            waitFor("bt_running_notpressed");
+        }
         driver().quit();
         takeFaults();
     }
@@ -107,8 +134,9 @@ TEST_P(DamageTest, TheGamePlaysOnAndKeepsADamagedFile) {
     for (const fs::path& file : filesIn(dataFolder.path())) {
         const fs::path name = file.lexically_relative(dataFolder.path());
         SCOPED_TRACE(name.string());
-        const fs::path folder = copyOfSave();
         const std::string bytes = GetParam().apply(bytesOf(file));
+        if (bytes == bytesOf(file)) continue;
+        const fs::path folder = copyOfSave();
         std::ofstream(folder / name, std::ios::binary) << bytes;
 
         expectToPlayOn(folder);
@@ -141,7 +169,7 @@ TEST_P(DamageTest, TheGamePlaysOnAndKeepsTheDamagedTablesOfASoundDatabase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, DamageTest, testing::ValuesIn(kDamages),
-                         [](const auto& damage) { return damage.param.name; });
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace support

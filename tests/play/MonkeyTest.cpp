@@ -52,9 +52,10 @@ private:
     };
 
     void act() {
-        static constexpr std::array<Habit, 13> kHabits{{
+        static constexpr std::array<Habit, 14> kHabits{{
             {300, &MonkeyTest::tapAButton},
             {150, &MonkeyTest::pressOn},
+            {25, &MonkeyTest::tapWithBack},
             {40, &MonkeyTest::drum},
             {80, &MonkeyTest::tapAnything},
             {60, &MonkeyTest::tapAnywhere},
@@ -135,6 +136,16 @@ private:
             driver().touch(phase, 3, targets[1].bounds.center());
             driver().step();
         }
+    }
+
+    /// The finger is lifted in the step that brings the key.
+    void tapWithBack() {
+        const Description target = aButton();
+        note("back, and tap", target);
+        driver().touch(TouchPhase::began, 2, target.bounds.center());
+        driver().step();
+        driver().touch(TouchPhase::ended, 2, target.bounds.center());
+        driver().back();
     }
 
     /// The finger stays down through whatever comes next.
