@@ -15,7 +15,7 @@ class FirstClientTest : public support::TrainerTest {
 protected:
     /// What the plate under the home screen's middle slot reads.
     std::string clientsName() {
-        waitForScreen("ContentHome");
+        reachHome();
         const auto plates = findAll("client_name");
         for (const auto& seen : driver().tree()) {
             const bool inTheMiddle = std::abs(seen.bounds.center().x - 160) < 5;

@@ -16,8 +16,15 @@ constexpr Millis kBeat{400};
 
 }  // namespace
 
+void TrainerTest::reachHome() {
+    waitFor("game_title");
+    wait(2 * kBeat);
+    if (topScreen() == "QVContentFeedback") tap("Later");
+    waitForScreen("ContentHome", kBeat);
+}
+
 void TrainerTest::openClient() {
-    waitForScreen("ContentHome");
+    reachHome();
     const auto fromMiddle = [](const Bounds& place) { return std::abs(place.center().x - 160); };
     waitFor("PLAY");
     driver().tap(std::ranges::min(findAll("PLAY"), {}, fromMiddle).center());
@@ -82,16 +89,14 @@ void TrainerTest::leaveSuccess() {
 
 void TrainerTest::leaveFailure() {
     closeOutcomePopup("ContentCaseFailPopup", "SORRY!");
-    waitFor("game_title");
-    wait(2 * kBeat);
+    reachHome();
 }
 
 void TrainerTest::leaveHistory() {
     if (topScreen() == "ContentBeforeAndAfter") tap("bt_next_notpressed");
     waitForScreen("ContentCaseHistory", kBeat);
     tap("bt_back_notpressed");
-    waitFor("game_title");
-    wait(2 * kBeat);
+    reachHome();
 }
 
 void TrainerTest::closeOutcomePopup(const std::string& popup, const std::string& button) {

@@ -15,6 +15,9 @@ namespace support {
 ///     if (caseHasEnded()) leaveSuccess();
 class TrainerTest : public PlayTest {
 protected:
+    /// Waits until the home screen takes touches, and puts off a request for feedback.
+    void reachHome();
+
     /// From the home screen to the screen of the client in the middle slot, with any briefing and
     /// coach marks put away, or to the outcome if the case ends there.
     void openClient();

@@ -6,6 +6,7 @@
 #include "engine/base/Guarded.hpp"
 #include "engine/base/Runtime.hpp"
 #include "engine/time/Clocks.hpp"
+#include "engine/time/TweenWatch.hpp"
 
 namespace engine {
 namespace {
@@ -93,6 +94,14 @@ struct Tween::State {
     void cancel() {
         if (std::exchange(active, false)) runHook(spec.onCancel);
     }
+
+    static WatchedTween watched(const std::weak_ptr<State>& weak) {
+        return {.active = [weak] { return !weak.expired() && weak.lock()->active; },
+                .cancel =
+                    [weak] {
+                        if (const auto state = weak.lock()) state->cancel();
+                    }};
+    }
 };
 
 Tween::Tween(TweenSpec spec) {
@@ -102,6 +111,7 @@ Tween::Tween(TweenSpec spec) {
     const Millis begin = launchTime() + spec.delay;
     state_ = std::make_shared<State>(State{.spec = std::move(spec), .begin = begin});
     tweens.tweens_.push_back(state_);
+    if (auto* watch = findModule<TweenWatch>()) watch->started.emit(State::watched(state_));
 }
 
 Tween& Tween::operator=(Tween&& other) noexcept {

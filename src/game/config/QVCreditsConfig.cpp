@@ -1,20 +1,14 @@
 #include "game/config/QVCreditsConfig.hpp"
 
-#include "qvlibrary/analytics/tags/QVTagsManager.hpp"
+#include "game/config/economy/VideoOfferManagerConfig.hpp"
 
 namespace game {
 namespace {
 
-constexpr double kDefaultVideoOffers = 3;
-
-double dailyVideoOffers() {
-    return tags()
-        .getTable("kEnergyConstants")
-        .getNumber("kIncentivizedOfferDailyLimit", kDefaultVideoOffers);
-}
-
 Balances initialCredits() {
-    return {{kCreditNoAds, 0}, {kCreditSoftCurrency, 0}, {kCreditVideoOffer, dailyVideoOffers()}};
+    return {{kCreditNoAds, 0},
+            {kCreditSoftCurrency, 0},
+            {kCreditVideoOffer, videoOfferManagerConfig().maxTrials}};
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ Ref<CreditButton> FullScreen::addCoinButton() {
 }
 
 void FullScreen::creditButtonEvent() {
+    if (!active()) return;
     ads().ignorePendingInterstitial();
     require<QVAudio>().playSound(sounds::MenuIn);
     contentStack().pushContentAndStart(routes::softCurrencyShop);

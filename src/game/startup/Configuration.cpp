@@ -15,6 +15,7 @@
 #include "game/config/QVTableToDiskConfig.hpp"
 #include "game/config/QVTagsManagerConfig.hpp"
 #include "game/config/QVVersionConfig.hpp"
+#include "game/config/economy/QVPromoConfig.hpp"
 #include "game/model/CaseServices.hpp"
 #include "game/model/Version2Fixture.hpp"
 #include "game/startup/Reminders.hpp"
@@ -43,6 +44,8 @@ void provideConfigurations(Runtime& runtime) {
     runtime.provide<QVMoreGamesConfig>(moreGamesConfig());
     runtime.provide<QVCreditsConfig>(creditsConfig());
     runtime.provide<QVProductsConfig>(productsConfig());
+    runtime.provide<QVPromoConfig>(promoConfig());
+    runtime.provide<QVRemoteIAPConfig>(remoteIAPConfig());
     runtime.provide<QVAchievementsManagerConfig>(achievementsConfig());
     runtime.provide<QVFBConfig>(gameFacebookConfig());
     runtime.provide<QVRegisterConfig>(registerConfig());

@@ -66,7 +66,7 @@ void openFirstScreens() {
 void launch(const Build& build) {
     configure(build);
     require<QVLibrary>();
-    require<Deliveries>();
+    loadModule<Deliveries>("Deliveries");
     startAchievements();
     runStep("QVFBService", [] { fbService().start(); });
     loadModule<QVInterAppCommunication>("QVInterAppCommunication");

@@ -1,6 +1,7 @@
 #include "game/startup/Reminders.hpp"
 
 #include "game/config/ReminderSignals.hpp"
+#include "game/model/CaseManager.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/services/notifications/QVLocalNotifications.hpp"
 
@@ -18,6 +19,8 @@ void remind(const Reminder& reminder) {
 }
 
 void rescheduleReminders() {
+    // It answers the signal, and behind the loading screen nothing has asked for it yet.
+    require<CaseManager>();
     localNotifications().unregisterAll();
     sharedBus().notify(kScheduleLocalNotifications);
     remind({.notification = "5Days", .fromNow = 5 * 24h});

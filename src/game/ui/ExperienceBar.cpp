@@ -4,11 +4,11 @@
 
 #include "game/config/GameObjectNotifications.hpp"
 #include "game/model/PlayerLevelManager.hpp"
+#include "game/ui/Gauge.hpp"
 #include "game/ui/GeneralStylesheet.hpp"
 #include "game/ui/TopBar.hpp"
 #include "qvlibrary/style/Images.hpp"
 #include "qvlibrary/style/Texts.hpp"
-#include "qvlibrary/widgets/bars/QVLoadingBar.hpp"
 
 namespace game {
 
@@ -16,19 +16,7 @@ ExperienceBar::ExperienceBar() : ExperienceBar(Params{}) {}
 
 ExperienceBar::ExperienceBar(const Params& params) : QVGameObject(GameObjectNotifications) {
     const auto& levels = require<PlayerLevelManager>();
-    bar_ = add<QVLoadingBar>(QVLoadingBar::Params{
-        .initialValue = params.initialValue.value_or(levels.getLevelProgress()),
-        .maxValue = 1,
-        .x = 0,
-        .y = 0,
-        .backgroundImage = general::sheet.frame("bar_background"),
-        .fillImages = {{general::sheet.frame("bar_fill"), 1, kLoadingBarAnimationScale}},
-        .foregroundImage = general::sheet.frame("bar_foreground"),
-        .maxXScale = 3.82,
-        .fillAnchorX = 0,
-        .fillOffsetX = -32,
-        .fillOffsetY = 1,
-        .speed = 0.05});
+    bar_ = put(newGauge(params.initialValue.value_or(levels.getLevelProgress()), 1, -32));
     put(newImage(general::image::starIcon), -42, -1);
     levelText_ = put(newText({.style = general::text::ExperienceBar}), 10, -2);
     setLevel(params.level);

@@ -8,6 +8,7 @@
 #include "qvlibrary/economy/SaveOnLeaving.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
+#include "qvlibrary/persistence/tables/TableGuard.hpp"
 
 namespace qv {
 namespace {
@@ -20,6 +21,7 @@ Balances loadBalances() {
     for (const auto& entry : asRecord(stored).items()) {
         if (const auto balance = asNumber(entry.value())) balances[entry.key()] = *balance;
     }
+    if (balances.size() != stored.size()) keepTableAside(stored, kTableName);
     return balances;
 }
 

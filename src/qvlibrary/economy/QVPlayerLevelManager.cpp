@@ -5,6 +5,7 @@
 
 #include "engine/base/Numbers.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
+#include "qvlibrary/persistence/tables/TableGuard.hpp"
 
 namespace qv {
 namespace {
@@ -19,6 +20,11 @@ SavedInfo newPlayer(const Params& params) {
         .experienceDeltaToLevelUp = params.initialExperienceToLevelUp - params.initialExperience,
         .experienceForLevel = {{params.initialLevel, params.initialExperience},
                                {params.initialLevel + 1, params.initialExperienceToLevelUp}}};
+}
+
+bool holdsProgress(const Json& stored, const Params& params) {
+    const auto level = asInt(field(stored, "currentLevel"));
+    return level && *level >= params.minLevel && asNumber(field(stored, "currentExperience"));
 }
 
 /// Lays whatever can be read of a stored record over a new player's.
@@ -61,6 +67,12 @@ Json toRecord(const SavedInfo& info, const Params& params) {
 QVPlayerLevelManager::QVPlayerLevelManager(Params params) : params_(std::move(params)) {
     const Json stored = require<QVSettingsFile>().read(params_.key);
     savedInfo_ = readSavedInfo(stored, newPlayer(params_));
+    if (!stored.is_null() && !holdsProgress(stored, params_)) {
+        keepTableAside(stored, params_.key);
+
+        // From below the lowest level there would be no way up.
+        if (getLevel() < params_.minLevel) savedInfo_ = newPlayer(params_);
+    }
     write(/*dontSave=*/!stored.is_null());
 }
 

@@ -1,27 +1,9 @@
 #include "qvlibrary/old/Product.hpp"
 
-#include "qvlibrary/core/Assert.hpp"
-
 namespace qv::old {
-namespace {
 
-CreditAmounts amountsOf(const CreditList& list) {
-    CreditAmounts amounts;
-    for (const auto& [name, quantity] : list.value_or(CreditList::value_type{})) {
-        amounts.push_back({name, quantity.value_or(0)});
-    }
-    return amounts;
-}
-
-CreditList listOf(const CreditAmounts& amounts) {
-    std::vector<CreditEntry> list;
-    for (const auto& [name, quantity] : amounts) {
-        list.push_back({name, quantity});
-    }
-    return list;
-}
-
-}  // namespace
+using creditLists::amountsOf;
+using creditLists::listOf;
 
 Product Product::from(const QVProduct& product) {
     return {.name = product.name,
@@ -49,14 +31,7 @@ bool Product::alreadyBoughtProduct() const {
 }
 
 std::optional<double> Product::quantityChargeCredit(std::string_view creditName) const {
-    if (!chargeCredits) return std::nullopt;
-    for (const CreditEntry& charge : *chargeCredits) {
-        ensure(charge.quantity,
-               "ERROR : QVProduct : quantityChargeCredits - no quantity found for a chargeCredit "
-               "already defined");
-        if (charge.name == creditName) return charge.quantity;
-    }
-    return std::nullopt;
+    return creditLists::chargeOf(chargeCredits, creditName);
 }
 
 }  // namespace qv::old

@@ -1,19 +1,8 @@
 #pragma once
 
-#include "qvlibrary/economy/QVProduct.hpp"
+#include "qvlibrary/economy/database/CreditList.hpp"
 
 namespace qv::old {
-
-/// A credit as a row lists it, where the quantity may be missing.
-struct CreditEntry {
-    std::string name;
-    std::optional<double> quantity;
-
-    bool operator==(const CreditEntry&) const = default;
-};
-
-/// An absent list is not an empty one: without a price, credits cannot buy a product.
-using CreditList = std::optional<std::vector<CreditEntry>>;
 
 /// A product of "QVProductsDB-v1". No purchase is counted: one that is not consumable is bought for
 /// as long as the player holds every credit that it grants.

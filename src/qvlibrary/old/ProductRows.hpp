@@ -1,9 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
+#include "qvlibrary/economy/database/ProductRow.hpp"
 #include "qvlibrary/old/Product.hpp"
-#include "qvlibrary/persistence/mapper/MappedClass.hpp"
 
 namespace qv::old {
 
@@ -18,23 +16,12 @@ public:
     /// The first row with that value in the column.
     std::optional<Product> findFirst(const std::string& column, std::string_view value) const;
 
-    std::vector<std::string> productIds() const;
+    std::vector<std::string> productIds() const { return productIdsIn(rows_); }
 
     void close() { rows_.close_connection(); }
 
 private:
-    struct Row : Persistent {
-        std::optional<std::int64_t> id;
-        std::optional<Json> purchaseCredits;
-        std::optional<Json> extraCredits;
-        std::optional<Json> chargeCredits;
-        std::optional<std::string> productId;
-        bool consumable = false;
-        bool disableAnalytics = false;
-        std::string name;
-    };
-
-    MappedClass<Row> rows_;
+    MappedClass<ProductRow> rows_;
 };
 
 }  // namespace qv::old

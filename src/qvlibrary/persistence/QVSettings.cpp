@@ -3,16 +3,22 @@
 #include "engine/base/Application.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
+#include "qvlibrary/persistence/tables/TableGuard.hpp"
 
 namespace qv {
 namespace {
 
 constexpr const char* kTableName = "QVSettingsFile.json";
 
+Json loadSettingsRecord() {
+    const Json stored = require<QVTableToDisk>().read(kTableName).value_or(nullptr);
+    if (!stored.is_object() && !stored.empty()) keepTableAside(stored, kTableName);
+    return asRecord(stored);
+}
+
 }  // namespace
 
-QVSettingsFile::QVSettingsFile()
-    : record_(asRecord(require<QVTableToDisk>().read(kTableName).value_or(nullptr))) {
+QVSettingsFile::QVSettingsFile() : record_(loadSettingsRecord()) {
     const auto saveNow = [this] { save(); };
     connections_ += require<Application>().on(SystemEvent::Type::suspend, saveNow);
     connections_ += require<Application>().on(SystemEvent::Type::exit, saveNow);

@@ -101,8 +101,8 @@ void replaceEngineFunctions() {
 void requireLegacy() {
     requireCore();
     loadModule<QVLoadingScreen>("QVLoadingScreen");
-    loadModule<QVTransitionImproved>("QVTransitionImproved");
     loadModule<QVI18n>("QVI18n");
+    loadModule<QVTransitionImproved>("QVTransitionImproved");
     requireAnalytics();
     requireFoundations();
     runStep("QVVersion", [] { require<QVVersion>().init(); });

@@ -62,6 +62,7 @@ TEST_F(ClientManagerTest, TheBriefingAndTheCoachMarksComeOnceAndTheClientRestsAt
     EXPECT_TRUE(sees(client().story().text));
     tap("GOT IT!");
     waitForScreen(kClientScreen);
+    screenshot("client-coach-marks");
     tap("bt_exercises_notpressed");
     EXPECT_TRUE(sees("Do EXERCISES and earn POINTS\nto reach the person's goals"));
     tap("bt_exercises_notpressed");
@@ -119,7 +120,6 @@ TEST_F(ClientManagerTest, AMetGoalEndsTheCaseAtTheRevealAndPaysOnce) {
     WorkoutMemory(client()).setFavorite(Workout::rope);
     const WorkoutMemory memory(client());
     meetGoal();
-    blankTheOutcomes();
     tap("PLAY");
     waitUntil([] { return !require<CaseManager>().getCase(3); }, "the end of the case");
 

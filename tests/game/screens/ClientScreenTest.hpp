@@ -24,18 +24,8 @@ protected:
         }
     }
 
-    /// Puts empty screens in place of the success and the fail screen, which play on by themselves.
-    static void blankTheOutcomes() {
-        struct Blank : QVContent {
-            Blank(QVContentStack& stack, const CaseOutcomeParams&) : QVContent(stack) {}
-        };
-        defineContent<Blank>(routes::caseSuccess);
-        defineContent<Blank>(routes::caseFail);
-    }
-
     void pressPlay() {
         reachHome();
-        blankTheOutcomes();
         tap("PLAY");
         waitFor("WORKOUT");
         wait(1s);

@@ -102,5 +102,23 @@ TEST_F(DietScreenTest, ADeadlineUnderOpenPopupsPaysOnceAndStrandsNothing) {
     EXPECT_EQ(coins(), reward);
 }
 
+TEST_F(DietScreenTest, FingersLiftedAfterTheEndOfTheCaseBuyAndOpenNothing) {
+    const double reward = client().goal().reward;
+    setCoins(120);
+    openDiets();
+    const Vec2 shake = waitFor(kShakeButton).center();
+    const Vec2 coinButton = waitFor("bt_getmorecoins_notpressed").center();
+    driver().touch(TouchPhase::began, 1, shake);
+    driver().touch(TouchPhase::began, 2, coinButton);
+    wait(100ms);
+    sharedBus().notify(kDeadlineReached, false);
+    driver().touch(TouchPhase::ended, 1, shake);
+    driver().touch(TouchPhase::ended, 2, coinButton);
+    wait(100ms);
+
+    EXPECT_EQ(coins(), 120 + reward);
+    EXPECT_EQ(topScreen(), "ContentFadeToBlack");
+}
+
 }  // namespace
 }  // namespace game

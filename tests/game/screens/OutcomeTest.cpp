@@ -6,6 +6,7 @@
 #include "game/model/PlayerLevelManager.hpp"
 #include "game/screens/CaseEnding.hpp"
 #include "qvlibrary/core/device/QVScreenDimensions.hpp"
+#include "qvlibrary/services/social/QVFB.hpp"
 #include "support/ScreenTest.hpp"
 
 namespace game {
@@ -177,15 +178,15 @@ TEST_F(OutcomeTest, AShareDuringTheOpeningWaitsForThisClientsPicture) {
     openHistory();
     pushBeforeAndAfter(1);
     wait(150ms);
-    takeCalls();
+    std::vector<bool> pictureAtEachLogin;
+    const Connection logins =
+        sharedBus().listen(kQVFBRequestBegan / FB_LOGIN, [&](const FBRequest&) {
+            pictureAtEachLogin.push_back(std::filesystem::exists(sharedPicture()));
+        });
     tap(kShare);
-    const auto asksTheNetwork = Contains(testing::StartsWith("facebook."));
     ASSERT_FALSE(std::filesystem::exists(sharedPicture()));
-    EXPECT_THAT(takeCalls(), Not(asksTheNetwork));
-
     wait(500ms);
-    EXPECT_TRUE(std::filesystem::exists(sharedPicture()));
-    EXPECT_THAT(takeCalls(), asksTheNetwork);
+    EXPECT_THAT(pictureAtEachLogin, ElementsAre(true));
 }
 
 TEST_F(OutcomeTest, ThePictureOfAPopupThatIsNotAnimatedIsTakenAtOnce) {
@@ -196,9 +197,10 @@ TEST_F(OutcomeTest, ThePictureOfAPopupThatIsNotAnimatedIsTakenAtOnce) {
 }
 
 TEST_F(OutcomeTest, EveryScreenFitsEveryShapeOfScreen) {
-    complete(10);
+    complete(7);
     onEveryScreenSize([&](const std::string& size) {
-        reachHome();
+        waitFor("game_title");
+        wait(1s);
         for (const bool isSuccessful : {true, false}) {
             const std::string name = isSuccessful ? "Success" : "Fail";
             endACase(isSuccessful);
@@ -206,6 +208,8 @@ TEST_F(OutcomeTest, EveryScreenFitsEveryShapeOfScreen) {
             screenshot("outcome-" + name + "-" + size);
             waitForScreen("ContentCase" + name + "Popup", 450ms);
             screenshot("outcome-" + name + "Popup-" + size);
+            wait(3s);
+            screenshot("outcome-" + name + "Level-" + size);
         }
         openHistory();
         screenshot("outcome-History-" + size);

@@ -3,6 +3,8 @@
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/config/QVProductsConfig.hpp"
 #include "game/config/ReminderSignals.hpp"
+#include "game/model/CaseManager.hpp"
+#include "game/model/CaseServices.hpp"
 #include "game/model/FirstPlays.hpp"
 #include "game/startup/Launch.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
@@ -117,6 +119,23 @@ TEST_F(LaunchTest, EachSuspendAsksForTheReminders) {
         require<Application>().send({type});
     }
     EXPECT_EQ(asked, 2);
+}
+
+TEST_F(LaunchTest, ASuspendOnTheLoadingScreenKeepsTheClientsReminders) {
+    const CaseSlot slot = caseSlot(1);
+    require<CaseManager>().addNewCase(slot);
+    require<CaseManager>().save();
+    require<QVCredits>().setCredits(slot.energyCredit, 0);
+    relaunch();
+
+    std::vector<std::string> reminded;
+    require<CaseServices>().remind = [&](const Reminder& reminder) {
+        reminded.push_back(reminder.notification);
+    };
+    require<Application>().send({SystemEvent::Type::suspend});
+    require<CaseServices>().remind = {};
+
+    EXPECT_THAT(reminded, testing::ElementsAre("EnergyRestoredSingle"));
 }
 
 }  // namespace

@@ -9,13 +9,12 @@
 #include "game/model/WorkoutMemory.hpp"
 #include "game/ui/BannerHolder.hpp"
 #include "game/ui/GeneralStylesheet.hpp"
+#include "game/ui/StatIcon.hpp"
 #include "game/ui/Util.hpp"
 #include "qvlibrary/ads/QVAds.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/contents/QVContentStack.hpp"
-#include "qvlibrary/core/display/ImageSheets.hpp"
-#include "qvlibrary/core/display/Sprites.hpp"
 #include "qvlibrary/input/QVTouchLocker.hpp"
 #include "qvlibrary/services/social/QVFB.hpp"
 #include "qvlibrary/style/Images.hpp"
@@ -91,13 +90,9 @@ void ContentMinigameOver::addCoins(double coins) {
 void ContentMinigameOver::addStat(double change) {
     const auto holder = newHolder(
         {.style = general::holder::Stat, .label = (change > 0 ? "+" : "") + formatNumber(change)});
-    const auto frames = frameIndexesFromImageSheetByFormat(
-        *general::sheet.info(), fmt::format("anim_{}%02d", toText(statOf(params_.minigameType))), 1,
-        8);
-    const auto icon = newSprite(general::sheet.load(), {{"idle", frames, 800ms}});
+    const auto icon = newStatIcon(statOf(params_.minigameType));
     box().put(holder, kReward.x, kReward.y);
     box().put(icon)->setPosition(holder->position() + kStatOnHolder);
-    icon->play();
 }
 
 void ContentMinigameOver::addButtons() {

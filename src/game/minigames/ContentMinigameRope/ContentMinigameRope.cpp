@@ -3,6 +3,7 @@
 #include "engine/base/Random.hpp"
 #include "engine/time/Clocks.hpp"
 #include "game/config/QVAudioConfig.hpp"
+#include "game/minigames/frame/GadgetImage.hpp"
 #include "game/minigames/frame/Praise.hpp"
 #include "game/model/Case.hpp"
 #include "game/ui/Character.hpp"
@@ -38,26 +39,18 @@ constexpr double kMaxRopeScale = 1.15;
 constexpr char kMoveTween[] = "ropeMoveTransition";
 constexpr char kScaleTween[] = "ropeScaleTransition";
 
-std::string ropeImageOf(const Case& client) {
-    for (const Equipment* gadget : EquipmentData::getEquipmentsOfType(MinigameType::fat)) {
-        if (!gadget->ropeImageName.empty() && client.hasEquipment(gadget->name)) {
-            return gadget->ropeImageName;
-        }
-    }
-    return "tile_rope1";
-}
-
 }  // namespace
 
 ContentMinigameRope::ContentMinigameRope(QVContentStack& stack)
     : ContentMinigame(stack, Workout::rope, {.touchLock = false}) {
     character_ = addCharacterOnMat({centerX(), centerY() + 165});
 
+    const auto tile = gadgetImage(client(), &Equipment::ropeImageName).value_or("tile_rope1");
     // The two have a group to themselves, in which the rope changes sides.
     const auto jumper = add<Group>();
-    rope_ = jumper->put(newTiledImage({.image = general::tilesSheet.frame(ropeImageOf(client())),
-                                       .width = 2 * screenWidth()}),
-                        centerX(), centerY() + kRopeMaxY);
+    rope_ = jumper->put(
+        newTiledImage({.image = general::tilesSheet.frame(tile), .width = 2 * screenWidth()}),
+        centerX(), centerY() + kRopeMaxY);
     jumper->insert(character_);
 
     addTouchSurface(wholeScreen(), [this](const TouchEvent& event) { onTouchEvent(event); });

@@ -5,6 +5,7 @@
 #include "game/config/QVAudioConfig.hpp"
 #include "game/minigames/ContentMinigameTires/ContentMinigameTiresStylesheet.hpp"
 #include "game/minigames/ContentMinigameTires/TireTrack.hpp"
+#include "game/minigames/frame/GadgetImage.hpp"
 #include "game/model/Case.hpp"
 #include "game/ui/BannerHolder.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
@@ -25,22 +26,12 @@ constexpr int kTimeBonusDelay = 40;
 constexpr double kMainRowRise = 100;  ///< Above the banner, or the screen's foot.
 constexpr double kTinyScale = 0.0001;
 
-/// The picture that one of the client's gadgets gives the tyres.
-std::optional<std::string> gadgetTire(const Case& client) {
-    for (const Equipment* gadget : EquipmentData::getEquipmentsOfType(MinigameType::fat)) {
-        if (!gadget->tireImageName.empty() && client.hasEquipment(gadget->name)) {
-            return gadget->tireImageName;
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 ContentMinigameTires::ContentMinigameTires(QVContentStack& stack)
     : ContentMinigame(stack, Workout::tires, {}),
       chronometer_({.tick = 10ms, .countdown = true, .initialTime = kMinigameTime}) {
-    const auto goldTire = gadgetTire(client());
+    const auto goldTire = gadgetImage(client(), &Equipment::tireImageName);
     hasGoldTire_ = goldTire.has_value();
     const double banner = BannerHolder::adsRemoved() ? 0 : BannerHolder::kHeight;
     track_ = add<TireTrack>(goldTire.value_or("tire"), screenBottom() - banner - kMainRowRise);

@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-constexpr Size kBox{300, 330};
-constexpr double kBoxY = 22;
+constexpr Size kBox{300, 344};
+constexpr double kBoxY = 26;
 constexpr double kRewardPitch = 108;
 constexpr Millis kLevelUpDelay = 500ms;
 
@@ -35,14 +35,14 @@ void CaseOutcomePopup::addStory(const std::string& text, const std::string& pict
                        .label = text,
                        .width = 0.9 * kBox.width,
                        .align = TextAlign::center}),
-              0, -124);
-    box().put(newStoryPicture(picture), 0, -24);
+              0, -129);
+    box().put(newStoryPicture(picture), 0, -30);
 }
 
 void CaseOutcomePopup::addRewards(const std::vector<Ref<DisplayObject>>& plates) {
     double x = -kRewardPitch * static_cast<double>(plates.size() - 1) / 2;
     for (const auto& plate : plates) {
-        box().put(plate, x, 68);
+        box().put(plate, x, 63);
         x += kRewardPitch;
     }
 }
@@ -50,7 +50,7 @@ void CaseOutcomePopup::addRewards(const std::vector<Ref<DisplayObject>>& plates)
 void CaseOutcomePopup::addNextButton(const ButtonStyle& style, const std::string& label) {
     nextButton_ = box().put(
         newButton({.style = style, .label = label, .onRelease = [this] { closeButtonEvent(); }}), 0,
-        122);
+        120);
 }
 
 void CaseOutcomePopup::onOpening() {

@@ -30,7 +30,8 @@ CaseOutcomeScreen::CaseOutcomeScreen(QVContentStack& stack, CaseOutcomeParams ou
     expBar_->setVisible(false);
     gameObject_insert(*expBar_);
 
-    character_ = put(make<Character>(outcome_.client), centerX(), centerY() + 215);
+    character_ = put(make<Character>(outcome_.client), centerX(), centerY() + 192);
+    character_->setScale(0.92);  // A jumping man stays clear of the banner.
     character_->runFinalAnimation(script_.isSuccessful);
     addMessage();
 }

@@ -22,7 +22,7 @@ constexpr Size kBox{308, 372};
 constexpr double kBoxY = -6;
 
 constexpr int kSlotsPerRow = 9;
-constexpr double kSlotPitch = 31;
+constexpr double kSlotPitch = 30.2;
 
 }  // namespace
 
@@ -49,19 +49,19 @@ void ContentBeforeAndAfter::addName() {
 
     const auto name =
         newText({.style = general::text::StatHolder, .label = params_.client->name()});
-    Util::fitToWidth(*contentGroup().put(name, 0, top - 15), 150);
+    Util::fitToWidth(*contentGroup().put(name, 0, top - 13.5), 150);
 }
 
 void ContentBeforeAndAfter::addFigures() {
     box().put(newImage(styles::divider), 0, -52);
     box().put(newText({.style = styles::BeforeAndAfter, .label = " BEFORE                 AFTER"}),
-              0, -158);
+              0, -153);
 
     const CaseConfig& record = params_.client->config();
     figures_ = {box().put(make<Character>(Character::asArrived(record)), -70, 54),
                 box().put(make<Character>(record), 70, 54)};
     for (const auto& figure : figures_) {
-        figure->setScale(0.66);
+        figure->setScale(0.64);
         figure->skeleton()->setAnimationByName("idle1", true);
     }
 }

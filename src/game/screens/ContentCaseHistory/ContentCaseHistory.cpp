@@ -7,7 +7,7 @@
 #include "game/model/CaseServices.hpp"
 #include "game/screens/ContentCaseHistory/ContentCaseHistoryStylesheet.hpp"
 #include "game/screens/ContentCaseHistory/PhotoCard.hpp"
-#include "game/screens/Shops/ShopHeading.hpp"
+#include "game/ui/ScreenHeading.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/contents/QVContentStack.hpp"
@@ -35,8 +35,8 @@ ContentCaseHistory::ContentCaseHistory(QVContentStack& stack, CaseHistoryParams 
     put(newBackground({.style = general::background::DarkOverlay()}), centerX(), centerY());
     addGrid();
     addBackButton([this] { backButtonEvent(); });
-    insert(newShopHeading({.style = styles::DescriptionTitle, .label = "Success Stories"},
-                          {.style = styles::Description, .label = "Show off to your friends"}));
+    insert(newScreenHeading({.style = styles::DescriptionTitle, .label = "Success Stories"},
+                            {.style = styles::Description, .label = "Show off to your friends"}));
     addCoinButton();
 }
 

@@ -22,7 +22,7 @@ PhotoCard::PhotoCard(const std::string& name, const std::string& photoFile, Acti
     put(newImage(styles::backdrop));
     addPhoto(photoFile);
     put(newImage(styles::pictureFull));
-    Util::fitToWidth(*put(newText({.style = styles::ClientName, .label = name}), 0, 40), 88);
+    Util::fitToWidth(*put(newText({.style = styles::ClientName, .label = name}), 0, 40), 84);
     touches_ = touch.listen([this](const TouchEvent& event) { return onTouch(event); });
 }
 

@@ -13,7 +13,6 @@
 #include "game/ui/TopBar.hpp"
 #include "game/ui/Tutorial.hpp"
 #include "game/ui/Util.hpp"
-#include "qvlibrary/ads/QVAds.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/contents/QVContentStack.hpp"
@@ -40,15 +39,15 @@ double aboveBottom(double share) {
     return screenBottom() - share * screenHeight();
 }
 
-/// A coach mark round an object, with its text that far below the object's middle.
-Tutorial::Step markAround(const DisplayObject& object, std::string text, double textOffset) {
+/// A coach mark round an object, with its text that far from the object's middle.
+Tutorial::Step markAround(const DisplayObject& object, std::string text, Vec2 textOffset) {
     const Bounds bounds = object.contentBounds();
     const auto [x, y] = bounds.center();
     return {.width = bounds.width() + 2,
             .height = bounds.height() + 6,
             .x = x,
             .y = y,
-            .label = {std::move(text), x, y + textOffset}};
+            .label = {std::move(text), x + textOffset.x, y + textOffset.y}};
 }
 
 }  // namespace
@@ -136,9 +135,7 @@ void ContentClientManager::onStop() {
 }
 
 void ContentClientManager::creditButtonEvent() {
-    if (!inCharge()) return;
-    ads().ignorePendingInterstitial();
-    FullScreen::creditButtonEvent();
+    if (inCharge()) FullScreen::creditButtonEvent();
 }
 
 void ContentClientManager::backButtonEvent() {
@@ -194,11 +191,11 @@ void ContentClientManager::showTutorial() {
     auto& settings = require<QVSettings>();
     if (!settings.readBool(kFirstVisitKey, true)) return;
     settings.write(kFirstVisitKey, false);
-    add<Tutorial>(
-        std::vector{markAround(*clientInfo_,
-                               "These are the\nperson's current\nSTATS, GOALS\nand DEADLINE", 158),
-                    markAround(*buttonsGroup_,
-                               "Do EXERCISES and earn POINTS\nto reach the person's goals", -84)});
+    add<Tutorial>(std::vector{
+        markAround(*clientInfo_, "These are the\nperson's current\nSTATS, GOALS\nand DEADLINE",
+                   {150, 18}),
+        markAround(*buttonsGroup_, "Do EXERCISES and earn POINTS\nto reach the person's goals",
+                   {0, -84})});
 }
 
 void ContentClientManager::showEnergyPopup() {

@@ -4,25 +4,15 @@
 
 #include "game/model/CaseManager.hpp"
 #include "game/ui/GeneralStylesheet.hpp"
+#include "game/ui/StatIcon.hpp"
 #include "game/ui/Util.hpp"
-#include "qvlibrary/core/display/ImageSheets.hpp"
 #include "qvlibrary/core/display/Layout.hpp"
-#include "qvlibrary/core/display/Sprites.hpp"
 #include "qvlibrary/widgets/QVStyle.hpp"
 
 namespace game {
 namespace {
 
 constexpr Size kBox{310, 200};
-
-Ref<Sprite> newStatIcon(Stat stat) {
-    const std::string format = fmt::format("anim_{}%02d", toText(stat));
-    const auto frames = frameIndexesFromImageSheetByFormat(*general::sheet.info(), format, 1, 8);
-    auto icon =
-        newSprite(general::sheet.load(), {{.name = "loop", .frames = frames, .time = 800ms}});
-    icon->play();
-    return icon;
-}
 
 Ref<Group> newStatRow(const Stats& changes) {
     auto row = make<Group>();
@@ -61,7 +51,7 @@ ContentDietBriefing::ContentDietBriefing(QVContentStack& stack, const DietBriefi
                                  .coordinate = QVUtil::Axis::y,
                                  .segmentSize = kBox.height - 50,
                                  .measure = &DisplayObject::contentHeight});
-    row->translate(0, 10);
+    row->translate(0, 10);  // The icons sparkle above their plates, and must clear the message.
 }
 
 std::string ContentDietBriefing::changeLabel(double change) {

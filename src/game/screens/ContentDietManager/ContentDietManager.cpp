@@ -8,8 +8,8 @@
 #include "game/screens/ContentDietManager/DietGrid.hpp"
 #include "game/screens/ContentDietManager/ShakesInfo.hpp"
 #include "game/screens/Routes.hpp"
-#include "game/screens/Shops/ShopHeading.hpp"
 #include "game/ui/GameSignals.hpp"
+#include "game/ui/ScreenHeading.hpp"
 #include "game/ui/Tutorial.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
@@ -32,8 +32,8 @@ ContentDietManager::ContentDietManager(QVContentStack& stack)
     put(newBackground({.style = general::background::DarkOverlay()}), centerX(), centerY());
     addBackButton([this] { backButtonEvent(); });
     addCoinButton();
-    insert(newShopHeading({.style = styles::Title, .label = "DIET SELECTION"},
-                          {.style = styles::Description, .label = "Boost stats while offline"}));
+    insert(newScreenHeading({.style = styles::Title, .label = "DIET SELECTION"},
+                            {.style = styles::Description, .label = "Boost stats while offline"}));
 
     const auto info = add<ClientInfo>(stack, currentCase_);
     info->setPosition(screenLeft() + kMargin - ClientInfo::kBounds.xMin, screenTop() + 170);
@@ -51,7 +51,7 @@ void ContentDietManager::placePanels(double shakesAt, double dietsAt) {
 }
 
 void ContentDietManager::onStart() {
-    require<QVAnalytics>().setScreenName("Diets");
+    analytics().setScreenName("Diets");
     showBanner([this] { placePanels(0.38, 0.8); });
     listenWhileActive(kDeadlineReached, [this](bool success) { deadlineReached(success); });
     listenWhileActive(kShowSoftCurrencyShop, [this] { softCurrencyButtonEvent(); });

@@ -4,7 +4,7 @@
 
 #include "game/config/QVAudioConfig.hpp"
 #include "game/config/QVCreditsConfig.hpp"
-#include "game/model/Case.hpp"
+#include "game/model/CaseManager.hpp"
 #include "game/screens/ContentDietManager/ContentDietManagerStylesheet.hpp"
 #include "game/screens/ContentDietManager/ShakesData.hpp"
 #include "game/ui/GameSignals.hpp"
@@ -35,6 +35,8 @@ bool isAvailable(const QVProduct& shake) {
 }
 
 void buy(const QVProduct& shake) {
+    // A finger may have been on the button since before the case ended.
+    if (!require<CaseManager>().getCurrentCase()) return;
     if (!shake.canBuyProductWithCredits()) {
         sharedBus().notify(kShowSoftCurrencyShop);
         return;

@@ -7,8 +7,8 @@
 #include "game/screens/ContentEquipmentShop/ContentEquipmentShopStylesheet.hpp"
 #include "game/screens/ContentEquipmentShop/GadgetCell.hpp"
 #include "game/screens/Routes.hpp"
-#include "game/screens/Shops/ShopHeading.hpp"
 #include "game/ui/PadlockShaker.hpp"
+#include "game/ui/ScreenHeading.hpp"
 #include "game/ui/TopBar.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
@@ -32,8 +32,8 @@ ContentEquipmentShop::ContentEquipmentShop(QVContentStack& stack)
     put(newBackground({.style = general::background::DarkOverlay()}), centerX(), centerY());
     addBackButton([this] { backButtonEvent(); });
     addCoinButton();
-    insert(newShopHeading({.style = styles::DescriptionTitle, .label = "POWER GIFTS"},
-                          {.style = styles::Description, .label = "Score bonus in exercises"}));
+    insert(newScreenHeading({.style = styles::DescriptionTitle, .label = "POWER GIFTS"},
+                            {.style = styles::Description, .label = "Score bonus in exercises"}));
     addShelves();
     addOfferButton();
     showOwnedGadgets();
@@ -90,7 +90,7 @@ void ContentEquipmentShop::showOwnedGadgets() {
 }
 
 void ContentEquipmentShop::onStart() {
-    require<QVAnalytics>().setScreenName("Power Gifts");
+    analytics().setScreenName("Power Gifts");
     showBanner([this] { placeShelves(); });
     answerBackKey([this] { backButtonEvent(); });
     listenWhileActive(kNotificationDidBuy, [this](const QVProduct& product) { didBuy(product); });

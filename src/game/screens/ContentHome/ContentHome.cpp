@@ -152,7 +152,7 @@ void ContentHome::onStart() {
     holdWhileActive(backKey().addHomeBackKeyListener());
     require<QVAudio>().playSound(sounds::BGMMenu);
     askForOpinion();
-    require<QVAnalytics>().setScreenName("Home");
+    analytics().setScreenName("Home");
 }
 
 void ContentHome::askForInterstitial() {

@@ -80,6 +80,10 @@ bool keepFileAside(const std::string& fileName, Directory directory) {
     return text && keepAside(fileName, directory, *text);
 }
 
+bool keepTableAside(const Json& table, const std::string& name) {
+    return keepAside(name, Directory::documents, toJsonText(table));
+}
+
 std::string nameForDamaged(const std::string& fileName, Directory directory,
                            std::optional<std::string_view> contents) {
     std::string name = fileName + ".damaged";

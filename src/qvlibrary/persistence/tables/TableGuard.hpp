@@ -49,6 +49,10 @@ std::optional<Json> decodeTable(std::string_view text);
 /// the copy is safe.
 bool keepFileAside(const std::string& fileName, Directory directory);
 
+/// Likewise for a table that is JSON but of the wrong shape, whichever backend holds it. The copy
+/// lies among the documents.
+bool keepTableAside(const Json& table, const std::string& name);
+
 /// "<fileName>.damaged", numbered if need be: the first such name that is free or that already
 /// holds these contents.
 std::string nameForDamaged(const std::string& fileName, Directory directory,

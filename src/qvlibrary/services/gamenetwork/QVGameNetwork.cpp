@@ -8,6 +8,7 @@
 #include "qvlibrary/core/device/QVConfigSelectorByStore.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
 #include "qvlibrary/core/tasks/QVNonPreemptionManager.hpp"
+#include "qvlibrary/economy/scores/Leaderboards.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/cloud/CloudSaveBackend.hpp"
 
@@ -75,6 +76,10 @@ void mergeIntoSaved(const QVGameNetwork::Achievements& configured) {
 }  // namespace
 
 QVGameNetwork::QVGameNetwork() {
+    require<Leaderboards>().postHighScore =
+        lifetime_.guard([this](const std::string& board, std::optional<double> score) {
+            postHighScore(board, score);
+        });
     if (platform().simulator) return;
     plugin_ = require<Plugins>().find<GameNetworkPlugin>(GameNetworkPlugin::kName);
     if (!plugin_) return;

@@ -1,24 +1,8 @@
 #include "qvlibrary/style/text/UpdatableText.hpp"
 
-#include <fmt/printf.h>
+#include "qvlibrary/style/text/ValueFormat.hpp"
 
 namespace qv {
-namespace {
-
-/// Whether the format's conversion is one for whole numbers.
-bool takesInteger(std::string_view format) {
-    auto mark = format.find('%');
-    while (mark != format.npos) {
-        const auto letter = format.find_first_not_of("+-# .0123456789l", mark + 1);
-        if (letter == format.npos) break;
-        if (format[letter] != '%')
-            return std::string_view("diouxX").find(format[letter]) != format.npos;
-        mark = format.find('%', letter + 1);
-    }
-    return false;
-}
-
-}  // namespace
 
 UpdatableText::UpdatableText(Ref<TextObject> content, double value, std::string stringFormat)
     : TextObject(content->position(), content->parent()),
@@ -28,9 +12,7 @@ UpdatableText::UpdatableText(Ref<TextObject> content, double value, std::string 
 }
 
 std::string UpdatableText::getLabel(double value) const {
-    if (takesInteger(stringFormat_))
-        return fmt::sprintf(stringFormat_, static_cast<long long>(value));
-    return fmt::sprintf(stringFormat_, value);
+    return formatValue(stringFormat_, value);
 }
 
 void UpdatableText::setValue(double value, Millis updateTime, Millis updateTick,

@@ -8,6 +8,6 @@ namespace game {
 
 /// A plate with a screen's title over a line about it, placed between the back button and the
 /// coins.
-Ref<Group> newShopHeading(const TextParams& title, const TextParams& line);
+Ref<Group> newScreenHeading(const TextParams& title, const TextParams& line);
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/screens/Shops/ShopHeading.hpp"
+#include "game/ui/ScreenHeading.hpp"
 
 #include "game/ui/GeneralStylesheet.hpp"
 #include "game/ui/TopBar.hpp"
@@ -7,7 +7,7 @@
 
 namespace game {
 
-Ref<Group> newShopHeading(const TextParams& title, const TextParams& line) {
+Ref<Group> newScreenHeading(const TextParams& title, const TextParams& line) {
     constexpr double kTextWidth = 138;
     auto heading = make<Group>();
     heading->put(newImage(general::sheet.frame("header_description")))->setScale(0.8);

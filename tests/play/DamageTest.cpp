@@ -1,0 +1,175 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Json.hpp"
+#include "engine/storage/Database.hpp"
+#include "play/Veteran.hpp"
+#include "support/TrainerTest.hpp"
+
+namespace support {
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<fs::path> filesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string garbled(std::string bytes) {
+    for (std::size_t place = 0; place < bytes.size(); place += 7) {
+        bytes[place] = static_cast<char>(~bytes[place]);
+    }
+    return bytes;
+}
+
+using Change = Json (*)(const Json& leaf);
+
+void changeLeaves(Json& value, Change change) {
+    if (!value.is_structured()) {
+        value = change(value);
+        return;
+    }
+    for (Json& part : value) {
+        changeLeaves(part, change);
+    }
+}
+
+/// What is not JSON stays as it is.
+std::string withLeaves(const std::string& bytes, Change change) {
+    auto value = parseJson(bytes);
+    if (!value) return bytes;
+    changeLeaves(*value, change);
+    return toJsonText(*value);
+}
+
+std::string withWrongTypes(std::string bytes) {
+    return withLeaves(bytes,
+                      [](const Json& leaf) { return leaf.is_string() ? Json(7) : Json("seven"); });
+}
+
+template <int kNumber>
+std::string withEveryNumber(std::string bytes) {
+    return withLeaves(bytes,
+                      [](const Json& leaf) { return leaf.is_number() ? Json(kNumber) : leaf; });
+}
+
+struct Damage {
+    const char* name;
+    std::string (*apply)(std::string bytes);
+    bool kept;  ///< Whether the damaged bytes must still be there afterwards.
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+const Damage kDamages[] = {
+    {"Truncated", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }, true},
+    {"Emptied", [](std::string) { return std::string(); }, false},
+    {"Garbled", garbled, true},
+    {"AList", [](std::string) { return std::string("[1,[2],{\"three\":3}]"); }, true},
+    {"WrongTypes", withWrongTypes, true},
+    {"Zeroes", withEveryNumber<0>, false},
+    {"Negatives", withEveryNumber<-5>, false},
+    {"HugeNumbers", withEveryNumber<2'000'000'000>, false},
+};
+
+/// Plays a little, and then launches on copies of that save, each damaged in one place.
+class DamageTest : public TrainerTest, public testing::WithParamInterface<Damage> {
+protected:
+    void SetUp() override {
+        TrainerTest::SetUp();
+        makeVeteran();
+        openClient();
+        driver().quit();
+    }
+
+    fs::path copyOfSave() {
+        const fs::path copy = copies_.path() / std::to_string(++copiesMade_);
+        fs::copy(dataFolder.path(), copy, fs::copy_options::recursive);
+        return copy;
+    }
+
+    /// The game may report the damage, but it must get as far as an open workout or the end of a
+    /// case.
+    void expectToPlayOn(const fs::path& folder) {
+        options.dataFolder = folder;
+        relaunch();
+        openClient();
+        if (!caseHasEnded()) {
+            tap("WORKOUT");
+            waitFor("bt_running_notpressed");
+        }
+        driver().quit();
+        takeFaults();
+    }
+
+    static void expectKept(const std::string& bytes, const fs::path& folder) {
+        const auto holdsThem = [&](const fs::path& file) { return bytesOf(file) == bytes; };
+        EXPECT_TRUE(!GetParam().kept || std::ranges::any_of(filesIn(folder), holdsThem))
+            << "the damaged save is lost";
+    }
+
+private:
+    TemporaryFolder copies_;
+    int copiesMade_ = 0;
+};
+
+TEST_P(DamageTest, TheGamePlaysOnAndKeepsADamagedFile) {
+    for (const fs::path& file : filesIn(dataFolder.path())) {
+        const fs::path name = file.lexically_relative(dataFolder.path());
+        SCOPED_TRACE(name.string());
+        const std::string bytes = GetParam().apply(bytesOf(file));
+        if (bytes == bytesOf(file)) continue;
+        const fs::path folder = copyOfSave();
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+
+        expectToPlayOn(folder);
+        if (name == "documents/CaseManagerData.json" || name == "documents/tables.db") {
+            expectKept(bytes, folder);
+        }
+    }
+}
+
+TEST_P(DamageTest, TheGamePlaysOnAndKeepsTheDamagedTablesOfASoundDatabase) {
+    const fs::path folder = copyOfSave();
+    std::map<std::string, std::string> damaged;
+    {
+        Database tables(folder / "documents/tables.db");
+        for (const SqlRow& row : tables.query("SELECT file, content FROM tabletodb")) {
+            const auto& name = std::get<std::string>(row.at("file"));
+            damaged[name] = GetParam().apply(std::get<std::string>(row.at("content")));
+            tables.execute("UPDATE tabletodb SET content = ? WHERE file = ?",
+                           {damaged[name], name});
+        }
+    }
+
+    expectToPlayOn(folder);
+    expectKept(damaged.at("QVCreditsFile.json"), folder);
+
+    // Of settings that are still a record, only the trainer's level is worth a copy.
+    const std::string& settings = damaged.at("QVSettingsFile.json");
+    const Json level = field(parseJson(settings).value_or(nullptr), "PlayerLevelManager");
+    expectKept(level.is_null() ? settings : toJsonText(level), folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, DamageTest, testing::ValuesIn(kDamages),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace support
