@@ -20,7 +20,7 @@ std::string baseAddress(const Url& url) {
     std::string origin = url.scheme + "://" + url.authority.value_or("");
     std::ranges::transform(origin, origin.begin(), [](unsigned char c) { return std::tolower(c); });
     const std::string_view defaultPort = origin.starts_with("https:") ? ":443" : ":80";
-    if (origin.ends_with(defaultPort)) origin.resize(origin.size() - defaultPort.size());
+    if (origin.ends_with(defaultPort)) origin.erase(origin.rfind(defaultPort));
     return origin + (url.path.empty() ? "/" : url.path) + (url.params ? ";" + *url.params : "");
 }
 
