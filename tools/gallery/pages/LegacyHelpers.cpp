@@ -8,7 +8,7 @@
 namespace gallery {
 namespace {
 
-Ref<LegacyButton> newButton(LegacyButton::Params params) {
+Ref<LegacyButton> sampleButton(LegacyButton::Params params) {
     params.defaultSrc = newImage(kGeneralSheet.frame("header_green"));
     params.overSrc = newImage(kGeneralSheet.frame("header_orange"));
     return QVUI::newButton(std::move(params));
@@ -17,11 +17,11 @@ Ref<LegacyButton> newButton(LegacyButton::Params params) {
 }  // namespace
 
 void showLegacyHelpers(Page& page) {
-    page.put(newButton({.text = "Embossed", .emboss = true}), 160, 45);
-    page.put(newButton({.overScale = 0.9, .text = "Selected"}), 160, 105)->setSelected(true);
-    page.put(
-        newButton({.text = "Bitmap", .isBitmapFont = true, .font = "trimtide", .fontScale = 0.5}),
-        160, 165);
+    page.put(sampleButton({.text = "Embossed", .emboss = true}), 160, 45);
+    page.put(sampleButton({.overScale = 0.9, .text = "Selected"}), 160, 105)->setSelected(true);
+    page.put(sampleButton(
+                 {.text = "Bitmap", .isBitmapFont = true, .font = "trimtide", .fontScale = 0.5}),
+             160, 165);
 
     double y = 230;
     for (const auto align : {TextAlign::left, TextAlign::center, TextAlign::right}) {

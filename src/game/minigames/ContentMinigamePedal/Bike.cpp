@@ -1,5 +1,7 @@
 #include "game/minigames/ContentMinigamePedal/Bike.hpp"
 
+#include <fmt/format.h>
+
 #include "game/config/Constants.hpp"
 #include "game/config/GameObjectNotifications.hpp"
 #include "game/ui/Character.hpp"
@@ -20,7 +22,7 @@ std::optional<AttachmentNames> namesInPedalSheet(std::string_view name) {
 }  // namespace
 
 Bike::Bike(const Ref<Character>& rider)
-    : QVSkeleton({.json = std::string(minigamePedalContentResourcesFolder) + "bike_pedals.json",
+    : QVSkeleton({.json = fmt::format("{}bike_pedals.json", minigamePedalContentResourcesFolder),
                   .animationStates = {{"State", {.animations = {"spin"}}}},
                   .baseImageSheetFolder = minigamePedalContentResourcesFolder,
                   .namesFromDataPath = namesInPedalSheet,
