@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/display/Stage.hpp"
 #include "game/config/QVAudioConfig.hpp"
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/screens/Routes.hpp"
@@ -41,6 +42,9 @@ void FullScreen::fadeFromBlack(Action onVisible, Millis fadeTime) {
 void FullScreen::finish(Action callback, Millis fadeTime) {
     if (!active()) return;
     deactivate();
+
+    // A finger that still holds a button would open its popup above the fade.
+    require<Stage>().releaseFocus();
     if (hasBanner_) require<BannerHolder>().hideAd();
     closingFade_ = contentStack().pushContentAndStart(
         routes::fadeToBlack,
