@@ -125,13 +125,14 @@ TEST_F(QVGameObjectTest, AChildHasOneParentAndKeepsItsStateWhenRemoved) {
 }
 
 TEST_F(QVGameObjectTest, SignalsDriveItOnlyWhileItIsStarted) {
+    const int listenersBefore = Runtime::current().census()->listeners;
     parent.gameObject_start();
     for (const auto* signal : {&kResume, &kPause, &kPause, &kResume, &kPause, &kStop, &kPause}) {
         sharedBus().notify(*signal);
     }
     EXPECT_THAT(log, ElementsAre("parent start", "parent pause", "parent resume", "parent pause",
                                  "parent resume", "parent stop"));
-    EXPECT_EQ(Runtime::current().census()->listeners, 0);
+    EXPECT_EQ(Runtime::current().census()->listeners, listenersBefore);
 }
 
 TEST_F(QVGameObjectTest, TimersAndTweensPauseWithItAndAllItHoldsEndsWithTheStop) {
