@@ -5,17 +5,22 @@
 namespace gallery {
 namespace {
 
-Ref<QVLoadingBar> newGrowingBar(double value) {
-    return make<QVLoadingBar>(QVLoadingBar::Params{
-        .initialValue = value,
-        .backgroundImage = kGeneralSheet.frame("bar_background"),
-        .fillImages = {{kGeneralSheet.frame("bar_fill"), 1, kLoadingBarAnimationScale}},
-        .foregroundImage = kGeneralSheet.frame("bar_foreground"),
-        .maxXScale = 3.82,
-        .fillAnchorX = 0,
-        .fillOffsetX = -32,
-        .fillOffsetY = 1,
-        .speed = 0.05});
+/// A fill that grows out of the socket at its left, which holds an icon as in the game.
+Ref<QVLoadingBar> putGrowingBar(Page& page, double value, Vec2 at) {
+    auto bar = page.put(
+        make<QVLoadingBar>(QVLoadingBar::Params{
+            .initialValue = value,
+            .backgroundImage = kGeneralSheet.frame("bar_background"),
+            .fillImages = {{kGeneralSheet.frame("bar_fill"), 1, kLoadingBarAnimationScale}},
+            .foregroundImage = kGeneralSheet.frame("bar_foreground"),
+            .maxXScale = 3.82,
+            .fillAnchorX = 0,
+            .fillOffsetX = -32,
+            .fillOffsetY = 1,
+            .speed = 0.05}),
+        at.x, at.y);
+    page.put(newImage(kGeneralSheet.frame("icon_energy")), at.x - 42, at.y - 1);
+    return bar;
 }
 
 Ref<QVLoadingBar> newSlider(double value) {
@@ -48,10 +53,10 @@ Ref<LevelBar> newLevelBarAt(double percent) {
 
 void showBars(Page& page) {
     page.caption("Growing fills: 0, 40, 100, and on its way", 160, 20);
-    page.put(newGrowingBar(0), 90, 60);
-    page.put(newGrowingBar(40), 230, 60);
-    page.put(newGrowingBar(100), 90, 105);
-    page.put(newGrowingBar(0), 230, 105)->setPercent(1, true);
+    putGrowingBar(page, 0, {90, 60});
+    putGrowingBar(page, 40, {230, 60});
+    putGrowingBar(page, 100, {90, 105});
+    putGrowingBar(page, 0, {230, 105})->setPercent(1, true);
 
     page.caption("A moving fill: 0 and 75", 160, 155);
     page.put(newSlider(0), 160, 190);
