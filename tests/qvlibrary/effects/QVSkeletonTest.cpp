@@ -181,6 +181,13 @@ TEST_F(QVSkeletonTest, EventsRunEmittersUntilTheSkeletonIsRemoved) {
     EXPECT_THAT(heard, ElementsAre("step", "left/step", "end"));
 }
 
+TEST_F(QVSkeletonTest, AnEventOfAnotherCustomTypeIsAnError) {
+    const auto skeleton = shown(rig("kit/plain", R"({"say": {"events": [[0, "_txt/hello"]]}})"));
+    skeleton->setAnimationByName("say");
+    EXPECT_THAT([&] { skeleton->advance(0s); },
+                ThrowsMessage<std::exception>(HasSubstr("Unknown CustomEvent type _txt")));
+}
+
 TEST_F(QVSkeletonTest, ASoundStartedOnceWaitsForItsStop) {
     static const SoundInfo kHum{.file = "hum.ogg", .loops = -1};
     std::filesystem::copy(shippedResources() / "qvlibrary/QVAssets/Sounds/snd_generic_button.ogg",

@@ -80,7 +80,8 @@ TEST_P(ClientRigTest, MovementsKeepTheTimesOfTheWorkouts) {
     for (const std::string step : {"aerobic_up", "aerobic_down", "aerobic_left", "aerobic_right"}) {
         EXPECT_LT(duration(step + "_entrance") + duration(step + "_exit"), 0.5);
     }
-    for (const char* loss : {"jumping_lose", "weight_lifting_lose", "hulahoop_fail"}) {
+    for (const char* loss :
+         {"running_lose", "jumping_lose", "weight_lifting_lose", "hulahoop_fail"}) {
         EXPECT_LE(duration(loss), 0.7);
     }
 }

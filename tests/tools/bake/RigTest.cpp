@@ -77,5 +77,24 @@ TEST_F(RigTest, AMistakeNamesTheRigAndTheAnimation) {
         ElementsAre(AllOf(HasSubstr("bird.rig.jsonc"), HasSubstr("fly"), HasSubstr("flop"))));
 }
 
+TEST_F(RigTest, ATrimmedSheetKeepsTheWholeDrawingAsTheSizeOfItsFrames) {
+    write("shared/palette.svg", "<svg/>");
+    write("rigs/bell/bell.svg", R"(<svg viewBox="-20 -10 40 20">
+        <g id="bell"><rect x="4" y="-4" width="10" height="8"/></g></svg>)");
+    write("rigs/bell/bell.rig.jsonc", R"({"folder": "bells", "sheet": "bell", "drawings": ["."],
+        "trim": true, "skeletons": {"bell.json": {"bones": [{"name": "root"}],
+        "slots": {"all": [{"name": "bell", "bone": "root", "attachment": "bell"}]},
+        "order": ["all"], "motion": {"animations": {"ring": {"length": 1}}}}}})");
+    ASSERT_THAT(run(rigJobs(sources)).errors, IsEmpty());
+
+    EXPECT_THAT(baked("bells/Bell-sheet.json"),
+                AllOf(HasSubstr(R"("sourceX": 23)"), HasSubstr(R"("sourceWidth": 40)"),
+                      HasSubstr(R"("sourceHeight": 20)"), HasSubstr(R"("width": 12)")));
+
+    const engine::Skeleton bell(engine::readSkeleton(baked("bells/bell.json"), "bell.json", 1));
+    EXPECT_EQ(bell.slots()[0].attachment->x, 0);
+    EXPECT_EQ(bell.slots()[0].attachment->y, 0);
+}
+
 }  // namespace
 }  // namespace bake

@@ -18,12 +18,17 @@ std::string document(const Cutout& cutout, Rect view) {
         view.x, view.y, view.width, view.height, cutout.content);
 }
 
-/// What the cut-out covers, with a clear border that keeps its edge smooth when it is turned.
-Rect areaOf(const Cutout& cutout) {
+Rect viewOf(const Cutout& cutout) {
     Rect view;
     if (!(std::istringstream(cutout.viewBox) >> view.x >> view.y >> view.width >> view.height)) {
         throw std::runtime_error("the drawing needs a viewBox of whole numbers");
     }
+    return view;
+}
+
+/// What the cut-out covers, with a clear border that keeps its edge smooth when it is turned.
+Rect areaOf(const Cutout& cutout) {
+    const Rect view = viewOf(cutout);
     const Rect visible = renderSvg(document(cutout, view), 1).visibleBounds();
     if (visible.width == 0) throw std::runtime_error(cutout.id + " shows nothing");
     return {view.x + visible.x - 1, view.y + visible.y - 1, visible.width + 2, visible.height + 2};
@@ -32,8 +37,8 @@ Rect areaOf(const Cutout& cutout) {
 /// Gives each distinct cut-out a frame.
 class Cutter {
 public:
-    Cutter(std::vector<Drawing>& frames, std::string sheet)
-        : frames_(frames), sheet_(std::move(sheet)) {}
+    Cutter(std::vector<Drawing>& frames, std::string sheet, bool trim)
+        : frames_(frames), sheet_(std::move(sheet)), trim_(trim) {}
 
     Piece pieceOf(const Cutout& cutout, const std::string& skin, const Path& file) {
         if (const auto known = pieces_.find(cutout.content); known != pieces_.end()) {
@@ -43,8 +48,11 @@ public:
         std::ranges::replace(name, '.', '_');
         if (!ids_.insert(cutout.id).second) name += "_" + skin;
 
-        const Rect area = areaOf(cutout);
-        frames_.push_back({.name = name, .svg = document(cutout, area), .source = file});
+        // A trimmed frame keeps the whole drawing as its size, so its centre is the drawing's.
+        const Rect covered = areaOf(cutout);
+        const Rect area = trim_ ? viewOf(cutout) : covered;
+        frames_.push_back(
+            {.name = name, .svg = document(cutout, area), .trim = trim_, .source = file});
         return pieces_[cutout.content] = {sheet_ + "/" + name, area.x + area.width / 2.0,
                                           -(area.y + area.height / 2.0)};
     }
@@ -52,6 +60,7 @@ public:
 private:
     std::vector<Drawing>& frames_;
     std::string sheet_;
+    bool trim_;
     std::map<std::string, Piece> pieces_;  ///< By content.
     std::set<std::string> ids_;
 };
@@ -59,9 +68,9 @@ private:
 }  // namespace
 
 RigArt drawRig(const std::vector<Path>& kitFiles, const std::vector<Path>& files,
-               const Description& skins, const std::string& sheet) {
+               const Description& skins, const std::string& sheet, bool trim) {
     RigArt art;
-    Cutter cutter(art.frames, sheet);
+    Cutter cutter(art.frames, sheet, trim);
     for (const auto& [name, given] : skins.items()) {
         Scope values{.values = {{"sheet", sheet}}};
         for (const auto& [key, value] : given.items()) {

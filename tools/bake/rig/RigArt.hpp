@@ -31,8 +31,9 @@ struct RigArt {
 };
 
 /// Draws the cut-outs of `files` for each of `skins`, a record of the values that each starts the
-/// kit with. Attachments are named after `sheet`.
+/// kit with. Attachments are named after `sheet`. With `trim`, each frame is the whole drawing,
+/// trimmed in the sheet, rather than what the cut-out covers.
 RigArt drawRig(const std::vector<Path>& kitFiles, const std::vector<Path>& files,
-               const Description& skins, const std::string& sheet);
+               const Description& skins, const std::string& sheet, bool trim = false);
 
 }  // namespace bake

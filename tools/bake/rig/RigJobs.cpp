@@ -27,7 +27,8 @@ RigArt artOf(const Description& rig, const Path& folder, const Path& sharedKit) 
         }
     }
     const Description skins = rig.value("skins", Description{{"default", nullptr}});
-    return drawRig(kitFiles, drawings, included(skins, folder), rig.value("sheet", ""));
+    return drawRig(kitFiles, drawings, included(skins, folder), rig.value("sheet", ""),
+                   rig.value("trim", false));
 }
 
 void bakeRig(const Output& output, const Path& file, const Path& sharedKit) {
