@@ -45,17 +45,18 @@ bool allowsDebugNetworks() {
            !(platform().simulator && require<QVAdsConfig>().disableDummyOnSimulator);
 }
 
+/// A network that serves several types is started once for each, in this order.
 void addNetwork(const NetworkEntry& entry, bool noAds) {
     if (!noAds && entry.serves(AdType::banner)) banners().addNetwork(entry);
     if (!noAds && entry.serves(AdType::interstitial)) interstitials().addNetwork(entry);
-    if (!noAds && entry.serves(AdType::native)) nativeAds().addNetwork(entry);
     if (entry.serves(AdType::moreGames)) moreGames().addNetwork(entry);
     if (entry.serves(AdType::incentivizedInterstitial)) videos().addNetwork(entry);
+    if (!noAds && entry.serves(AdType::native)) nativeAds().addNetwork(entry);
     if (entry.type.contains("alert")) printText("alert network");
     if (entry.type.contains("sound")) printText("sound network");
 }
 
-void configureManagers(const AdsInfo& info, bool noAds) {
+void configureManagers(const AdsInfo& info, const std::function<bool()>& noAds) {
     if (info.debug && allowsDebugNetworks()) {
         printText("QVAds :: Warning ::  Using Dummy Ads !!!");
         banners().setDebugMode(true);
@@ -67,12 +68,13 @@ void configureManagers(const AdsInfo& info, bool noAds) {
     videos().setConfiguration(info.incentivizedInterstitial);
     moreGames().setConfiguration(info.moreGames);
 
+    // The credit is read again for each entry.
     for (const NetworkEntry& entry : info.networks) {
-        addNetwork(entry, noAds);
+        addNetwork(entry, noAds());
     }
     if (info.interstitialScreens) interstitials().addScreensInfo(*info.interstitialScreens);
-    if (info.nativeScreens) nativeAds().addScreensInfo(*info.nativeScreens);
     videos().setup();
+    if (info.nativeScreens) nativeAds().addScreensInfo(*info.nativeScreens);
 }
 
 }  // namespace
@@ -101,7 +103,7 @@ void QVAds::receiveDocument(const HttpResponse& response) {
     if (!response.ok() || response.text.empty()) {
         printText("QVAds :: Error ::  Download of ads information failed");
     } else if (const auto document = parseJson(response.text)) {
-        configureManagers(readAdsInfo(*document), hasNoAdsCredits());
+        configureManagers(readAdsInfo(*document), [this] { return hasNoAdsCredits(); });
     } else {
         printText("QVAds :: Error :: Ad info response contained invalid json");
     }
