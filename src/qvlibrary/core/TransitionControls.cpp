@@ -86,7 +86,7 @@ bool TransitionControls::hasTransition(std::string_view id) const {
 }
 
 std::string TransitionControls::keepTween(std::string id, const std::function<Tween()>& start) {
-    if (id.empty()) id = std::to_string(++lastTweenNumber_);
+    if (id.empty()) id = firstFreeNumber();
     const auto owner = tweenOwner_.watch(this);
     cancelTransition(id);
     if (owner.expired()) return id;
@@ -97,6 +97,12 @@ std::string TransitionControls::keepTween(std::string id, const std::function<Tw
     });
     transitions_.push_back({id, start()});
     return id;
+}
+
+std::string TransitionControls::firstFreeNumber() const {
+    for (int number = 1;; ++number) {
+        if (std::string id = std::to_string(number); !hasTransition(id)) return id;
+    }
 }
 
 Tween* TransitionControls::findTween(std::string_view id) {

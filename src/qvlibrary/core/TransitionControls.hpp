@@ -11,7 +11,8 @@ namespace qv {
 
 /// The tweens of one object, as its base class or its member. They die with it without a word, so
 /// their hooks may capture `this`. A tween started under a busy id cancels the older one; one
-/// started without an id is given a number. Each start gives the id back.
+/// started without an id is given the first number that no running tween holds. Each start gives
+/// the id back.
 class TransitionControls {
 public:
     std::string transitionTo(DisplayObject& target, TweenParams params, std::string id = {});
@@ -49,10 +50,10 @@ private:
 
     /// Frees the id, and only then starts the tween, which may read what the older one has left.
     std::string keepTween(std::string id, const std::function<Tween()>& start);
+    std::string firstFreeNumber() const;
     Tween* findTween(std::string_view id);
 
     std::vector<NamedTween> transitions_;
-    int lastTweenNumber_ = 0;
     Lifetime tweenOwner_;
 };
 

@@ -6,6 +6,7 @@
 #include "game/model/CaseManager.hpp"
 #include "game/model/CaseServices.hpp"
 #include "game/model/FirstPlays.hpp"
+#include "game/startup/GlobalContentStack.hpp"
 #include "game/startup/Launch.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/core/device/QVConfigSelectorByStore.hpp"
@@ -18,6 +19,8 @@
 
 namespace game {
 namespace {
+
+using testing::ElementsAre;
 
 class LaunchTest : public support::EngineTest {
 protected:
@@ -62,12 +65,28 @@ TEST_F(LaunchTest, RunsTheShippedBuildOrTheOneItIsHanded) {
     EXPECT_EQ(QVConfigSelectorByStore::getCurrentStore(), Store::amazon);
 }
 
-TEST_F(LaunchTest, StartsAnalyticsAndGetsTheSamplingDocument) {
+TEST_F(LaunchTest, StartsItsServicesInTheirOrder) {
     step(2);
-    EXPECT_THAT(takeCalls(),
-                testing::IsSupersetOf({"crashReports.init", "installReferrer.request",
-                                       "analytics.newTracker", "flurry.init", "tagManager.init",
-                                       "appEvents.init", "analytics.setSampleRate"}));
+    const auto calls = takeCalls();
+    EXPECT_THAT(calls, testing::IsSupersetOf({"flurry.init", "tagManager.init", "appEvents.init",
+                                              "analytics.setSampleRate"}));
+
+    // The crash reports, analytics, the data version's install hit, the adverts, then the shop.
+    const std::vector<std::string> order = {"crashReports.init",          "installReferrer.request",
+                                            "analytics.newTracker",       "analytics.sendEventHit",
+                                            "QVNPersistence.retrieveKey", "store.init"};
+    std::vector<std::ptrdiff_t> places;
+    for (const std::string& call : order) {
+        places.push_back(std::ranges::find(calls, call) - calls.begin());
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(places)) << testing::PrintToString(calls);
+    EXPECT_LT(places.back(), std::ssize(calls));
+
+    // The home screen waits behind the loading screen, above the background.
+    const QVContentStack& stack = *require<GlobalContentStack>().stack;
+    EXPECT_THAT(stack.moduleNames(), ElementsAre("ContentBackground", "QVContentLoading"));
+    wait(10s);
+    EXPECT_THAT(stack.moduleNames(), ElementsAre("ContentBackground", "ContentHome"));
 }
 
 TEST_F(LaunchTest, OnlyTheFirstLaunchIsTheInstall) {
@@ -135,7 +154,7 @@ TEST_F(LaunchTest, ASuspendOnTheLoadingScreenKeepsTheClientsReminders) {
     require<Application>().send({SystemEvent::Type::suspend});
     require<CaseServices>().remind = {};
 
-    EXPECT_THAT(reminded, testing::ElementsAre("EnergyRestoredSingle"));
+    EXPECT_THAT(reminded, ElementsAre("EnergyRestoredSingle"));
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ TEST_F(TransitionControlsTest, NumberedAndAdoptedTweensAreControlledLikeNamedOne
     wait(1s);
     EXPECT_EQ(box->position(), (Vec2{0, 10}));
     EXPECT_THAT(log, ElementsAre("cancelled"));
+
+    // Numbers whose tweens have ended are given again, the lowest first.
+    EXPECT_EQ(controls.transitionTo(*box, {.x = 20, .time = 1s}), "1");
+    EXPECT_EQ(controls.transitionTo(*box, {.y = 20, .time = 1s}, "2"), "2");
+    EXPECT_EQ(controls.transitionTo(*box, {.x = 30}), "3");
 }
 
 TEST_F(TransitionControlsTest, NoHookRunsOnceACancelHookHasDestroyedTheOwner) {
