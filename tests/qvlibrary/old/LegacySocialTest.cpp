@@ -65,6 +65,16 @@ TEST_F(LegacySocialTest, V2LogsInWithTheLeastBeforeItLogsInAsAsked) {
                             "login basic_info,publish_stream"));
     EXPECT_THAT(takeAnswers(), ElementsAre("post failed"));
     EXPECT_THAT(log->takeHits(), ElementsAre("QV-Social|Facebook|Post to Wall"));
+
+    // Logged out, even a logout logs in first; a request without an id needs no login at all.
+    v2().deleteRequest({.callback = data("nothing")});
+    v2().logout(event("logout"));
+    grant();
+    network->endSession();
+    EXPECT_THAT(network->takeCalls(),
+                ElementsAre("login basic_info", "GET me/permissions", "logout"));
+    EXPECT_THAT(takeAnswers(), ElementsAre("nothing null", testing::StartsWith("logout")));
+    EXPECT_FALSE(v2().isLoggedIn() || v2().didLogin());
 }
 
 TEST_F(LegacySocialTest, V2RunsPushedRequestsFirstAndOutlivesSilenceAndErrors) {
