@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -94,6 +95,28 @@ TEST_P(ClientRigTest, StandingFeetDoNotSlide) {
         for (double time = 0; time < duration(name); time += 0.05) {
             EXPECT_LT((place("foot1", name, time) - start).length(), 0.5) << name << " " << time;
         }
+    }
+}
+
+TEST_P(ClientRigTest, HeavyBodiesTakeShorterStepsButRideTheSamePedals) {
+    const auto strideOf = [&](const char* skin) {
+        body.setSkin(skin);
+        double least = 1e9;
+        double most = -1e9;
+        for (double time = 0; time < duration("running"); time += 0.025) {
+            least = std::min(least, place("foot1", "running", time).x);
+            most = std::max(most, place("foot1", "running", time).x);
+        }
+        return most - least;
+    };
+    EXPECT_LT(strideOf("F4M1"), strideOf("F1M1") * 0.85);
+    EXPECT_NEAR(strideOf("M3"), strideOf("F1M1"), 0.5);
+
+    for (double time = 0; time < duration("bike"); time += 0.1) {
+        body.setSkin("F1M1");
+        const engine::Vec2 thin = place("foot2", "bike", time);
+        body.setSkin("F4M1");
+        EXPECT_LT((place("foot2", "bike", time) - thin).length(), 0.5) << time;
     }
 }
 
