@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,26 @@ TEST_P(ClientRigTest, HeavyBodiesTakeShorterStepsButRideTheSamePedals) {
         const engine::Vec2 thin = place("foot2", "bike", time);
         body.setSkin("F4M1");
         EXPECT_LT((place("foot2", "bike", time) - thin).length(), 0.5) << time;
+    }
+}
+
+/// Brows, nose, facial hair, the shape of the eyes and the width of head and mouth.
+TEST_P(ClientRigTest, NoTwoLooksShareAFace) {
+    std::set<std::string> faces;
+    for (int look = 1; look <= 20; ++look) {
+        body.setToSetupPose();
+        body.data().animation("type" + std::to_string(look)).apply(body, 0);
+        std::string face;
+        for (const char* slot : {"brow1", "nose", "beard", "whiskers", "lips"}) {
+            const auto* worn = body.slots()[body.data().slotIndex(slot)].attachment;
+            face += (worn ? worn->name : "-") + " ";
+        }
+        for (const char* bone : {"eye1", "head", "mouthLine"}) {
+            const engine::BonePose& pose = body.findBone(bone)->pose;
+            face += std::to_string(pose.x) + " " + std::to_string(pose.scaleX) + " " +
+                    std::to_string(pose.scaleY) + " " + std::to_string(pose.rotation) + " ";
+        }
+        EXPECT_TRUE(faces.insert(face).second) << "type" << look << ": " << face;
     }
 }
 
