@@ -1,4 +1,5 @@
 #include "engine/base/Application.hpp"
+#include "engine/display/Stage.hpp"
 #include "engine/physics/Physics.hpp"
 #include "qvlibrary/effects/particles/QVParticles.hpp"
 #include "qvlibrary/effects/particles/QVPhysicsGroup.hpp"
@@ -33,6 +34,7 @@ protected:
 };
 
 TEST_F(QVParticlesTest, ARunEmitsAtItsRateBetweenItsDelayAndItsEnd) {
+    const int shown = require<Stage>().numChildren();
     prepare({.lifeTime = 5s}, 20, 500ms);
     particles().GetEmitter("e")->autoDestroy = true;
     particles().StartEmitter("e");
@@ -44,6 +46,7 @@ TEST_F(QVParticlesTest, ARunEmitsAtItsRateBetweenItsDelayAndItsEnd) {
     wait(5s);
     EXPECT_EQ(particles().CountParticles(), 0);
     EXPECT_EQ(particles().GetMaxParticles(), 1);
+    EXPECT_EQ(require<Stage>().numChildren(), shown);
 }
 
 TEST_F(QVParticlesTest, AParticleFliesFallsAndFadesUntilItsDeathIsReported) {
