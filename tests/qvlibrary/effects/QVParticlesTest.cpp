@@ -135,6 +135,22 @@ TEST_F(QVParticlesTest, FieldsReportCrossingsSteerAndKill) {
     EXPECT_FALSE(particle->object->isLive());
 }
 
+TEST_F(QVParticlesTest, AlikeFieldsAreToldApart) {
+    prepare({.velocityStart = 120, .lifeTime = 9s});
+    std::vector<std::string> crossings;
+    for (const char* name : {"a", "b"}) {
+        particles().CreateFXField(name, {.x = 160, .y = 200, .strength = 0, .radius = 20});
+        particles().AddFXListener(name, [&](const FXField::Crossing& event) {
+            const bool enters = event.phase == FXField::Crossing::Phase::enter;
+            crossings.push_back(event.field.name + (enters ? " enter" : " leave"));
+        });
+    }
+    shoot();
+    wait(1s);
+    // The particle was last in the later field, which alone sees it leave.
+    EXPECT_THAT(crossings, ElementsAre("a enter", "b leave"));
+}
+
 TEST_F(QVParticlesTest, APhysicsParticleIsMovedByTheSimulation) {
     require<Physics>().start();
     prepare({.velocityStart = 60,
