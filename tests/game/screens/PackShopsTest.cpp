@@ -1,4 +1,6 @@
 #include "ShopTest.hpp"
+#include "desktop/standins/ads/AdPluginStandIn.hpp"
+#include "engine/native/Plugins.hpp"
 #include "game/config/ProductNames.hpp"
 
 namespace game {
@@ -65,6 +67,44 @@ TEST_F(PackShopsTest, WatchedVideosPayOnceAndASkippedOneDoesNot) {
 
     restart();
     EXPECT_EQ(coins(), 150);
+    EXPECT_EQ(energy(), 12);
+}
+
+TEST_F(PackShopsTest, TheVideoRowWaitsInGreyUntilAVideoIsReady) {
+    const auto network = [](const char* name) -> desktop::AdPluginStandIn& {
+        return *require<Plugins>().find<desktop::AdPluginStandIn>(name);
+    };
+    for (const char* name : {"QVNMoPub", "QVNAppLovin"}) {
+        network(name).script.video = desktop::AdPluginStandIn::Load::neverAnswers;
+    }
+    // Watches the videos loaded so far, and leaves the shop open on none.
+    openCoinShop();
+    while (sees("FREE")) {
+        enter("FREE", "ContentPurchasePopup");
+        enter("OK!", "ContentSoftCurrencyShop");
+        pressBack();
+        openCoinShop();
+    }
+    const double coinsBefore = coins();
+
+    for (const char* shop : {"ContentSoftCurrencyShop", "ContentEnergyShop"}) {
+        SCOPED_TRACE(shop);
+        if (topScreen() != shop) openEnergyShop();
+        ASSERT_TRUE(sees("Waiting"));
+        tap("Waiting");
+        wait(2s);
+        EXPECT_EQ(topScreen(), shop);
+
+        network("QVNMoPub").script.video = desktop::AdPluginStandIn::Load::succeeds;
+        network("QVNMoPub").cacheIncentivizedInterstitial();
+        wait(600ms);
+        EXPECT_FALSE(sees("Waiting"));
+        network("QVNMoPub").script.video = desktop::AdPluginStandIn::Load::neverAnswers;
+        enter("FREE", "ContentPurchasePopup");
+        pressBack();
+        if (topScreen() == shop) pressBack();
+    }
+    EXPECT_EQ(coins(), coinsBefore + 150);
     EXPECT_EQ(energy(), 12);
 }
 

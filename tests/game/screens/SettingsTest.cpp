@@ -20,6 +20,17 @@ protected:
         tapAt(place.x + 70, place.y);
     }
 
+    /// The sound files played, and the reminders cancelled, since the last call.
+    std::vector<std::string> takeEffects() {
+        std::vector<std::string> effects;
+        for (const auto& entry : driver().journal()) {
+            if (entry.call == "play")
+                effects.push_back(asText(field(entry.args, "file")).value_or(""));
+            if (entry.call == "cancelNotification") effects.push_back("cancelled");
+        }
+        return effects;
+    }
+
     static std::vector<bool> switches() {
         return {require<QVAudio>().getEnableBgm(), require<QVAudio>().getEnableSfx(),
                 localNotifications().getEnableLocalNotifications()};
@@ -40,6 +51,30 @@ TEST_F(SettingsTest, EachSwitchFlipsItsOwnServiceForGood) {
     flip("icon_sound");
     flip("icon_music");
     EXPECT_THAT(switches(), ElementsAre(true, false, false));
+}
+
+TEST_F(SettingsTest, ASwitchIsHeardOnlyWithEffectsOnAndTheRemindersEndWithTheirs) {
+    using testing::Contains;
+    using testing::HasSubstr;
+    using testing::Not;
+    constexpr char kCheckbox[] = "snd_settings_check_unckeck_box.ogg";
+    openSettings();
+    takeEffects();
+    flip("icon_sound");
+    EXPECT_THAT(takeEffects(), Not(Contains(HasSubstr(kCheckbox))));
+    flip("icon_sound");
+    EXPECT_THAT(takeEffects(), Contains(HasSubstr(kCheckbox)));
+
+    flip("icon_music");
+    wait(1s);  // Music turned on again while it fades out goes on where it is.
+    EXPECT_THAT(takeEffects(), Not(Contains(HasSubstr("mus_"))));
+    flip("icon_music");
+    EXPECT_THAT(takeEffects(), Contains(HasSubstr("mus_trimtide_menu_loop.ogg")));
+
+    flip("icon_notification");
+    EXPECT_THAT(takeEffects(), Contains("cancelled"));
+    flip("icon_notification");
+    EXPECT_THAT(takeEffects(), Not(Contains("cancelled")));
 }
 
 TEST_F(SettingsTest, RestoresOnceAndOpensALegalPageAboveItself) {

@@ -8,6 +8,8 @@ namespace {
 
 class ShopLayoutTest : public ShopTest {
 protected:
+    static constexpr char kBanner[] = "Placeholder for an ad";
+
     /// Takes a screenshot, and expects the names to be on the screen and clear of the banner.
     void look(const std::string& picture, std::initializer_list<const char*> names) {
         screenshot(picture);
@@ -83,12 +85,14 @@ TEST_F(ShopLayoutTest, TheScreensUseTheRoomOfTheBannerOnceItIsGone) {
     require<PlayerLevelManager>().setLevel(9);
     enter("bt_diets_notpressed", "ContentDietManager");
     const double withBanner = waitFor("CURRENT DIET").yMin;
+    EXPECT_TRUE(sees(kBanner));
     openCoinShop();
     tapOneOf(kPackButton, 3);
     answerStore(Answer::buy);
     screenshot("bought");
     enter("OK!", "ContentDietManager");
     EXPECT_GT(waitFor("CURRENT DIET").yMin, withBanner);
+    EXPECT_FALSE(sees(kBanner));
     tap("bt_buy_notpressed");
 
     onEveryScreenSize([this](const std::string& size) {
