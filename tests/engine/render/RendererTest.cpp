@@ -192,6 +192,33 @@ TEST_F(RendererTest, BatchesBySheetAndFreesATextureWithItsLastUser) {
     EXPECT_THAT(draw(), testing::FieldsAre(0, 0, 0));
 }
 
+TEST_F(RendererTest, DrawsInterleavedTexturesInOneCallWhileTheirUnitsLast) {
+    const auto sheet = makeColorSheet();
+    const auto colorOf = [](int picture) {
+        return Color{picture / 7.0, 1 - picture / 7.0, picture % 2 == 0 ? 1.0 : 0.0};
+    };
+    std::vector<Probe> probes;
+    const auto addPicture = [&](int picture) {
+        const double top = 10.0 + 20 * picture;
+        make<Image>(sheet, "red")->setPosition(10, top);
+        const std::string file = "plain" + std::to_string(picture) + ".png";
+        writeStripes(file, {2, 2}, {colorOf(picture)});
+        make<Image>(file, Size{10, 10}, Directory::temporary)->setPosition(30, top);
+        probes.push_back({{10, top}, kRed});
+        probes.push_back({{30, top}, colorOf(picture)});
+    };
+    // With the sheet, eight textures.
+    for (int picture = 0; picture < 7; ++picture) {
+        addPicture(picture);
+    }
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 1, 14));
+    expectColors(probes);
+
+    addPicture(7);
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 2, 16));
+    expectColors(probes);
+}
+
 TEST_F(RendererTest, CapturesAWholeGroupAtTheScreensResolution) {
     box({0, 0, 320, 480}, kGreen);
     const auto group = make<Group>();
