@@ -47,7 +47,7 @@ Pixels capturePixels(const std::optional<Bounds>& pixelBox) {
 }
 
 Ref<DisplayObject> captureBounds(const Bounds& box, bool saveToAlbum) {
-    const Pixels pixels = capturePixels(toPixelBox(box));
+    Pixels pixels = capturePixels(toPixelBox(box));
     if (saveToAlbum) {
         require<Files>().write(formatDate("Capture %Y-%m-%d %H.%M.%S.png", epochSeconds()),
                                Directory::documents, encodePng(pixels));
