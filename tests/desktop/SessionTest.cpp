@@ -45,6 +45,9 @@ TEST(SessionTest, LaysTheSettingsFileOverTheShippedOneOrTouchesNothing) {
         std::ofstream(*options.settingsFile) << text;
         EXPECT_THAT([&] { Session{options}; }, isRefused);
     }
+    const Options aFolder{.dataFolder = options.dataFolder, .settingsFile = folder.path()};
+    EXPECT_THAT([&] { Session{aFolder}; },
+                ThrowsMessage<std::exception>(HasSubstr("it is a folder")));
     EXPECT_FALSE(fs::exists(*options.dataFolder));
 
     std::ofstream(*options.settingsFile) << R"({"hosts": {"amazonStore": "http://mine"}})";

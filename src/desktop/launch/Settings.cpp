@@ -17,6 +17,9 @@ Json readRecord(const std::filesystem::path& path) {
         return std::runtime_error(
             fmt::format("cannot read the settings file {}: {}", path.string(), why));
     };
+    if (std::error_code error; std::filesystem::is_directory(path, error)) {
+        throw failure("it is a folder");
+    }
     const std::ifstream file(path, std::ios::binary);
     if (!file) throw failure(std::strerror(errno));
     std::ostringstream text;

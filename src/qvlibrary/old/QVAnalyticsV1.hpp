@@ -9,10 +9,14 @@
 namespace qv::old {
 
 /// "QVAnalytics-v1": every hit is an event of the event-analytics service, named after its parts.
-/// Once it is loaded, unhandled errors are logged too.
+/// Once it is loaded, unhandled errors are logged too, and whoever finds the event service among
+/// the plug-ins finds this version's in its place.
 class QVAnalyticsV1 {
 public:
     QVAnalyticsV1();
+    ~QVAnalyticsV1();
+    QVAnalyticsV1(const QVAnalyticsV1&) = delete;
+    QVAnalyticsV1& operator=(const QVAnalyticsV1&) = delete;
 
     /// Logs "category-action-label-value", less what is absent.
     void sendEventHit(const std::string& category, const std::string& action,
@@ -28,9 +32,8 @@ public:
     void logEvent(const std::string& name, const Json& parameters = nullptr) const;
 
 private:
-    bool trySending(const std::string& name, const Json& parameters) const;
-
-    Ref<FlurryPlugin> service_;  ///< Null on a platform without it.
+    Ref<Plugin> replaced_;       ///< What the plug-ins held under the service's name.
+    Ref<FlurryPlugin> service_;  ///< This version's, over the phone's own where it has one.
     Connection errors_;
 };
 

@@ -39,6 +39,20 @@ TEST(OAuthTest, SignsTheExamplesOfRfc5849) {
               "r6/TJjbCOr97/+UU0NsvSne7s5g=");
 }
 
+TEST(OAuthTest, EscapesEveryByteOutsideTheUnreservedSet) {
+    // Worked out apart from this code: reserved marks, a percent sign and UTF-8 in the value, and a
+    // field that comes in the address's query.
+    EXPECT_EQ(oauth::signature(HttpMethod::post,
+                               "https://API.example.com:443/1.1/statuses/update.json"
+                               "?include_entities=true",
+                               signedAt("app", "1700000000", "n0nce",
+                                        {{"status", "Fit & 100% fun: ☀ (it's *great*!)"},
+                                         {"oauth_token", "ACCESS"},
+                                         {"oauth_version", "1.0"}}),
+                               "app secret", "access-secret"),
+              "CSVplVecr0FmD9CyeBjWWuTPKKU=");
+}
+
 TEST(CipherTest, OnlyTheSameKeyOpensUnchangedBytes) {
     const std::string key = secureRandomBytes(kCipherKeySize);
     std::string sealed = seal(key, "a secret");

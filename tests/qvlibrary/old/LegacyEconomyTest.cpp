@@ -144,10 +144,31 @@ TEST_F(LegacyEconomyTest, TheOldAnalyticsNameEventsAfterTheirHits) {
                             R"(analyticsError {"event":"Broken-Post"})",
                             R"(engineError {"error":"boom","stackTrace":"here"})"));
 
+    const auto found = require<Plugins>().find<FlurryPlugin>(FlurryPlugin::kName);
+    found->logEvent("Broken-Elsewhere", nullptr);
+    found->logEvent("Elsewhere", nullptr);
+    EXPECT_THAT(std::exchange(service->calls, {}),
+                ElementsAre(R"(analyticsError {"event":"Broken-Elsewhere"})", "Elsewhere"));
+
     require<ConfigQV>().debug = true;
     analytics.sendEventHit("Only", "Printed");
+    found->logEvent("Printed-Too", nullptr);
     EXPECT_THAT(service->calls, IsEmpty());
-    EXPECT_THAT(console, testing::Contains("Only-Printed"));
+    EXPECT_THAT(console, testing::IsSupersetOf({"Only-Printed", "Printed-Too"}));
+
+    require<QVRequire>().unrequire("qvlibrary.old.QVAnalytics-v1");
+    EXPECT_EQ(require<Plugins>().find<FlurryPlugin>(FlurryPlugin::kName), service);
+}
+
+TEST_F(LegacyEconomyTest, WithoutThePhonesServiceTheOldAnalyticsSendNothing) {
+    device.platformName = "WinPhone";
+    relaunch();
+    const auto service = std::make_shared<FakeEventService>();
+    require<Plugins>().add(FlurryPlugin::kName, service);
+    require<QVAnalyticsConfig>().android = "KEY";
+    load<QVAnalyticsV1>("QVAnalytics-v1").sendEventHit("Shop", "Buy");
+    require<Plugins>().find<FlurryPlugin>(FlurryPlugin::kName)->logEvent("Elsewhere", nullptr);
+    EXPECT_THAT(service->calls, IsEmpty());
 }
 
 }  // namespace

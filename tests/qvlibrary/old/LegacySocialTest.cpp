@@ -1,8 +1,11 @@
+#include "engine/base/AppSettings.hpp"
+#include "engine/net/Http.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
 #include "qvlibrary/old/LegacyServices.hpp"
 #include "qvlibrary/old/QVFBV1.hpp"
 #include "qvlibrary/old/QVFBV2.hpp"
 #include "qvlibrary/services/social/QVFBConfig.hpp"
+#include "support/Serving.hpp"
 #include "support/SocialTest.hpp"
 
 namespace qv::old {
@@ -62,6 +65,16 @@ TEST_F(LegacySocialTest, V2LogsInWithTheLeastBeforeItLogsInAsAsked) {
                             "login basic_info,publish_stream"));
     EXPECT_THAT(takeAnswers(), ElementsAre("post failed"));
     EXPECT_THAT(log->takeHits(), ElementsAre("QV-Social|Facebook|Post to Wall"));
+
+    // Logged out, even a logout logs in first; a request without an id needs no login at all.
+    v2().deleteRequest({.callback = data("nothing")});
+    v2().logout(event("logout"));
+    grant();
+    network->endSession();
+    EXPECT_THAT(network->takeCalls(),
+                ElementsAre("login basic_info", "GET me/permissions", "logout"));
+    EXPECT_THAT(takeAnswers(), ElementsAre("nothing null", testing::StartsWith("logout")));
+    EXPECT_FALSE(v2().isLoggedIn() || v2().didLogin());
 }
 
 TEST_F(LegacySocialTest, V2RunsPushedRequestsFirstAndOutlivesSilenceAndErrors) {
@@ -189,6 +202,37 @@ TEST_F(LegacySocialTest, V1PostsScoresForWhoeverIsLoggedIn) {
                                         host + "11/achievements?achievement=https%3A%2F%2Fa.example"
                                                "%2F%3Fx%3D1%26y&access_token=***",
                                         host + "33/scores?score=6&access_token=***"));
+}
+
+TEST_F(LegacySocialTest, V1TellsAnAchievementAlreadyEarnedFromOneRefused) {
+    // The graph API answers by the achievement's address.
+    httplib::Server graph;
+    graph.set_keep_alive_max_count(1);  // So that it can stop without waiting for the client.
+    graph.Post("/11/achievements",
+               [](const httplib::Request& request, httplib::Response& response) {
+                   const std::string achievement = request.get_param_value("achievement");
+                   response.status = achievement == "lost" ? 404 : 200;
+                   if (achievement == "earned") response.body = R"({"error":{"code":3501}})";
+                   if (achievement == "refused") response.body = R"({"error":{"code":100}})";
+               });
+    const support::Serving serving(graph);
+    require<AppSettings>() = AppSettings(Json{{"hosts", {{"socialGraph", serving.url("")}}}});
+    require<QVFBConfig>().appToken = "APP|SECRET";
+    logInToV1();
+    v1().getUserInfo({});
+    network->reply(R"({"id":"11"})");
+
+    const std::pair<const char*, bool> cases[] = {
+        {"new", true}, {"earned", true}, {"refused", false}, {"lost", false}};
+    for (const auto& [achievement, done] : cases) {
+        std::optional<bool> completed;
+        v1().completeAchievement(achievement, [&](bool given) { completed = given; });
+        while (!completed) {
+            step();
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_EQ(completed, done) << achievement;
+    }
 }
 
 }  // namespace
