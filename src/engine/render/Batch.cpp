@@ -33,7 +33,9 @@ Matrix matrixOf(const Transform& map) {
 
 /// Whether quads of the two can be drawn in one call, given a texture unit for each texture.
 bool drawnTogether(const Material& one, const Material& other) {
-    return (one.texture != 0) == (other.texture != 0) && one.pattern == other.pattern &&
+    const bool textures =
+        one.alone ? one.texture == other.texture : (one.texture != 0) == (other.texture != 0);
+    return textures && one.alone == other.alone && one.pattern == other.pattern &&
            one.filter == other.filter && one.blended == other.blended && one.tinted == other.tinted;
 }
 

@@ -26,6 +26,9 @@ struct Material {
     std::optional<Filter> filter;
     bool blended = true;
     bool tinted = true;
+    /// Shares its call with quads of its own texture only. On a software rasteriser every pixel
+    /// pays for the choice among textures, which a large quad had better not.
+    bool alone = false;
 
     bool operator==(const Material&) const = default;
 };

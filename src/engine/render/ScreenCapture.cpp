@@ -47,13 +47,14 @@ Pixels capturePixels(const std::optional<Bounds>& pixelBox) {
 }
 
 Ref<DisplayObject> captureBounds(const Bounds& box, bool saveToAlbum) {
-    Pixels pixels = capturePixels(toPixelBox(box));
+    const Pixels pixels = capturePixels(toPixelBox(box));
     if (saveToAlbum) {
         require<Files>().write(formatDate("Capture %Y-%m-%d %H.%M.%S.png", epochSeconds()),
                                Directory::documents, encodePng(pixels));
     }
     auto picture = make<Rect>(0, 0, box.width(), box.height());
-    picture->setFill(
+    // The texture may read its pixels again, so each read is a copy.
+    picture->setFill(  // NOLINTNEXTLINE(performance-no-automatic-move)
         ImageFill{std::make_shared<Texture>(pixels.size, [pixels] { return pixels; })});
     return picture;
 }

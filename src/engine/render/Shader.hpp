@@ -25,7 +25,7 @@ public:
     enum Attribute : GLuint { kPosition, kUv, kTint, kPicture };
 
     /// The pictures are on the first texture units, and the masks on those after the pictures.
-    static constexpr int kMostPictures = 8;
+    static constexpr int kMostPictures = 4;
 
     struct Uniforms {
         GLint projection;

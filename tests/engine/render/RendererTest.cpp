@@ -5,6 +5,7 @@
 #include "engine/display/Stage.hpp"
 #include "engine/display/Text.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/Shader.hpp"
 #include "support/EngineTest.hpp"
 #include "support/Looking.hpp"
 #include "support/Pictures.hpp"
@@ -195,7 +196,7 @@ TEST_F(RendererTest, BatchesBySheetAndFreesATextureWithItsLastUser) {
 TEST_F(RendererTest, DrawsInterleavedTexturesInOneCallWhileTheirUnitsLast) {
     const auto sheet = makeColorSheet();
     const auto colorOf = [](int picture) {
-        return Color{picture / 7.0, 1 - picture / 7.0, picture % 2 == 0 ? 1.0 : 0.0};
+        return Color{picture / 4.0, 1 - picture / 4.0, picture % 2 == 0 ? 1.0 : 0.0};
     };
     std::vector<Probe> probes;
     const auto addPicture = [&](int picture) {
@@ -207,15 +208,16 @@ TEST_F(RendererTest, DrawsInterleavedTexturesInOneCallWhileTheirUnitsLast) {
         probes.push_back({{10, top}, kRed});
         probes.push_back({{30, top}, colorOf(picture)});
     };
-    // With the sheet, eight textures.
-    for (int picture = 0; picture < 7; ++picture) {
+    // With the sheet, as many textures as one call takes.
+    constexpr int kPictures = Shader::kMostPictures - 1;
+    for (int picture = 0; picture < kPictures; ++picture) {
         addPicture(picture);
     }
-    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 1, 14));
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 1, 2 * kPictures));
     expectColors(probes);
 
-    addPicture(7);
-    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 2, 16));
+    addPicture(kPictures);
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 2, 2 * kPictures + 2));
     expectColors(probes);
 }
 
