@@ -33,9 +33,7 @@ Matrix matrixOf(const Transform& map) {
 
 /// Whether quads of the two can be drawn in one call, given a texture unit for each texture.
 bool drawnTogether(const Material& one, const Material& other) {
-    const bool textures =
-        one.alone ? one.texture == other.texture : (one.texture != 0) == (other.texture != 0);
-    return textures && one.alone == other.alone && one.pattern == other.pattern &&
+    return (one.texture != 0) == (other.texture != 0) && one.pattern == other.pattern &&
            one.filter == other.filter && one.blended == other.blended && one.tinted == other.tinted;
 }
 
@@ -76,6 +74,7 @@ void Batch::begin(const Target& target, const Color& background) {
     quads_.clear();
     material_ = {};
     pictures_.clear();
+    alone_ = false;
     drawCalls_ = 0;
     quadsDrawn_ = 0;
 
@@ -106,16 +105,19 @@ void Batch::setMaterial(const Material& material) {
     if (!drawnTogether(material, material_)) {
         flush();
         pictures_.clear();
+        alone_ = false;
     }
     material_ = material;
     if (material.texture == 0) return;
-    if (std::ranges::find(pictures_, material.texture) == pictures_.end()) {
-        if (std::cmp_equal(pictures_.size(), mostPictures_)) {
-            flush();
-        } else {
-            pictures_.push_back(material.texture);
-        }
+    const bool known = std::ranges::find(pictures_, material.texture) != pictures_.end();
+    const bool roomy = known || (!alone_ && std::cmp_less(pictures_.size(), mostPictures_));
+    const bool fitsAlone = !material.alone || pictures_.empty() || (known && pictures_.size() == 1);
+    if (!roomy || !fitsAlone) {
+        flush();
+    } else if (!known) {
+        pictures_.push_back(material.texture);
     }
+    alone_ = alone_ || material.alone;
     picture_ =
         static_cast<float>(std::ranges::find(pictures_, material.texture) - pictures_.begin());
 }
@@ -138,6 +140,7 @@ void Batch::startCall() {
     pictures_.clear();
     if (material_.texture != 0) pictures_.push_back(material_.texture);
     picture_ = 0;
+    alone_ = material_.alone;
 }
 
 void Batch::draw() {

@@ -96,6 +96,7 @@ private:
     int mostPictures_;
     std::vector<GLuint> pictures_;  ///< The textures of the quads gathered, by unit.
     float picture_ = 0;             ///< The material's unit.
+    bool alone_ = false;            ///< A quad gathered shares its call with no other texture.
     Clip clip_;
     int drawCalls_ = 0;
     int quadsDrawn_ = 0;
