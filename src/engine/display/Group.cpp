@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/display/Canvas.hpp"
+#include "engine/display/Stage.hpp"
 
 namespace engine {
 namespace {
@@ -49,6 +50,24 @@ Ref<DisplayObject> Group::detach(DisplayObject& child) {
 void Group::removeChildren() {
     while (!children_.empty()) {
         children_.back()->removeSelf();
+    }
+}
+
+void Group::removeChildrenIf(const std::function<bool(const DisplayObject&)>& removes) {
+    std::vector<Ref<DisplayObject>> removed;
+    auto kept = children_.begin();
+    for (auto& child : children_) {
+        if (!removes(*child)) {
+            *kept++ = std::move(child);
+            continue;
+        }
+        child->parent_ = nullptr;
+        removed.push_back(std::move(child));
+    }
+    children_.erase(kept, children_.end());
+    auto* stage = findModule<Stage>();
+    for (auto& child : removed) {
+        if (stage) stage->releaseLater(std::move(child));
     }
 }
 

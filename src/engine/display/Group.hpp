@@ -42,6 +42,10 @@ public:
 
     void removeChildren();
 
+    /// Removes, in one pass over the list, each child that `removes` picks, as its `removeSelf`
+    /// would. A group of thousands can thus lose many children in a frame at the cost of one.
+    void removeChildrenIf(const std::function<bool(const DisplayObject&)>& removes);
+
     /// Copy the list to walk it while children come and go.
     const std::vector<Ref<DisplayObject>>& children() const { return children_; }
     int numChildren() const { return static_cast<int>(children_.size()); }

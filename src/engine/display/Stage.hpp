@@ -39,6 +39,7 @@ public:
 
 private:
     friend class DisplayObject;
+    friend class Group;
 
     class Overlay : public Group {
     public:

@@ -67,6 +67,24 @@ TEST_F(TreeTest, RemovedObjectsAreFinalizedAtTheEndOfTheStepUnlessRescued) {
     EXPECT_THAT(require<Stage>().children(), ElementsAre());
 }
 
+TEST_F(TreeTest, ChildrenRemovedInOnePassAreReleasedLikeAnyOther) {
+    const auto group = make<Group>();
+    std::vector<Ref<Rect>> children;
+    std::vector<int> finalized;
+    for (int index = 0; index < 5; ++index) {
+        children.push_back(group->add<Rect>(index, 0, 1, 1));
+        children.back()->finalize.add([&finalized, index] { finalized.push_back(index); });
+    }
+    group->removeChildrenIf([](const DisplayObject& child) { return child.x() != 2; });
+    EXPECT_THAT(group->children(), ElementsAre(children[2]));
+    EXPECT_EQ(children[0]->parent(), nullptr);
+
+    group->insert(children[4]);
+    step();
+    EXPECT_THAT(finalized, ElementsAre(0, 1, 3));
+    EXPECT_THAT(group->children(), ElementsAre(children[2], children[4]));
+}
+
 TEST_F(TreeTest, ClearingTheStageRunsNoCallback) {
     const auto child = make<Group>()->add<Group>();
     child->finalize.add([] { ADD_FAILURE(); });

@@ -23,6 +23,7 @@ TEST_F(QVCrashlyticsTest, ReadsEachFormOfFrame) {
         {"Screens/Home:12: in function 'onTap'", {"Screens/Home", 12, "function 'onTap'"}},
         {"Home:3: in function <Home:1>", {"Home", 3, "function Home:1"}},
         {"Home:3: in function <lambda>", {"Home", 3, "function <lambda>"}},
+        {"Home:3: in function <a<:2>", {"Home", 3, "function a<:2"}},
         {"[C]: in function 'error'", {"[C]", 0, "function 'error'"}},
         {"[C]: ?", {"[C]", 0, "?"}},
         {"/Users/a/Engine/b/Engine/init:5: in f </Users/a/Engine/x:2>",

@@ -57,6 +57,19 @@ TEST_F(QVAudioTest, SequentialSetGoesRoundAndBeginsAfreshAfterAStop) {
     EXPECT_THAT(membersPlayed(tracks, 3), ElementsAre(1, 1, 1));
 }
 
+TEST_F(QVAudioTest, ChannelsBelongToTheMembersOfASetAndNotToTheSet) {
+    const SoundSet set = setOf(2, SoundSet::Mode::sequentialLoop);
+    const int channel = play(set);
+    manager().pauseSound(set);
+    manager().setSoundVolume(set, 0.25);
+    EXPECT_TRUE(service().isPlaying(channel));
+    EXPECT_EQ(service().volume(channel), 1);
+
+    manager().pauseSound(set.members[0]);
+    EXPECT_FALSE(service().isPlaying(channel));
+    EXPECT_EQ(manager().stopSound(effect), (Result{0, true}));
+}
+
 TEST_F(QVAudioTest, MinimumIntervalCountsFromTheLastPlayThatPassedIt) {
     const SoundInfo tick{.file = kPop, .minimumInterval = 100ms};
     const SoundGroup group{tick};

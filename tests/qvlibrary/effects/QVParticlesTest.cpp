@@ -1,4 +1,5 @@
 #include "engine/base/Application.hpp"
+#include "engine/display/Stage.hpp"
 #include "engine/physics/Physics.hpp"
 #include "qvlibrary/effects/particles/QVParticles.hpp"
 #include "qvlibrary/effects/particles/QVPhysicsGroup.hpp"
@@ -33,6 +34,7 @@ protected:
 };
 
 TEST_F(QVParticlesTest, ARunEmitsAtItsRateBetweenItsDelayAndItsEnd) {
+    const int shown = require<Stage>().numChildren();
     prepare({.lifeTime = 5s}, 20, 500ms);
     particles().GetEmitter("e")->autoDestroy = true;
     particles().StartEmitter("e");
@@ -44,6 +46,7 @@ TEST_F(QVParticlesTest, ARunEmitsAtItsRateBetweenItsDelayAndItsEnd) {
     wait(5s);
     EXPECT_EQ(particles().CountParticles(), 0);
     EXPECT_EQ(particles().GetMaxParticles(), 1);
+    EXPECT_EQ(require<Stage>().numChildren(), shown);
 }
 
 TEST_F(QVParticlesTest, AParticleFliesFallsAndFadesUntilItsDeathIsReported) {
@@ -130,6 +133,22 @@ TEST_F(QVParticlesTest, FieldsReportCrossingsSteerAndKill) {
     EXPECT_THAT(phases, ElementsAre(Phase::enter, Phase::leave));
     EXPECT_NEAR(particle->object->x(), 251, 2);
     EXPECT_FALSE(particle->object->isLive());
+}
+
+TEST_F(QVParticlesTest, AlikeFieldsAreToldApart) {
+    prepare({.velocityStart = 120, .lifeTime = 9s});
+    std::vector<std::string> crossings;
+    for (const char* name : {"a", "b"}) {
+        particles().CreateFXField(name, {.x = 160, .y = 200, .strength = 0, .radius = 20});
+        particles().AddFXListener(name, [&](const FXField::Crossing& event) {
+            const bool enters = event.phase == FXField::Crossing::Phase::enter;
+            crossings.push_back(event.field.name + (enters ? " enter" : " leave"));
+        });
+    }
+    shoot();
+    wait(1s);
+    // The particle was last in the later field, which alone sees it leave.
+    EXPECT_THAT(crossings, ElementsAre("a enter", "b leave"));
 }
 
 TEST_F(QVParticlesTest, APhysicsParticleIsMovedByTheSimulation) {

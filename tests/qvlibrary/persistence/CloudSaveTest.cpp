@@ -178,5 +178,20 @@ TEST_F(GameNetworkCloudSave, PeriodicCommitsResumeAtLaunchAndStopWhenTheCloudIsG
     EXPECT_FALSE(cloud.getPeriodicCommitEnabled());
 }
 
+TEST_F(GameNetworkCloudSave, SwitchingPeriodicCommitsOnAgainRestartsTheirOneTimer) {
+    auto& cloud = start();
+    takeHits();
+    cloud.setPeriodicCommitEnabled(true);
+    wait(500ms);
+    cloud.setPeriodicCommitEnabled(true);
+    EXPECT_EQ(network->saved.size(), 2);
+    wait(900ms);
+    EXPECT_EQ(network->saved.size(), 2);
+    wait(200ms);
+    EXPECT_EQ(network->saved.size(), 3);
+    EXPECT_THAT(takeHits(),
+                ElementsAre("Changed Periodic Commit true", "Changed Periodic Commit true"));
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,7 +1,10 @@
 #include "ServicesTest.hpp"
 #include "engine/display/Pixels.hpp"
 #include "engine/display/Shapes.hpp"
+#include "qvlibrary/services/windowsphone/RateWrapper.hpp"
 #include "qvlibrary/services/windowsphone/WPDisplayWrapper.hpp"
+#include "qvlibrary/services/windowsphone/WPFacebookWrapper.hpp"
+#include "qvlibrary/services/windowsphone/WPLocalNotifications.hpp"
 #include "qvlibrary/services/windowsphone/WPShareWrapper.hpp"
 #include "support/Looking.hpp"
 
@@ -30,6 +33,39 @@ TEST_F(WindowsPhoneTest, SharesWithOrWithoutAPicture) {
     EXPECT_EQ(sheets.at(0).url, "http://a");
     EXPECT_EQ(sheets.at(0).images.at(0).fileName, "photo.png");
     EXPECT_THAT(sheets.at(1).images, IsEmpty());
+}
+
+TEST_F(WindowsPhoneTest, EachServiceSendsTheHostTheFieldsItReadsAndNothingElse) {
+    takeCallsOf("");
+    WPShareWrapper::share({.message = "Words"});
+    WPLocalNotifications reminders;
+    reminders.scheduleNotification(Seconds(60), {.alert = "Back", .badge = 3, .sound = "default"});
+    reminders.scheduleNotification(Date{.year = 2030, .month = 5, .day = 2}, {.alert = "Then"});
+    reminders.cancelNotification(std::nullopt);
+    RateWrapper::rate();
+    EXPECT_THAT(
+        takeCallsOf("windowsPhoneHost"),
+        ElementsAre(R"(WP8-QVShare {"filename":"","message":"Words","url":""})",
+                    R"(WP8-scheduleNotification {"alert":"Back","secondsFromNow":60,)"
+                    R"("title":"Trim Tide Sunvale"})",
+                    AllOf(HasSubstr(R"({"alert":"Then","coordinatedUniversalTime":{"day":2,)"),
+                          Not(HasSubstr("secondsFromNow"))),
+                    "WP8-cancelNotification", "WP8-rateApp"));
+}
+
+TEST_F(WindowsPhoneTest, OnlyAnAnswerWithATokenIsALogin) {
+    WPFacebookWrapper social;
+    EXPECT_EQ(social.getCurrentAccessToken(), std::nullopt);
+
+    Json answer = {{"expirationDate", 1900000000}, {"grantedPermissions", {"email"}}};
+    const auto host = WP8Bridge::listen("WP8-WPFacebookWrapper.getCurrentAccessToken",
+                                        [&](const Json&) { return answer; });
+    EXPECT_EQ(social.getCurrentAccessToken(), std::nullopt);
+    answer["token"] = "secret";
+    const auto token = social.getCurrentAccessToken();
+    ASSERT_TRUE(token);
+    EXPECT_EQ(token->token, "secret");
+    EXPECT_THAT(token->grantedPermissions, ElementsAre("email"));
 }
 
 TEST_F(WindowsPhoneTest, SavesAnObjectsPlaceOnTheScreenAndTellsWhoeverWaits) {

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,48 @@ TEST_P(ClientRigTest, StandingFeetDoNotSlide) {
         for (double time = 0; time < duration(name); time += 0.05) {
             EXPECT_LT((place("foot1", name, time) - start).length(), 0.5) << name << " " << time;
         }
+    }
+}
+
+TEST_P(ClientRigTest, HeavyBodiesTakeShorterStepsButRideTheSamePedals) {
+    const auto strideOf = [&](const char* skin) {
+        body.setSkin(skin);
+        double least = 1e9;
+        double most = -1e9;
+        for (double time = 0; time < duration("running"); time += 0.025) {
+            least = std::min(least, place("foot1", "running", time).x);
+            most = std::max(most, place("foot1", "running", time).x);
+        }
+        return most - least;
+    };
+    EXPECT_LT(strideOf("F4M1"), strideOf("F1M1") * 0.85);
+    EXPECT_NEAR(strideOf("M3"), strideOf("F1M1"), 0.5);
+
+    for (double time = 0; time < duration("bike"); time += 0.1) {
+        body.setSkin("F1M1");
+        const engine::Vec2 thin = place("foot2", "bike", time);
+        body.setSkin("F4M1");
+        EXPECT_LT((place("foot2", "bike", time) - thin).length(), 0.5) << time;
+    }
+}
+
+/// Brows, nose, facial hair, the shape of the eyes and the width of head and mouth.
+TEST_P(ClientRigTest, NoTwoLooksShareAFace) {
+    std::set<std::string> faces;
+    for (int look = 1; look <= 20; ++look) {
+        body.setToSetupPose();
+        body.data().animation("type" + std::to_string(look)).apply(body, 0);
+        std::string face;
+        for (const char* slot : {"brow1", "nose", "beard", "whiskers", "lips"}) {
+            const auto* worn = body.slots()[body.data().slotIndex(slot)].attachment;
+            face += (worn ? worn->name : "-") + " ";
+        }
+        for (const char* bone : {"eye1", "head", "mouthLine"}) {
+            const engine::BonePose& pose = body.findBone(bone)->pose;
+            face += std::to_string(pose.x) + " " + std::to_string(pose.scaleX) + " " +
+                    std::to_string(pose.scaleY) + " " + std::to_string(pose.rotation) + " ";
+        }
+        EXPECT_TRUE(faces.insert(face).second) << "type" << look << ": " << face;
     }
 }
 

@@ -11,15 +11,23 @@ void showDPad(Page& page) {
     const auto star = page.put(newImage(kGeneralSheet.frame("icon_star")), 160, 150);
     page.put(newSamplePad(), 160, 385);
 
-    const std::map<std::string, Vec2> steps{
-        {kDPadLeft, {-10, 0}}, {kDPadUp, {0, -10}}, {kDPadRight, {10, 0}}, {kDPadDown, {0, 10}}};
+    struct Direction {
+        const char* word;
+        Vec2 step;
+    };
+    const std::map<std::string, Direction> directions{{kDPadLeft, {"Left", {-10, 0}}},
+                                                      {kDPadUp, {"Up", {0, -10}}},
+                                                      {kDPadRight, {"Right", {10, 0}}},
+                                                      {kDPadDown, {"Down", {0, 10}}}};
     const auto readout = putReadout(page, "Nothing pressed", 160, 285);
     const auto follow = [=](const DPadEvent& event) {
         if (event.phase == DPadEvent::Phase::moved) return;
         const bool pressed = event.phase == DPadEvent::Phase::pressed;
-        readout->setText(event.button + (pressed ? " pressed" : " released"));
-        const Vec2 next = star->position() + steps.at(event.button);
-        if (pressed && Bounds{40, 60, 280, 240}.contains(next)) star->setPosition(next);
+        const Direction& direction = directions.at(event.button);
+        readout->setText(std::string(direction.word) + (pressed ? " pressed" : " released"));
+        // The star keeps a margin inside the card.
+        const Vec2 next = star->position() + direction.step;
+        if (pressed && Bounds{44, 64, 276, 236}.contains(next)) star->setPosition(next);
     };
     keepListening(page, sharedBus().listen(kDPadEvent, follow));
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "gallery/Controls.hpp"
 #include "gallery/Samples.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
@@ -37,7 +39,11 @@ void showTouchAndTilt(Page& page) {
     page.keep(std::make_shared<QVTouchControl>(QVTouchControl::Params{pad.get()}))->activate();
     const auto tilt = [star](const TouchControlEvent& event) {
         if (!event.position) return;
-        star->setPosition(*event.position);
+        // A finger may go on beyond the pad, which holds it; the star stays on the pad, with a
+        // margin.
+        constexpr double kHalfStar = 24;
+        star->setPosition(std::clamp(event.position->x, 20 + kHalfStar, 300 - kHalfStar),
+                          std::clamp(event.position->y, 185 + kHalfStar, 305 - kHalfStar));
         require<Sensors>().queueReading(
             {.xGravity = (star->x() - 160) / 280, .yGravity = (245 - star->y()) / 120});
     };

@@ -1,9 +1,8 @@
 #include "engine/display/Shapes.hpp"
-#include "gallery/Page.hpp"
+#include "gallery/Controls.hpp"
 #include "qvlibrary/contents/popup/PopupStyles.hpp"
 #include "qvlibrary/widgets/bars/LabeledLifeBar.hpp"
 #include "qvlibrary/widgets/bars/QVLevelIndicator.hpp"
-#include "qvlibrary/widgets/buttons/Buttons.hpp"
 
 namespace gallery {
 namespace {
@@ -91,12 +90,8 @@ void showLifeBars(Page& page) {
         }
         stars->setLevel(life * 5 / kFullLife);
     };
-    page.put(
-        newButton({.style = shortPopupButton(), .label = "Hit", .onRelease = [=] { change(-7); }}),
-        110, 420);
-    page.put(
-        newButton({.style = shortPopupButton(), .label = "Heal", .onRelease = [=] { change(7); }}),
-        210, 420);
+    page.put(newActionButton("Hit", [=] { change(-7); }), 110, 420);
+    page.put(newActionButton("Heal", [=] { change(7); }), 210, 420);
     change(24);
     page.settleTime = 1500ms;
 }

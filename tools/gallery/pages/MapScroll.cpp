@@ -1,8 +1,6 @@
 #include "engine/input/Touches.hpp"
-#include "gallery/Page.hpp"
-#include "qvlibrary/contents/popup/PopupStyles.hpp"
+#include "gallery/Controls.hpp"
 #include "qvlibrary/style/Images.hpp"
-#include "qvlibrary/widgets/buttons/Buttons.hpp"
 #include "qvlibrary/widgets/mapscroll/QVMapScroll.hpp"
 
 namespace gallery {
@@ -51,9 +49,7 @@ void showMapScroll(Page& page) {
     }
 
     const auto zoomButton = [&scroll](const char* label, double factor) {
-        return newButton({.style = shortPopupButton(),
-                          .label = label,
-                          .onRelease = [&scroll, factor] { scroll.zoom(factor); }});
+        return newActionButton(label, [&scroll, factor] { scroll.zoom(factor); });
     };
     page.put(zoomButton("Out", 0.8), 110, 440);
     page.put(zoomButton("In", 1.25), 210, 440);

@@ -43,9 +43,11 @@ std::optional<Halves> splitLineNumber(std::string_view text) {
 std::string withoutBrackets(std::string_view location) {
     if (location.ends_with('>')) {
         const auto inner = location.substr(0, location.size() - 1);
-        const auto bracket = inner.rfind('<');
-        if (bracket != kNone && splitLineNumber(inner.substr(bracket + 1))) {
-            return std::string(inner).erase(bracket, 1);
+        for (auto bracket = inner.rfind('<'); bracket != kNone;
+             bracket = bracket == 0 ? kNone : inner.rfind('<', bracket - 1)) {
+            if (splitLineNumber(inner.substr(bracket + 1))) {
+                return std::string(inner).erase(bracket, 1);
+            }
         }
     }
     return std::string(location);

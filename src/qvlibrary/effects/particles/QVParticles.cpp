@@ -1,5 +1,8 @@
 #include "qvlibrary/effects/particles/QVParticles.hpp"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "engine/base/Application.hpp"
 #include "engine/base/Guarded.hpp"
 #include "engine/time/Clocks.hpp"
@@ -77,8 +80,9 @@ void QVParticles::stepParticles(const ParticleTime& time) {
 
         if (!hasReached(time.now, particle->killTime) || GetParticle(index) != particle) continue;
         if (particle->reportsDeath) particleKilled.emit({*particle, index});
-        DeleteParticle(index);
+        emptySlot(index);
     }
+    removeLeaving();
 }
 
 void QVParticles::StartAutoUpdate() {
@@ -104,20 +108,44 @@ Ref<Particle> QVParticles::GetParticle(int index) const {
 }
 
 void QVParticles::DeleteParticle(int index) {
+    emptySlot(index);
+    removeLeaving();
+}
+
+void QVParticles::emptySlot(int index) {
     const auto particle = GetParticle(index);
     if (!particle) return;
     particles_[index - 1] = nullptr;
     firstEmpty_ = std::min<std::size_t>(firstEmpty_, index - 1);
-    particle->object->removeSelf();
+    leaving_.push_back(particle->object);
+}
+
+void QVParticles::removeLeaving() {
+    auto leaving = std::exchange(leaving_, {});
+    if (leaving.size() == 1) return leaving.front()->removeSelf();
+    // One pass over each parent, so that a wave of deaths costs no more than the list it leaves.
+    std::unordered_set<const DisplayObject*> gone;
+    std::vector<Group*> parents;
+    for (const auto& object : leaving) {
+        gone.insert(object.get());
+        Group* parent = object->parent();
+        if (parent && std::ranges::find(parents, parent) == parents.end())
+            parents.push_back(parent);
+    }
+    for (Group* parent : parents) {
+        parent->removeChildrenIf(
+            [&gone](const DisplayObject& child) { return gone.contains(&child); });
+    }
 }
 
 void QVParticles::ClearParticles(std::optional<Name> emitterName) {
     for (int index = GetMaxParticles(); index >= 1; --index) {
         const auto particle = GetParticle(index);
         if (particle && (!emitterName || particle->emitterName == *emitterName)) {
-            DeleteParticle(index);
+            emptySlot(index);
         }
     }
+    removeLeaving();
     if (!emitterName) particles_.clear();
     notice("--> Particles.ClearParticles()");
 }

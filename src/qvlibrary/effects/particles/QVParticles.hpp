@@ -161,12 +161,16 @@ private:
     void emitFrom(ParticleEmitter& emitter, const ParticleTime& time);
     void store(Ref<Particle> particle);
     void stepParticles(const ParticleTime& time);
+    /// Empties the slot; the display object goes with the next `removeLeaving`.
+    void emptySlot(int index);
+    void removeLeaving();
 
     NamedList<ParticleEmitter> emitters_;
     NamedList<ParticleType> types_;
     NamedList<FXField> fields_;
     std::vector<Ref<Particle>> particles_;
-    std::size_t firstEmpty_ = 0;  ///< No slot before this one is empty.
+    std::vector<Ref<DisplayObject>> leaving_;  ///< Of particles that have died in this update.
+    std::size_t firstEmpty_ = 0;               ///< No slot before this one is empty.
     int particlesRendered_ = 0;
     int lastFieldID_ = 0;
 
