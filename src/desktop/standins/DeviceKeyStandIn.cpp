@@ -9,7 +9,7 @@ namespace desktop {
 
 std::optional<std::string> DeviceKeyStandIn::key() {
     constexpr CacheFile kFile{"Keychain/DeviceKey"};
-    if (const auto kept = kFile.read(); kept && kept->size() == kCipherKeySize) return kept;
+    if (auto kept = kFile.read(); kept && kept->size() == kCipherKeySize) return kept;
 
     const auto folder = require<Files>().path(kFile.name, Directory::caches).parent_path();
     std::error_code error;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -64,7 +65,7 @@ private:
 
     void setHeaders(const HttpRequest& request) {
         for (const auto& [name, value] : request.headers) {
-            headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+            headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
         }
         set(CURLOPT_HTTPHEADER, headers_);
     }

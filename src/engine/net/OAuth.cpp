@@ -33,7 +33,7 @@ std::string normalised(QueryFields fields) {
     std::ranges::sort(fields);
     std::vector<std::string> pairs;
     for (const auto& [name, value] : fields) {
-        pairs.push_back(name + "=" + value);
+        pairs.push_back(fmt::format("{}={}", name, value));
     }
     return fmt::to_string(fmt::join(pairs, "&"));
 }

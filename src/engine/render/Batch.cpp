@@ -1,5 +1,8 @@
 #include "engine/render/Batch.hpp"
 
+#include <bit>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -28,6 +31,25 @@ Matrix matrixOf(const Transform& map) {
     return matrix;
 }
 
+/// Whether quads of the two can be drawn in one call, given a texture unit for each texture.
+bool drawnTogether(const Material& one, const Material& other) {
+    return (one.texture != 0) == (other.texture != 0) && one.pattern == other.pattern &&
+           one.filter == other.filter && one.blended == other.blended && one.tinted == other.tinted;
+}
+
+/// Programs are made for a few counts of pictures only, each of them enough for those below it.
+int programPicturesFor(std::size_t pictures) {
+    return static_cast<int>(std::bit_ceil(std::max<std::size_t>(pictures, 1)));
+}
+
+/// The units left beside the masks', as many as a program is made for.
+int mostPicturesOnThisDevice() {
+    GLint units = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
+    const auto free = static_cast<unsigned>(std::max(units - Clip::kMostMasks, 1));
+    return std::min(static_cast<int>(std::bit_floor(free)), Shader::kMostPictures);
+}
+
 void setVector(GLint uniform, double x, double y, double z, double w) {
     glUniform4f(uniform, static_cast<float>(x), static_cast<float>(y), static_cast<float>(z),
                 static_cast<float>(w));
@@ -35,8 +57,9 @@ void setVector(GLint uniform, double x, double y, double z, double w) {
 
 }  // namespace
 
-Batch::Batch() {
+Batch::Batch() : mostPictures_(mostPicturesOnThisDevice()) {
     quads_.reserve(kMostQuads);
+    pictures_.reserve(mostPictures_);
     for (std::size_t quad = 0; quad < kMostQuads; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) {
             indexes_.push_back(static_cast<GLushort>(quad * 4 + corner));
@@ -49,6 +72,9 @@ void Batch::begin(const Target& target, const Color& background) {
     clip_ = {.scissor = {0, 0, static_cast<double>(target.size.width),
                          static_cast<double>(target.size.height)}};
     quads_.clear();
+    material_ = {};
+    pictures_.clear();
+    alone_ = false;
     drawCalls_ = 0;
     quadsDrawn_ = 0;
 
@@ -63,7 +89,8 @@ void Batch::begin(const Target& target, const Color& background) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    for (const GLuint attribute : {Shader::kPosition, Shader::kUv, Shader::kTint}) {
+    for (const GLuint attribute :
+         {Shader::kPosition, Shader::kUv, Shader::kTint, Shader::kPicture}) {
         glEnableVertexAttribArray(attribute);
     }
 }
@@ -75,24 +102,56 @@ void Batch::setClip(const Clip& clip) {
 }
 
 void Batch::setMaterial(const Material& material) {
-    if (material == material_) return;
-    flush();
+    if (!drawnTogether(material, material_)) {
+        flush();
+        pictures_.clear();
+        alone_ = false;
+    }
     material_ = material;
+    if (material.texture == 0) return;
+    const bool known = std::ranges::find(pictures_, material.texture) != pictures_.end();
+    const bool roomy = known || (!alone_ && std::cmp_less(pictures_.size(), mostPictures_));
+    const bool fitsAlone = !material.alone || pictures_.empty() || (known && pictures_.size() == 1);
+    if (!roomy || !fitsAlone) {
+        flush();
+    } else if (!known) {
+        pictures_.push_back(material.texture);
+    }
+    alone_ = alone_ || material.alone;
+    picture_ =
+        static_cast<float>(std::ranges::find(pictures_, material.texture) - pictures_.begin());
 }
 
-void Batch::add(const Quad& quad) {
+void Batch::add(Quad quad) {
     if (quads_.size() == kMostQuads) flush();
+    for (Corner& corner : quad) {
+        corner.picture = picture_;
+    }
     quads_.push_back(quad);
 }
 
 void Batch::flush() {
-    if (quads_.empty()) return;
+    if (!quads_.empty()) draw();
+    startCall();
+}
+
+void Batch::startCall() {
+    // The material goes on with the next quads, on the first unit.
+    pictures_.clear();
+    if (material_.texture != 0) pictures_.push_back(material_.texture);
+    picture_ = 0;
+    alone_ = material_.alone;
+}
+
+void Batch::draw() {
     const Shader::Features features{.textured = material_.texture != 0,
                                     .tinted = material_.tinted,
                                     .patterned = material_.pattern.has_value(),
                                     .filtered = material_.filter.has_value(),
-                                    .masks = clip_.maskCount};
-    const auto& uniforms = shaders_.try_emplace(features, features).first->second.use();
+                                    .masks = clip_.maskCount,
+                                    .pictures = programPicturesFor(pictures_.size())};
+    const auto& uniforms =
+        shaders_.try_emplace(features, features, mostPictures_).first->second.use();
     applyClip(uniforms);
     applyMaterial(uniforms);
 
@@ -100,6 +159,7 @@ void Batch::flush() {
     glVertexAttribPointer(Shader::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), &first.x);
     glVertexAttribPointer(Shader::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), &first.u);
     glVertexAttribPointer(Shader::kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner), &first.tint);
+    glVertexAttribPointer(Shader::kPicture, 1, GL_FLOAT, GL_FALSE, sizeof(Corner), &first.picture);
     const auto count = static_cast<GLsizei>(quads_.size());
     glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, indexes_.data());
 
@@ -109,8 +169,10 @@ void Batch::flush() {
 }
 
 void Batch::applyMaterial(const Shader::Uniforms& uniforms) const {
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, material_.texture);
+    for (std::size_t unit = pictures_.size(); unit-- > 0;) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, pictures_[unit]);
+    }
     if (material_.blended) {
         glEnable(GL_BLEND);
     } else {
@@ -145,7 +207,7 @@ void Batch::applyClip(const Shader::Uniforms& uniforms) const {
     if (clip_.maskCount == 0) return;
     std::array<Matrix, Clip::kMostMasks> toMask;
     for (int i = 0; i < clip_.maskCount; ++i) {
-        glActiveTexture(GL_TEXTURE0 + Shader::kFirstMaskUnit + i);
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(mostPictures_ + i));
         glBindTexture(GL_TEXTURE_2D, clip_.masks[i].texture);
         toMask[i] = matrixOf(clip_.masks[i].fromPixels);
     }

@@ -18,13 +18,17 @@ struct Target {
     PixelSize size;
 };
 
-/// What quads must have in common to be drawn in one call.
+/// What quads draw with. Those that differ in their textures alone share a call while it has a
+/// texture unit free.
 struct Material {
     GLuint texture = 0;
     std::optional<Pattern> pattern;
     std::optional<Filter> filter;
     bool blended = true;
     bool tinted = true;
+    /// Shares its call with quads of its own texture only. On a software rasteriser every pixel
+    /// pays for the choice among textures, which a large quad had better not.
+    bool alone = false;
 
     bool operator==(const Material&) const = default;
 };
@@ -48,7 +52,8 @@ struct Clip {
     bool operator==(const Clip&) const = default;
 };
 
-/// Gathers quads, and hands them to OpenGL when the material or the clip changes.
+/// Gathers quads, and hands them to OpenGL when the clip or the material's state changes, or when
+/// the quads' textures need more units than there are.
 class Batch {
 public:
     struct Corner {
@@ -57,6 +62,7 @@ public:
         float u;
         float v;
         std::array<std::uint8_t, 4> tint;  ///< Premultiplied.
+        float picture = 0;                 ///< The texture's unit, which `add` sets.
     };
 
     using Quad = std::array<Corner, 4>;
@@ -69,7 +75,7 @@ public:
     const Clip& clip() const { return clip_; }
     void setClip(const Clip& clip);
     void setMaterial(const Material& material);
-    void add(const Quad& quad);
+    void add(Quad quad);
     void flush();
 
     /// Since `begin`.
@@ -77,6 +83,8 @@ public:
     int quads() const { return quadsDrawn_; }
 
 private:
+    void draw();
+    void startCall();
     void applyMaterial(const Shader::Uniforms& uniforms) const;
     void applyClip(const Shader::Uniforms& uniforms) const;
 
@@ -85,6 +93,10 @@ private:
     std::vector<GLushort> indexes_;
     Target target_;
     Material material_;
+    int mostPictures_;
+    std::vector<GLuint> pictures_;  ///< The textures of the quads gathered, by unit.
+    float picture_ = 0;             ///< The material's unit.
+    bool alone_ = false;            ///< A quad gathered shares its call with no other texture.
     Clip clip_;
     int drawCalls_ = 0;
     int quadsDrawn_ = 0;

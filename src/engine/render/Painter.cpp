@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-/// From this many pixels on, leaving out the blending saves more than another draw call costs.
+/// From this many pixels on, leaving out the blending, or the choice among textures, saves more
+/// than another draw call costs.
 constexpr double kLargeArea = 128 * 128;
 
 constexpr std::array<std::uint8_t, 4> kPlainTint{255, 255, 255, 255};
@@ -84,6 +85,7 @@ void Painter::quad(const Texture& texture, const Bounds& uv, const Bounds& box, 
     const GpuTexture& uploaded = textures_.of(texture);
     const auto bytes = tintOf(tint);
     Material material = materialOf(uploaded.name());
+    material.alone = large(seen);
     if (uploaded.opaque() && bytes[3] == 255 && worthDrawingOpaque(seen)) {
         material.blended = false;
         material.tinted = bytes != kPlainTint;
@@ -103,6 +105,7 @@ void Painter::mesh(std::span<const Vertex> corners, const Pattern* pattern) {
     const GpuTexture* uploaded = pattern ? &textures_.of(*pattern->texture) : nullptr;
     Material material = materialOf(uploaded ? uploaded->name() : 0);
     if (pattern) material.pattern = *pattern;
+    material.alone = large(seen);
     const auto solid = [this](const Vertex& corner) { return tintOf(corner.color)[3] == 255; };
     material.blended = !((!uploaded || uploaded->opaque()) && worthDrawingOpaque(seen) &&
                          std::ranges::all_of(corners, solid));
@@ -130,7 +133,11 @@ Material Painter::materialOf(GLuint texture) const {
 }
 
 bool Painter::worthDrawingOpaque(const Bounds& pixels) const {
-    return batch_.clip().maskCount == 0 && pixels.width() * pixels.height() >= kLargeArea;
+    return batch_.clip().maskCount == 0 && large(pixels);
+}
+
+bool Painter::large(const Bounds& pixels) {
+    return pixels.width() * pixels.height() >= kLargeArea;
 }
 
 }  // namespace engine

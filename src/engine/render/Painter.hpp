@@ -33,6 +33,7 @@ private:
     std::array<std::uint8_t, 4> tintOf(const Color& color) const;
     Material materialOf(GLuint texture) const;
     bool worthDrawingOpaque(const Bounds& pixels) const;
+    static bool large(const Bounds& pixels);
 
     Batch& batch_;
     GpuTextures& textures_;

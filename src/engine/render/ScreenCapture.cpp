@@ -53,7 +53,8 @@ Ref<DisplayObject> captureBounds(const Bounds& box, bool saveToAlbum) {
                                Directory::documents, encodePng(pixels));
     }
     auto picture = make<Rect>(0, 0, box.width(), box.height());
-    picture->setFill(
+    // The texture may read its pixels again, so each read is a copy.
+    picture->setFill(  // NOLINTNEXTLINE(performance-no-automatic-move)
         ImageFill{std::make_shared<Texture>(pixels.size, [pixels] { return pixels; })});
     return picture;
 }

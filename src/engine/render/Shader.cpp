@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -13,9 +14,11 @@ constexpr const char* kVertexSource = R"(
 attribute vec2 position;
 attribute vec2 uv;
 attribute vec4 tint;
+attribute float picture;
 uniform vec4 projection;
 varying vec2 vUv;
 varying vec4 vTint;
+varying float vPicture;
 #if MASKS > 0
 uniform mat3 toMask[MASKS];
 varying vec2 vMask[MASKS];
@@ -25,13 +28,14 @@ void main() {
     gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
     vUv = uv;
     vTint = tint;
+    vPicture = picture;
 #if MASKS > 0
     for (int i = 0; i < MASKS; ++i) vMask[i] = (toMask[i] * vec3(position, 1.0)).xy;
 #endif
 }
 )";
 
-constexpr const char* kFragmentSource = R"(
+constexpr const char* kFragmentHead = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
@@ -39,7 +43,11 @@ precision mediump float;
 #endif
 varying vec2 vUv;
 varying vec4 vTint;
-uniform sampler2D picture;
+varying float vPicture;
+uniform sampler2D pictures[PICTURES];
+)";
+
+constexpr const char* kFragmentSource = R"(
 uniform vec4 tile;  // The corner and the size.
 uniform vec4 wrap;  // For each axis, whether it is mirrored; then whether it is clamped.
 uniform mat3 colorMatrix;
@@ -52,9 +60,9 @@ void main() {
 #if PATTERNED
     vec2 inTile = mix(fract(vUv), 1.0 - abs(mod(vUv, 2.0) - 1.0), wrap.xy);
     inTile = mix(inTile, clamp(vUv, 0.0, 1.0), wrap.zw);
-    vec4 color = texture2D(picture, tile.xy + inTile * tile.zw);
+    vec4 color = picked(tile.xy + inTile * tile.zw);
 #elif TEXTURED
-    vec4 color = texture2D(picture, vUv);
+    vec4 color = picked(vUv);
 #else
     vec4 color = vec4(1.0);
 #endif
@@ -74,10 +82,19 @@ void main() {
 }
 )";
 
-void attach(GLuint program, GLenum stage, const std::string& defines, const char* source) {
+/// A sampler of an array is chosen by a constant, so the corner's picture picks one in a chain.
+std::string pickerOf(int pictures) {
+    std::string picker = "vec4 picked(vec2 at) {\n";
+    for (int i = 0; i + 1 < pictures; ++i) {
+        picker +=
+            fmt::format("    if (vPicture < {}.5) return texture2D(pictures[{}], at);\n", i, i);
+    }
+    return picker + fmt::format("    return texture2D(pictures[{}], at);\n}}\n", pictures - 1);
+}
+
+void attach(GLuint program, GLenum stage, const std::vector<const char*>& parts) {
     const GLuint shader = glCreateShader(stage);
-    const std::array parts{defines.c_str(), source};
-    glShaderSource(shader, parts.size(), parts.data(), nullptr);
+    glShaderSource(shader, static_cast<GLsizei>(parts.size()), parts.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
@@ -86,14 +103,18 @@ void attach(GLuint program, GLenum stage, const std::string& defines, const char
 GLuint link(const Shader::Features& features) {
     const std::string defines = fmt::format(
         "#define TEXTURED {:d}\n#define TINTED {:d}\n#define PATTERNED {:d}\n"
-        "#define FILTERED {:d}\n#define MASKS {}\n",
-        features.textured, features.tinted, features.patterned, features.filtered, features.masks);
+        "#define FILTERED {:d}\n#define MASKS {}\n#define PICTURES {}\n",
+        features.textured, features.tinted, features.patterned, features.filtered, features.masks,
+        features.pictures);
+    const std::string picker = pickerOf(features.pictures);
     const GLuint program = glCreateProgram();
-    attach(program, GL_VERTEX_SHADER, defines, kVertexSource);
-    attach(program, GL_FRAGMENT_SHADER, defines, kFragmentSource);
+    attach(program, GL_VERTEX_SHADER, {defines.c_str(), kVertexSource});
+    attach(program, GL_FRAGMENT_SHADER,
+           {defines.c_str(), kFragmentHead, picker.c_str(), kFragmentSource});
     glBindAttribLocation(program, Shader::kPosition, "position");
     glBindAttribLocation(program, Shader::kUv, "uv");
     glBindAttribLocation(program, Shader::kTint, "tint");
+    glBindAttribLocation(program, Shader::kPicture, "picture");
     glLinkProgram(program);
 
     GLint linked = GL_FALSE;
@@ -107,13 +128,16 @@ GLuint link(const Shader::Features& features) {
 
 }  // namespace
 
-Shader::Shader(const Features& features) : program_(link(features)) {
+Shader::Shader(const Features& features, int firstMaskUnit) : program_(link(features)) {
     const auto find = [this](const char* name) { return glGetUniformLocation(program_, name); };
     uniforms_ = {find("projection"), find("tile"), find("wrap"), find("colorMatrix"),
                  find("toMask")};
     glUseProgram(program_);
+    for (int i = 0; i < features.pictures; ++i) {
+        glUniform1i(find(fmt::format("pictures[{}]", i).c_str()), i);
+    }
     for (int i = 0; i < features.masks; ++i) {
-        glUniform1i(find(fmt::format("masks[{}]", i).c_str()), kFirstMaskUnit + i);
+        glUniform1i(find(fmt::format("masks[{}]", i).c_str()), firstMaskUnit + i);
     }
 }
 

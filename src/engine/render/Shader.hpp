@@ -16,14 +16,16 @@ public:
         bool patterned = false;
         bool filtered = false;
         int masks = 0;
+        int pictures = 1;  ///< Textures that one call chooses among, each on a unit of its own.
 
-        auto operator<=>(const Features&) const = default;
+        auto operator<=>(const Features&) const =
+            default;  // NOLINT(modernize-use-nullptr): a false alarm
     };
 
-    enum Attribute : GLuint { kPosition, kUv, kTint };
+    enum Attribute : GLuint { kPosition, kUv, kTint, kPicture };
 
-    /// The picture is on texture unit 0, and the masks on the units after it.
-    static constexpr int kFirstMaskUnit = 1;
+    /// The pictures are on the first texture units, and the masks on those after the pictures.
+    static constexpr int kMostPictures = 4;
 
     struct Uniforms {
         GLint projection;
@@ -33,7 +35,7 @@ public:
         GLint toMask;
     };
 
-    explicit Shader(const Features& features);
+    Shader(const Features& features, int firstMaskUnit);
     ~Shader() { glDeleteProgram(program_); }
     Shader(const Shader&) = delete;
     Shader& operator=(const Shader&) = delete;

@@ -60,7 +60,8 @@ public:
     const SoundSet* set() const { return set_; }
 
     explicit operator bool() const { return record_ || set_; }
-    auto operator<=>(const SoundRef&) const = default;
+    auto operator<=>(const SoundRef&) const =
+        default;  // NOLINT(modernize-use-nullptr): a false alarm
 
 private:
     const SoundInfo* record_ = nullptr;

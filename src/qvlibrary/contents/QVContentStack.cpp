@@ -114,7 +114,7 @@ Ref<QVContent> QVContentStack::popContentAtIndex(int index) {
         return nullptr;
     }
     const int place = resolveIndex(index);
-    const auto content = contentAt(place);
+    auto content = contentAt(place);
     ensure(content,
            "WARNING : QVContentStack : popContentAtIndex : there is no content at index {} .",
            place);
@@ -134,7 +134,7 @@ void QVContentStack::popAllContents() {
 }
 
 Ref<QVContent> QVContentStack::popOrStopContent(QVContent& content) {
-    const auto closing = refTo(content);
+    auto closing = refTo(content);
     if (closing == peekContent()) return popContent();
     setWillPopContent(content);
     stopContent(content);

@@ -42,7 +42,9 @@ Ref<DisplayObject> SkeletonDisplay::imageOf(std::string_view slotName) const {
 }
 
 void SkeletonDisplay::setFillColor(const Color& color) {
-    DisplayObject::setFillColor(color);
+    // Not the group's, which tints every child alike: each image is tinted at the next update, by
+    // this colour and its slot's.
+    DisplayObject::setFillColor(color);  // NOLINT(bugprone-parent-virtual-call)
     skeleton_.color = color;
 }
 

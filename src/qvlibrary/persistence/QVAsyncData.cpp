@@ -18,7 +18,8 @@ Json QVAsyncData::peekDataFile(const std::optional<std::string>& key, const std:
 
 void QVAsyncData::writeLocalData(const std::string& key, Json value) {
     if (const Json& stored = getLocalData(key); !stored.is_structured() && stored == value) return;
-    const std::string changed = key;  // `key` may lie within the value that is replaced.
+    // `key` may lie within the value that is replaced.
+    const std::string changed = key;  // NOLINT(performance-unnecessary-copy-initialization)
     if (value.is_null()) {
         data_.erase(changed);
     } else {

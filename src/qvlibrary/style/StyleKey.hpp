@@ -16,7 +16,8 @@ public:
     /// As messages print it: a text in double quotes, anything else plain.
     const std::string& text() const { return text_; }
 
-    auto operator<=>(const StyleKey&) const = default;
+    auto operator<=>(const StyleKey&) const =
+        default;  // NOLINT(modernize-use-nullptr): a false alarm
 
 private:
     std::string text_;

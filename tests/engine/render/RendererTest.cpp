@@ -5,6 +5,7 @@
 #include "engine/display/Stage.hpp"
 #include "engine/display/Text.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/Shader.hpp"
 #include "support/EngineTest.hpp"
 #include "support/Looking.hpp"
 #include "support/Pictures.hpp"
@@ -190,6 +191,34 @@ TEST_F(RendererTest, BatchesBySheetAndFreesATextureWithItsLastUser) {
     removeAndReset(group);
     step();
     EXPECT_THAT(draw(), testing::FieldsAre(0, 0, 0));
+}
+
+TEST_F(RendererTest, DrawsInterleavedTexturesInOneCallWhileTheirUnitsLast) {
+    const auto sheet = makeColorSheet();
+    const auto colorOf = [](int picture) {
+        return Color{picture / 4.0, 1 - picture / 4.0, picture % 2 == 0 ? 1.0 : 0.0};
+    };
+    std::vector<Probe> probes;
+    const auto addPicture = [&](int picture) {
+        const double top = 10.0 + 20 * picture;
+        make<Image>(sheet, "red")->setPosition(10, top);
+        const std::string file = "plain" + std::to_string(picture) + ".png";
+        writeStripes(file, {2, 2}, {colorOf(picture)});
+        make<Image>(file, Size{10, 10}, Directory::temporary)->setPosition(30, top);
+        probes.push_back({{10, top}, kRed});
+        probes.push_back({{30, top}, colorOf(picture)});
+    };
+    // With the sheet, as many textures as one call takes.
+    constexpr int kPictures = Shader::kMostPictures - 1;
+    for (int picture = 0; picture < kPictures; ++picture) {
+        addPicture(picture);
+    }
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 1, 2 * kPictures));
+    expectColors(probes);
+
+    addPicture(kPictures);
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 2, 2 * kPictures + 2));
+    expectColors(probes);
 }
 
 TEST_F(RendererTest, CapturesAWholeGroupAtTheScreensResolution) {

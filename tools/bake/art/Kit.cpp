@@ -13,7 +13,7 @@ std::vector<std::string> frameNames(const XmlNode& root, const std::string& stem
     std::vector<std::string> names;
     if (const auto states = root.attribute("states")) {
         for (const std::string& state : splitList(*states)) {
-            names.push_back(stem + "_" + state);
+            names.push_back(fmt::format("{}_{}", stem, state));
         }
     } else if (const auto last = root.attribute("numbered")) {
         for (int number = 1; number <= toNumber(*last); ++number) {

@@ -15,7 +15,8 @@ struct KeyEvent {
     int velocity = 0;  ///< 0 lets the key go, and so sorts before a new stroke.
     int key = 0;
 
-    auto operator<=>(const KeyEvent&) const = default;
+    auto operator<=>(const KeyEvent&) const =
+        default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 }  // namespace

@@ -22,6 +22,16 @@ void firstLaunch(benchmark::State& state) {
     }
 }
 
+/// A launch and the first frame that it draws, which the bare scene's first frame stands beside.
+void firstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        const TemporaryFolder folder;
+        Driver driver = launchOn(folder);
+        driver.step();
+        require<Renderer>().drawOffscreen();
+    }
+}
+
 /// A step and a frame of the screen on which the game opens.
 void firstScreen(benchmark::State& state) {
     const TemporaryFolder folder;
@@ -37,6 +47,7 @@ void firstScreen(benchmark::State& state) {
 }
 
 BENCHMARK(firstLaunch)->Name("Game/firstLaunch")->Apply(inRealMillis);
+BENCHMARK(firstFrame)->Name("Game/firstFrame")->Apply(inRealMillis);
 BENCHMARK(firstScreen)->Name("Game/firstScreen")->Apply(inRealMillis);
 
 }  // namespace

@@ -21,6 +21,14 @@ void bareGl(benchmark::State& state) {
     }
 }
 
+/// From nothing to a finished frame: the context, the textures, the program and the drawing.
+void bareFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        BareScene bare;
+        bare.draw(1);
+    }
+}
+
 void throughEngine(benchmark::State& state) {
     const desktop::TemporaryFolder folder;
     Runtime runtime;
@@ -52,6 +60,7 @@ void throughEngine(benchmark::State& state) {
 }
 
 BENCHMARK(bareGl)->Name("Sprites/bareGl")->Apply(inRealMillis);
+BENCHMARK(bareFirstFrame)->Name("Sprites/bareFirstFrame")->Apply(inRealMillis);
 BENCHMARK(throughEngine)->Name("Sprites/engine")->Apply(inRealMillis);
 
 }  // namespace

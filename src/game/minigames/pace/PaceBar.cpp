@@ -28,6 +28,7 @@ PaceBar::PaceBar(const SpriteSheet& sheet, double zoneHeight) {
         QVLoadingBar::Params{.maxValue = kFull,
                              .x = centerX(),
                              .y = screenTop() + 0.18 * screenHeight(),
+                             // NOLINTNEXTLINE(performance-no-automatic-move): built more than once
                              .backgroundImage = ImageStyle{.builder = [layers] { return layers; }},
                              .fillImages = {{.image = sheet.frame("slider")}},
                              .fillInsetLeft = 110,

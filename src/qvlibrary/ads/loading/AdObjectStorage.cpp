@@ -13,7 +13,8 @@ void AdObjectStorage::add(const Ref<AdObject>& ad) {
 }
 
 void AdObjectStorage::remove(const Ref<AdObject>& ad) {
-    const auto leaving = ad;  // The argument may be an element of the list.
+    // The argument may be an element of the list.
+    const auto leaving = ad;  // NOLINT(performance-unnecessary-copy-initialization)
     std::erase(ads_, leaving);
     removed.emit(leaving);
 }

@@ -43,7 +43,7 @@ Json readDefaults() {
 
 std::string statusOf(const FetchResult& fetched, const std::optional<ApplyResult>& applied) {
     if (!applied) return "default";
-    const std::string freshness = fetched.success ? "fresh" : "old";
+    std::string freshness = fetched.success ? "fresh" : "old";
     if (!applied->hasDeltaness) return freshness;
     if (applied->hadData && applied->valuesChanged != true) return freshness + " unchanged";
     return freshness + (fetched.success ? " new" : " from cache");

@@ -36,7 +36,7 @@ Ref<const ImageSheet> newImageSheet(const std::string& imagePath, Ref<const Shee
     auto& cache = require<ImageSheetCache>();
     if (auto sheet = cache.get(imagePath)) return sheet;
     try {
-        const auto sheet = std::make_shared<const ImageSheet>(imagePath, std::move(info));
+        auto sheet = std::make_shared<const ImageSheet>(imagePath, std::move(info));
         cache.set(imagePath, sheet);
         return sheet;
     } catch (const FileError& error) {

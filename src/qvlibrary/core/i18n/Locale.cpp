@@ -23,8 +23,8 @@ std::vector<std::string> localeAncestry(std::string_view locale) {
 }
 
 std::vector<std::string> localeChain(std::string_view locale, std::string_view fallback) {
-    const auto own = localeAncestry(locale);
-    const auto other = localeAncestry(fallback);
+    auto own = localeAncestry(locale);
+    auto other = localeAncestry(fallback);
     if (other.empty() || table::indexOf(own, other.front())) return own;
     if (own.empty() || table::indexOf(other, own.front())) return other;
     return table::concatArrayCopy(own, other);

@@ -35,7 +35,7 @@ HighScoreCategoryInfo QVHighScoresManager::getInfoForCategory(const std::string&
     const Json record = field(place_.read(), category);
     if (record.is_object()) return {scoresIn(record, "scores"), scoresIn(record, "highScores")};
 
-    const auto info = freshInfo(category);
+    auto info = freshInfo(category);
     store(category, info);
     return info;
 }

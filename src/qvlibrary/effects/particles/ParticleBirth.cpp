@@ -32,7 +32,7 @@ Ref<DisplayObject> newAnchoredLook(const ParticleType& type) {
 
 Ref<DisplayObject> newLook(const ParticleType& type, const ParticleSpriteAPI& spriteAPI) {
     if (type.ImageSheet || type.text || !type.SpriteSet) {
-        const auto look = newAnchoredLook(type);
+        auto look = newAnchoredLook(type);
         ensure(look, "ERROR : QVParticles : Update - no picture for particle type {}", type.name);
         look->setAnchor(type.xReference, type.yReference);
         return look;

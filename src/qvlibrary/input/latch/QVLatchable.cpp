@@ -166,7 +166,7 @@ bool QVLatchable::accepts(const DisplayObject& object) const {
 }
 
 Ref<DisplayObject> QVLatchable::getPreferredLatch() const {
-    const auto current = currentLatch();
+    auto current = currentLatch();
     auto free = latches();
     std::erase_if(free, [&](const auto& latch) {
         return latch == current || latch.get() == this || isFullLatch(*latch);

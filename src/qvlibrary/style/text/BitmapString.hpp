@@ -36,7 +36,10 @@ public:
     std::optional<Bounds> localBounds() const override { return centeredBox(box()); }
     void draw(Canvas& canvas) const override;
     std::vector<Description> describe() const override;
-    bool covers(Vec2 localPoint) const override { return DisplayObject::covers(localPoint); }
+    /// The whole box, not only the glyphs.
+    bool covers(Vec2 localPoint) const override {
+        return DisplayObject::covers(localPoint);  // NOLINT(bugprone-parent-virtual-call)
+    }
 
 private:
     Size box() const;

@@ -39,7 +39,8 @@ void ShadowText::setFontSize(double size) {
 }
 
 void ShadowText::setFillColor(const Color& color) {
-    DisplayObject::setFillColor(color);
+    // Not the group's, which colours every child: the shadows keep their own colour.
+    DisplayObject::setFillColor(color);  // NOLINT(bugprone-parent-virtual-call)
     main_->setFillColor(color);
 }
 

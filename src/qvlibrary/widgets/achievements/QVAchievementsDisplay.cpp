@@ -80,10 +80,10 @@ void QVAchievementsDisplay::hideAchievement() {
 
 Ref<Box> QVAchievementsDisplay::newNotificationForAchievement(
     const Achievement& achievement) const {
-    const auto box = newBox({.style = params_.boxStyle,
-                             .width = params_.boxWidth,
-                             .height = params_.boxHeight,
-                             .styleSheet = params_.stylesheet});
+    auto box = newBox({.style = params_.boxStyle,
+                       .width = params_.boxWidth,
+                       .height = params_.boxHeight,
+                       .styleSheet = params_.stylesheet});
     const auto content = box->add<Group>();
     const Json& info = achievement.info;
     for (const auto& text :

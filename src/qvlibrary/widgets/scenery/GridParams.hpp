@@ -16,7 +16,8 @@ struct GridCell {
     int column = 1;
     int row = 1;
 
-    auto operator<=>(const GridCell&) const = default;
+    auto operator<=>(const GridCell&) const =
+        default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 /// What a cell shows: at its centre, plus the offset and a random share of the variation. These

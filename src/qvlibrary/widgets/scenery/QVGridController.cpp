@@ -118,7 +118,7 @@ QVStage::Item QVGridController::addItem(const StageItemParams& params) {
     const Vec2 offset{record.offsetX + random.uniform() * record.offsetXVariation,
                       record.offsetY + random.uniform() * record.offsetYVariation};
     const auto parent = group();
-    const Item image = record.image && parent ? newImage(*record.image) : nullptr;
+    Item image = record.image && parent ? newImage(*record.image) : nullptr;
     if (!image) {
         const auto placeholder = make<Rect>(center.x, center.y, params_.width, params_.height);
         placeholder->removeSelf();

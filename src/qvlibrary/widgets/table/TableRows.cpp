@@ -29,7 +29,7 @@ TableRows::TableRows(TableListParams params)
 Ref<Group> TableRows::newHeader(const std::string& category) const {
     const Size size{params_.look.bgWidth.value_or(Screen::kContentSize.width),
                     TableLayout::kHeaderHeight};
-    const auto header = make<Group>();
+    auto header = make<Group>();
     if (params_.categoryBackground.empty()) {
         header->add<Rect>(0, 0, size.width, size.height)->setFillColor(Color::hex(0x1B1C28));
     } else {

@@ -39,7 +39,7 @@ QVTabView::QVTabView(const Params& params)
 
 Ref<Group> QVTabView::addView(Vec2 position, int zIndex,
                               const std::optional<ImageStyle>& background) {
-    const auto view = make<Group>();
+    auto view = make<Group>();
     view->setPosition(position);
     insert(zIndex, view);
     if (background) view->put(newImage(*background), 0, 0)->setAnchor(0, 0);
