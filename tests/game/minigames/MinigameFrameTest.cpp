@@ -2,11 +2,13 @@
 
 #include "engine/input/Touches.hpp"
 #include "game/config/QVAudioConfig.hpp"
+#include "game/minigames/ContentTutorial/ContentTutorialData.hpp"
 #include "game/model/FirstPlays.hpp"
 #include "game/model/MinigameData.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVTableToFile.hpp"
+#include "support/Looking.hpp"
 #include "support/WorkoutTest.hpp"
 #include "support/players/PacePlayers.hpp"
 
@@ -133,6 +135,34 @@ TEST_F(MinigameFrame, HasAHowToForEveryWorkout) {
         closeHowTo();
     }
     EXPECT_THAT(screens(), ElementsAre(_, "ContentMinigameRope"));
+}
+
+TEST_F(MinigameFrame, KeepsTheHowTosTappingHandsInsideTheBox) {
+    // Rows of the box's lower frame: its light inner line, its face and its shade.
+    constexpr std::array kFrameRows{395.0, 399.0, 403.0};
+    const auto circles = [](const ContentTutorialData::Hand& hand) {
+        return std::holds_alternative<ContentTutorialData::CircleHand>(hand);
+    };
+    startWorkout(routes::minigameRope);
+    for (const MinigameInfo& minigame : kMinigames) {
+        // The cycling hand runs round the pedals, and at the foot of its turn it dips lower.
+        if (std::ranges::any_of(ContentTutorialData::howTo(minigame.howToKey).hands, circles)) {
+            continue;
+        }
+        open(routes::tutorial.with({.minigameName = std::string(minigame.howToKey)}));
+        for (int beat = 0; beat < 4; ++beat) {
+            wait(150ms);
+            const Screenshot shot;
+            for (const double y : kFrameRows) {
+                const Color frame = shot.at(160, y);
+                for (double x = 40; x <= 280; x += 4) {
+                    EXPECT_THAT(shot.at(x, y), looksLike(frame))
+                        << minigame.howToKey << " at " << x << ", " << y;
+                }
+            }
+        }
+        closeHowTo();
+    }
 }
 
 TEST_F(MinigameFrame, ShowsTheCyclingHandGoingAnticlockwiseFromTheTop) {

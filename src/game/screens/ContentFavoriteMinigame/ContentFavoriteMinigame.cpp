@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 constexpr double kBoxY = 15;
+constexpr double kOkScale = 1.5;
 
 Ref<TextObject> newLine(const std::string& text) {
     return newText({.style = general::text::StatHolder,
@@ -34,10 +35,10 @@ ContentFavoriteMinigame::ContentFavoriteMinigame(QVContentStack& stack,
         items.push_back(newImage(tileOf(*favorite).picture()));
     }
     items.push_back(newLine("Get bonus rewards by playing it!"));
-    items.push_back(newButton({.style = general::button::Yes, .label = "OK!", .onRelease = [this] {
-                                   closeButtonEvent();
-                               }}));
-    items.back()->setScale(1.5);
+    items.push_back(newButton({.style = general::button::yesAtScale(kOkScale),
+                               .label = "OK!",
+                               .onRelease = [this] { closeButtonEvent(); }}));
+    items.back()->setScale(kOkScale);
 
     const auto column = contentGroup().put(make<Group>(), 0, kBoxY);
     for (const auto& item : items) {

@@ -12,6 +12,7 @@ namespace {
 namespace styles = ContentNewMedalPopupStylesheet;
 
 constexpr Size kBox{300, 200};
+constexpr double kOkScale = 1.2;
 
 Ref<LineSpacedText> newLines(const TextStyle& style, const std::string& text, double spacing) {
     return newLineSpacedText({.text = {.style = style,
@@ -30,10 +31,10 @@ ContentNewMedalPopup::ContentNewMedalPopup(QVContentStack& stack, NewMedalPopupP
     contentGroup().put(newLines(styles::Message, "You earned a new medal!", 18), 0, -42);
     if (params_.medalInfo) addMedal(*params_.medalInfo);
 
-    const auto ok = newButton({.style = general::button::Yes, .label = "OK!", .onRelease = [this] {
-                                   closeButtonEvent();
-                               }});
-    contentGroup().put(ok, 0, 59)->setScale(1.2);
+    const auto ok = newButton({.style = general::button::yesAtScale(kOkScale),
+                               .label = "OK!",
+                               .onRelease = [this] { closeButtonEvent(); }});
+    contentGroup().put(ok, 0, 59)->setScale(kOkScale);
 }
 
 void ContentNewMedalPopup::addMedal(const MedalInfo& medal) {
