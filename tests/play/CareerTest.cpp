@@ -30,10 +30,10 @@ using testing::IsEmpty;
 constexpr std::array kTypes{MinigameType::cardio, MinigameType::muscle, MinigameType::fat};
 
 /// A trainer's career by touches alone, from a new install: each client is trained to the goal with
-/// the workouts of the stat that lags most, is put on a diet not yet tried, and every gadget is
-/// bought once the coins allow. Waits for energy are skipped, and the game is relaunched every few
-/// clients. CAREER_LEVEL chooses the level to reach (`./check` stops at 2) and CAREER_SEED the
-/// draws of the clients.
+/// the workouts of the stat that lags most, every diet is tried as it opens, and every gadget is
+/// bought once the coins allow. Waits for energy are skipped, and the game is relaunched after each
+/// client and every ten workouts. CAREER_LEVEL chooses the level to reach (`./check` stops at 2)
+/// and CAREER_SEED the draws of the clients.
 class CareerTest : public TrainerTest {
 protected:
     CareerTest() { options.seed = fromEnvironment("CAREER_SEED", 1); }
@@ -120,26 +120,14 @@ private:
             dismissBriefings();
             return;
         }
-        const Workout workout = nextWorkout(laggingType());
+        const Workout workout = nextWorkout();
         play(workout);
         ++played_[workout];
+        last_ = workout;
         if (++workouts_ % kWorkoutsBetweenRelaunches == 0 && !caseHasEnded()) {
             relaunch(10min);
             openClient();
         }
-    }
-
-    MinigameType laggingType() {
-        MinigameType lagging = MinigameType::muscle;
-        double most = -1;
-        for (const MinigameType type : kTypes) {
-            const double share = laggingBy(type);
-            if (share > most) {
-                most = share;
-                lagging = type;
-            }
-        }
-        return lagging;
     }
 
     /// How far the stat has to go, as a share of its goal; 0 or less once it is there.
@@ -152,13 +140,25 @@ private:
         return behind / std::max(row.goal, 1.0);
     }
 
-    /// The least played of the type's open workouts.
-    Workout nextWorkout(MinigameType type) {
-        const auto open = game::unlockedWorkouts(type, level());
-        return *std::ranges::min_element(open, {}, [&](Workout workout) {
-            const auto found = played_.find(workout);
-            return found == played_.end() ? 0 : found->second;
-        });
+    /// The least played open workout of the type that lags most, but never the last one again,
+    /// which the game does not allow.
+    Workout nextWorkout() {
+        std::vector<std::pair<double, MinigameType>> lags;
+        for (const MinigameType type : kTypes) {
+            lags.emplace_back(laggingBy(type), type);
+        }
+        std::ranges::sort(lags, std::greater{});
+        const int now = level();
+        for (const auto& [lag, type] : lags) {
+            auto open = game::unlockedWorkouts(type, now);
+            std::erase(open, last_);
+            if (open.empty()) continue;
+            return *std::ranges::min_element(open, {}, [&](Workout workout) {
+                const auto found = played_.find(workout);
+                return found == played_.end() ? 0 : found->second;
+            });
+        }
+        throw std::runtime_error("no workout is open");
     }
 
     /// The current value and the goal beside a stat's icon on the client's card.
@@ -252,14 +252,17 @@ private:
         tap("GADGETS");
         waitForScreen("ContentEquipmentShop");
         putAwayCoachMarks();
+        // Each price is tried once a visit: the coins shown may still be counting down.
+        std::set<std::pair<double, double>> tried;
         for (bool bought = true; bought;) {
             bought = false;
             for (const Bounds& button : findAll("bt_buy_notpressed")) {
                 const int price = priceOn(button);
-                if (price == 0 || price > coins()) continue;
+                const auto place = std::pair(button.xMin, button.yMin);
+                if (price == 0 || price > coins() || !tried.insert(place).second) continue;
                 driver().tap(button.center());
-                waitForScreen("ContentPurchasePopup");
-                tap("OK!");
+                wait(1s);
+                if (topScreen() == "ContentPurchasePopup") tap("OK!");
                 waitForScreen("ContentEquipmentShop");
                 bought = true;
                 break;
@@ -309,6 +312,7 @@ private:
     int lost_ = 0;
     int workouts_ = 0;
     std::map<Workout, int> played_;
+    std::optional<Workout> last_;
 };
 
 TEST_F(CareerTest, ATrainerRisesThroughEveryWorkoutDietGadgetAndMedal) {
