@@ -247,20 +247,25 @@ private:
         dismissBriefings();
     }
 
-    /// Every one that is open and that the coins pay for.
+    /// Every open one that the coins pay for, those that the career has not had yet first. A gadget
+    /// is the client's, so each client is equipped anew.
     void buyGadgets() {
         tap("GADGETS");
         waitForScreen("ContentEquipmentShop");
         putAwayCoachMarks();
         // Each price is tried once a visit: the coins shown may still be counting down.
-        std::set<std::pair<double, double>> tried;
+        std::set<std::string> tried;
         for (bool bought = true; bought;) {
             bought = false;
-            for (const Bounds& button : findAll("bt_buy_notpressed")) {
-                const int price = priceOn(button);
-                const auto place = std::pair(button.xMin, button.yMin);
-                if (price == 0 || price > coins() || !tried.insert(place).second) continue;
-                driver().tap(button.center());
+            std::vector<std::pair<bool, std::string>> wanted;
+            for (const game::Equipment& gadget : game::EquipmentData::equipments()) {
+                wanted.emplace_back(gadgets_.contains(gadget.name), gadget.name);
+            }
+            std::ranges::sort(wanted);
+            for (const auto& [had, name] : wanted) {
+                const auto button = buttonUnder(name);
+                if (!button || priceOn(*button) > coins() || !tried.insert(name).second) continue;
+                driver().tap(button->center());
                 wait(1s);
                 if (topScreen() == "ContentPurchasePopup") tap("OK!");
                 waitForScreen("ContentEquipmentShop");
@@ -273,6 +278,21 @@ private:
         }
         tap("bt_back_notpressed");
         dismissBriefings();
+    }
+
+    /// The price button under the gadget's name, while it is for sale.
+    std::optional<Bounds> buttonUnder(const std::string& name) {
+        const auto labels = findAll(name);
+        if (labels.empty()) return std::nullopt;
+        for (const Bounds& button : findAll("bt_buy_notpressed")) {
+            if (isUnder(button, labels.back()) && priceOn(button) > 0) return button;
+        }
+        return std::nullopt;
+    }
+
+    static bool isUnder(const Bounds& thing, const Bounds& label) {
+        return std::abs(thing.center().x - label.center().x) < 30 &&
+               thing.center().y > label.center().y && thing.center().y < label.center().y + 50;
     }
 
     int priceOn(const Bounds& button) {
@@ -289,11 +309,8 @@ private:
     bool boughtGadget(const std::string& name) {
         const auto labels = findAll(name);
         if (labels.empty()) return false;
-        const Bounds label = labels.back();
-        return std::ranges::any_of(findAll("BOUGHT"), [&](const Bounds& mark) {
-            return std::abs(mark.center().x - label.center().x) < 30 &&
-                   mark.center().y > label.center().y && mark.center().y < label.center().y + 50;
-        });
+        return std::ranges::any_of(
+            findAll("BOUGHT"), [&](const Bounds& mark) { return isUnder(mark, labels.back()); });
     }
 
     void putAwayCoachMarks() {
@@ -337,9 +354,14 @@ TEST_F(CareerTest, ATrainerRisesThroughEveryWorkoutDietGadgetAndMedal) {
     }
     EXPECT_TRUE(std::ranges::includes(diets_, openDiets)) << fmt::format("{}", diets_);
 
-    if (reached == game::PlayerLevelManager::getMedalsInfo().back().level) {
-        EXPECT_EQ(gadgets_.size(), game::EquipmentData::equipments().size());
+    // The first client pays too little for any gadget, and is all there is at level 1.
+    std::set<std::string> openGadgets;
+    for (const game::Equipment& gadget : game::EquipmentData::equipments()) {
+        if (levelOfLastClient_ > 1 && gadget.lvlToUnlock <= levelOfLastClient_) {
+            openGadgets.insert(gadget.name);
+        }
     }
+    EXPECT_TRUE(std::ranges::includes(gadgets_, openGadgets)) << fmt::format("{}", gadgets_);
 
     tap("bt_medals_notpressed");
     waitForScreen("ContentMedals");
