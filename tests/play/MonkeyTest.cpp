@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <deque>
 #include <map>
 #include <set>
@@ -10,6 +9,7 @@
 #include "engine/base/Random.hpp"
 #include "game/screens/ContentMinigameLauncher/WorkoutTiles.hpp"
 #include "play/Veteran.hpp"
+#include "support/Environment.hpp"
 #include "support/PlayTest.hpp"
 
 namespace support {
@@ -17,11 +17,6 @@ namespace {
 
 using namespace engine;
 using namespace std::chrono_literals;
-
-int fromEnvironment(const char* name, int otherwise) {
-    const char* text = std::getenv(name);
-    return text ? std::stoi(text) : otherwise;
-}
 
 /// Plays at random. MONKEY_SEED and MONKEY_EVENTS choose the run, and MONKEY_TRACE=1 prints each
 /// event before it happens, which is what is left to go by after a crash.

@@ -19,6 +19,7 @@ constexpr Millis kBeat{400};
 void TrainerTest::reachHome() {
     waitFor("game_title");
     wait(2 * kBeat);
+    closeAd();
     if (topScreen() == "QVContentFeedback") tap("Later");
     waitForScreen("ContentHome", kBeat);
 }
@@ -44,6 +45,7 @@ void TrainerTest::dismissBriefings() {
     const auto settled = [&] {
         wait(kBeat);
         const std::string top = topScreen();
+        closeAd();
         const bool calm = top == "ContentClientManager" && !showsCoachMark();
         calmBeats = calm ? calmBeats + 1 : 0;
         if (top == "ContentBriefing" || top == "ContentDietBriefing") {
@@ -74,6 +76,11 @@ void TrainerTest::leaveResult() {
     waitForScreen("ContentMinigameOver", 2 * kBeat);
     tap("bt_next_notpressed");
     dismissBriefings();
+}
+
+void TrainerTest::closeAd() {
+    const Alert* ad = driver().dialog();
+    if (ad && ad->buttons == std::vector<std::string>{"Continue"}) tap("Continue");
 }
 
 bool TrainerTest::caseHasEnded() {

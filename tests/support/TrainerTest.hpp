@@ -39,6 +39,9 @@ protected:
         leaveResult();
     }
 
+    /// Lets a full-screen ad go by, if one is up.
+    void closeAd();
+
     /// Whether the success or the fail screen is up.
     bool caseHasEnded();
 
