@@ -1,8 +1,8 @@
 #include <chrono>
 #include <cstdlib>
-#include <sstream>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
