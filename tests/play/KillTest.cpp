@@ -47,10 +47,11 @@ std::optional<Saved> savedNow() {
     for (const auto& [name, balance] : credits->getAllCredits()) {
         saved["credit " + name] = balance;
     }
-    // Some settings record the launch itself, and are written again at every one. So is the clock
-    // of a client's energy while it is full.
+    // Some settings record the launch itself, and are written again at every one. So are the time
+    // left to a client, which follows from the deadline each second, and the clock of a client's
+    // energy while it is full.
     const auto recordsTheLaunch = [&](const std::string& key) {
-        return key == "kQVRatingStatus" ||
+        return key == "kQVRatingStatus" || key.starts_with("caseTime") ||
                (key.starts_with("kCreditEnergy") &&
                 credits->getCredits(key) >= game::ModelTags::maxEnergy());
     };
