@@ -168,9 +168,10 @@ private:
         const fs::path copy = copies_.path() / std::to_string(round_);
         fs::copy(save_.path(), copy, fs::copy_options::recursive);
         const auto options = optionsFor(save_.path(), epoch_);
+        // The clock in full, or the two games would drift apart.
         DriveProcess played({"--data-dir", save_.path().string(), "--seed",
                              std::to_string(options.seed), "--epoch",
-                             std::to_string(options.epoch.count())});
+                             fmt::format("{}", options.epoch.count())});
         const auto deadline = Clock::now() + std::chrono::milliseconds(random_.between(0, 4000));
 
         auto game = launch(copy);
