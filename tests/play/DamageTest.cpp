@@ -1,12 +1,16 @@
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Json.hpp"
 #include "engine/storage/Database.hpp"
+#include "engine/storage/Files.hpp"
 #include "play/Veteran.hpp"
+#include "support/Serving.hpp"
 #include "support/TrainerTest.hpp"
 
 namespace support {
@@ -96,7 +100,20 @@ protected:
         TrainerTest::SetUp();
         makeVeteran();
         openClient();
+        buyCoins();
         driver().quit();
+    }
+
+    /// Which leaves the store's record of what was bought.
+    void buyCoins() {
+        tap("bt_getmorecoins_notpressed");
+        waitForScreen("ContentSoftCurrencyShop");
+        tap("icon_buy_notpressed");
+        waitUntil([this] { return driver().dialog() != nullptr; }, "the store's question");
+        driver().answer(1);
+        waitForScreen("ContentPurchasePopup");
+        tap("OK!");
+        waitForScreen("ContentClientManager");
     }
 
     fs::path copyOfSave() {
@@ -125,12 +142,22 @@ protected:
             << "the damaged save is lost";
     }
 
-private:
     TemporaryFolder copies_;
+
+private:
     int copiesMade_ = 0;
 };
 
 TEST_P(DamageTest, TheGamePlaysOnAndKeepsADamagedFile) {
+    std::vector<std::string> names;
+    for (const fs::path& file : filesIn(dataFolder.path())) {
+        names.push_back(file.lexically_relative(dataFolder.path()).string());
+    }
+    EXPECT_THAT(names, testing::IsSupersetOf(
+                           {"documents/CaseManagerData.json", "documents/MinigameSavedData.json",
+                            "documents/QVTableToDiskMetadata.db", "documents/tables.db",
+                            "caches/Reminders.json", "caches/StoreOwned.json"}));
+
     for (const fs::path& file : filesIn(dataFolder.path())) {
         const fs::path name = file.lexically_relative(dataFolder.path());
         SCOPED_TRACE(name.string());
@@ -140,9 +167,8 @@ TEST_P(DamageTest, TheGamePlaysOnAndKeepsADamagedFile) {
         std::ofstream(folder / name, std::ios::binary) << bytes;
 
         expectToPlayOn(folder);
-        if (name == "documents/CaseManagerData.json" || name == "documents/tables.db") {
-            expectKept(bytes, folder);
-        }
+        // What is among the caches is made again.
+        if (*name.begin() == "documents") expectKept(bytes, folder);
     }
 }
 
@@ -166,6 +192,41 @@ TEST_P(DamageTest, TheGamePlaysOnAndKeepsTheDamagedTablesOfASoundDatabase) {
     const std::string& settings = damaged.at("QVSettingsFile.json");
     const Json level = field(parseJson(settings).value_or(nullptr), "PlayerLevelManager");
     expectKept(level.is_null() ? settings : toJsonText(level), folder);
+}
+
+/// Each tag, as the remote services give it, is damaged by itself: a table is given as its text.
+Json damagedTags(const Damage& damage) {
+    const auto defaults =
+        parseJson(bytesOf(shippedResources() / "DefaultTagsData/GTMItemData.json"));
+    Json tags = Json::object();
+    for (const auto& [key, value] : defaults.value().items()) {
+        // A newer version asks the player for an update, and rightly.
+        if (key == "MinimumVersionCode") continue;
+        const std::string text = damage.apply(toJsonText(value));
+        tags[key] = parseJson(text).value_or(Json(text));
+    }
+    return tags;
+}
+
+TEST_P(DamageTest, TheGamePlaysOnWithADamagedAdDocumentAndDamagedTags) {
+    const std::string document =
+        bytesOf(shippedResources() / "web/adserver/ads/trimtidesunvale-ads-and.json");
+    httplib::Server adServer;
+    std::atomic<int> asked = 0;
+    adServer.Get(".*", [&](const httplib::Request&, httplib::Response& response) {
+        ++asked;
+        response.set_content(GetParam().apply(document), "application/json");
+    });
+    const Serving serving(adServer);
+
+    const Json tags = damagedTags(GetParam());
+    const fs::path settings = copies_.path() / "settings.json";
+    std::ofstream(settings) << toJsonText(
+        {{"hosts", {{"ads", serving.url("")}}},
+         {"standIns", {{"tagManager", tags}, {"remoteConfig", tags}}}});
+    options.settingsFile = settings;
+    expectToPlayOn(copyOfSave());
+    EXPECT_GT(asked, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, DamageTest, testing::ValuesIn(kDamages),

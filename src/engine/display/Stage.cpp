@@ -35,6 +35,11 @@ void Stage::releaseFocus(int touchId) {
     fingerFocus_.erase(touchId);
 }
 
+void Stage::releaseEveryFocus() {
+    globalFocus_.reset();
+    fingerFocus_.clear();
+}
+
 void Stage::releaseFocus(const DisplayObject& object) {
     if (globalFocus_.lock().get() == &object) globalFocus_.reset();
     std::erase_if(fingerFocus_,

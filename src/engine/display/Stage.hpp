@@ -28,6 +28,9 @@ public:
 
     void releaseFocus(int touchId);
 
+    /// Gives up every focus there is, of all fingers together and of each.
+    void releaseEveryFocus();
+
     /// Gives up every focus that the object has.
     void releaseFocus(const DisplayObject& object);
 

@@ -43,8 +43,9 @@ void FullScreen::finish(Action callback, Millis fadeTime) {
     if (!active()) return;
     deactivate();
 
-    // A finger that still holds a button would open its popup above the fade.
-    require<Stage>().releaseFocus();
+    // A finger that still holds a button would open its popup above the fade, and strand the
+    // screens beneath it when the fade is over.
+    require<Stage>().releaseEveryFocus();
     if (hasBanner_) require<BannerHolder>().hideAd();
     closingFade_ = contentStack().pushContentAndStart(
         routes::fadeToBlack,

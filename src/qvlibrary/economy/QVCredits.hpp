@@ -35,6 +35,9 @@ public:
 
     double getCredits(std::string_view name) const;
 
+    /// Every balance, by name.
+    const Balances& getAllCredits() const { return balances_; }
+
     /// Announces the change, even to the same value, but tells analytics nothing.
     void setCredits(const std::string& name, double quantity, bool notSave = false);
 

@@ -3,6 +3,7 @@
 namespace game {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 class GadgetShopTest : public ShopTest {
@@ -59,6 +60,24 @@ TEST_F(GadgetShopTest, ALockedGadgetOffersItsBundleWhoseFirstGadgetIsFreeForLate
     openGadgets();
     EXPECT_EQ(findAll("BOUGHT").size(), 1u);
     EXPECT_TRUE(client().hasEquipment("Running Glasses"));
+}
+
+TEST_F(GadgetShopTest, AFingerThatStillHoldsALockedGadgetWhenTheShopClosesOpensNothing) {
+    // Lifted in each step around the one in which the fade turns black.
+    for (int steps = 14; steps <= 22; ++steps) {
+        SCOPED_TRACE(steps);
+        openGadgets();
+        const Vec2 locked = findAll("btn_shop_locked_notpressed").at(0).center();
+        driver().touch(TouchPhase::began, 4, locked);
+        wait(100ms);
+        driver().back();
+        for (int step = 0; step < steps; ++step) {
+            driver().step();
+        }
+        driver().touch(TouchPhase::ended, 4, locked);
+        wait(2s);
+        ASSERT_THAT(screens(), ElementsAre("ContentBackground", "ContentClientManager"));
+    }
 }
 
 TEST_F(GadgetShopTest, TheSuperBundleIsCheaperForTwoDaysAndEachOfferIsFollowedByAnother) {

@@ -2,6 +2,7 @@
 #include "desktop/standins/ads/AdPluginStandIn.hpp"
 #include "engine/native/Plugins.hpp"
 #include "game/config/ProductNames.hpp"
+#include "qvlibrary/persistence/QVTableToDisk.hpp"
 
 namespace game {
 namespace {
@@ -56,6 +57,9 @@ TEST_F(PackShopsTest, WatchedVideosPayOnceAndASkippedOneDoesNot) {
     wait(5s);
     enter("FREE", "ContentPurchasePopup");
     EXPECT_TRUE(sees("150 Coins"));
+    // On disk at once, where a crash cannot take them back.
+    const Json saved = require<QVTableToDisk>().read("QVCreditsFile.json").value_or(nullptr);
+    EXPECT_EQ(field(saved, kCreditSoftCurrency), 150);
     enter("OK!", "ContentSoftCurrencyShop");
     pressBack();
     EXPECT_TRUE(sees("150"));

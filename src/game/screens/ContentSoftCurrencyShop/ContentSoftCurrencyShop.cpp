@@ -32,8 +32,9 @@ std::string coinsText(double coins) {
     return fmt::format("{} Coins", coins);
 }
 
+/// Saved at once, as every other coin is: a crash must not take back a video that was watched.
 void payForVideo() {
-    require<QVCredits>().addCredits(kCreditSoftCurrency, kVideoCoins, /*notSave=*/true);
+    require<QVCredits>().addCredits(kCreditSoftCurrency, kVideoCoins);
     sharedBus().notify(kProfileProfit, kVideoCoins);
 }
 
