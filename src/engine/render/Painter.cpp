@@ -102,10 +102,14 @@ void Painter::mesh(std::span<const Vertex> corners, const Pattern* pattern) {
     const Bounds seen = state_.toPixels.apply(boundsOf(corners)).intersected(batch_.clip().scissor);
     if (seen.empty()) return;
 
-    const GpuTexture* uploaded = pattern ? &textures_.of(*pattern->texture) : nullptr;
+    // A small plain shape samples the white texture, so that it shares its call with pictures.
+    const bool alone = large(seen);
+    const GpuTexture* uploaded = pattern ? &textures_.of(*pattern->texture)
+                                 : alone ? nullptr
+                                         : &textures_.white();
     Material material = materialOf(uploaded ? uploaded->name() : 0);
     if (pattern) material.pattern = *pattern;
-    material.alone = large(seen);
+    material.alone = alone;
     const auto solid = [this](const Vertex& corner) { return tintOf(corner.color)[3] == 255; };
     material.blended = !((!uploaded || uploaded->opaque()) && worthDrawingOpaque(seen) &&
                          std::ranges::all_of(corners, solid));

@@ -221,6 +221,20 @@ TEST_F(RendererTest, DrawsInterleavedTexturesInOneCallWhileTheirUnitsLast) {
     expectColors(probes);
 }
 
+TEST_F(RendererTest, DrawsSmallPlainShapesInTheCallOfThePicturesAroundThem) {
+    const auto sheet = makeColorSheet();
+    std::vector<Probe> probes;
+    for (int i = 0; i < 4; ++i) {
+        const double top = 10.0 + 20 * i;
+        make<Image>(sheet, "red")->setPosition(10, top);
+        box({25, top - 5, 35, top + 5}, i % 2 == 0 ? kBlue : kGreen);
+        probes.push_back({{10, top}, kRed});
+        probes.push_back({{30, top}, i % 2 == 0 ? kBlue : kGreen});
+    }
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 1, 8));
+    expectColors(probes);
+}
+
 TEST_F(RendererTest, CapturesAWholeGroupAtTheScreensResolution) {
     box({0, 0, 320, 480}, kGreen);
     const auto group = make<Group>();
