@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+/// The textures of a call that holds a large quad, so that its pixels choose between two at most.
+constexpr std::size_t kMostPicturesBesideLarge = 2;
+
 constexpr std::size_t kMostQuads = 2048;
 
 /// Column by column, as OpenGL takes it.
@@ -110,8 +113,11 @@ void Batch::setMaterial(const Material& material) {
     material_ = material;
     if (material.texture == 0) return;
     const bool known = std::ranges::find(pictures_, material.texture) != pictures_.end();
-    const bool roomy = known || (!alone_ && std::cmp_less(pictures_.size(), mostPictures_));
-    const bool fitsAlone = !material.alone || pictures_.empty() || (known && pictures_.size() == 1);
+    const auto units = static_cast<std::size_t>(mostPictures_);
+    const std::size_t most = alone_ ? std::min(kMostPicturesBesideLarge, units) : units;
+    const bool roomy = known || pictures_.size() < most;
+    const bool fitsAlone = !material.alone || (known ? pictures_.size() <= kMostPicturesBesideLarge
+                                                     : pictures_.size() < kMostPicturesBesideLarge);
     if (!roomy || !fitsAlone) {
         flush();
     } else if (!known) {

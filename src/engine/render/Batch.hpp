@@ -26,8 +26,8 @@ struct Material {
     std::optional<Filter> filter;
     bool blended = true;
     bool tinted = true;
-    /// Shares its call with quads of its own texture only. On a software rasteriser every pixel
-    /// pays for the choice among textures, which a large quad had better not.
+    /// Shares its call with one other texture at most. On a software rasteriser every pixel pays
+    /// for the choice among textures, which a large quad had better keep to one test.
     bool alone = false;
 
     bool operator==(const Material&) const = default;
@@ -96,7 +96,7 @@ private:
     int mostPictures_;
     std::vector<GLuint> pictures_;  ///< The textures of the quads gathered, by unit.
     float picture_ = 0;             ///< The material's unit.
-    bool alone_ = false;            ///< A quad gathered shares its call with no other texture.
+    bool alone_ = false;            ///< A quad gathered shares its call with one texture at most.
     Clip clip_;
     int drawCalls_ = 0;
     int quadsDrawn_ = 0;

@@ -158,7 +158,7 @@ TEST_F(CharacterTest, EachForearmKnowsWhenItIsUp) {
     EXPECT_EQ(figure->rightForearm()->gameObject_state(), LifeState::dead);
 }
 
-TEST_F(CharacterTest, EveryAnimationPlaysWithoutAWarningAndDrawsInFewCalls) {
+TEST_F(CharacterTest, EveryAnimationPlaysWithoutAWarningAndDrawsInOneCall) {
     for (const Gender gender : {Gender::male, Gender::female}) {
         const auto figure = make<Character>(record(gender));
         figure->setPosition(160, 400);
@@ -168,11 +168,8 @@ TEST_F(CharacterTest, EveryAnimationPlaysWithoutAWarningAndDrawsInFewCalls) {
             step(2);
             require<Renderer>().drawOffscreen();
 
-            // The bar and the dumbbells have sheets of their own.
-            const int most = animation.starts_with("dumbbells") ? 5
-                             : animation.starts_with("weight")  ? 3
-                                                                : 1;
-            EXPECT_LE(require<Renderer>().stats().drawCalls, most) << animation;
+            // The bar and the dumbbells have sheets of their own, and the fingers lie over them.
+            EXPECT_EQ(require<Renderer>().stats().drawCalls, 1) << animation;
         }
         figure->removeSelf();
     }
