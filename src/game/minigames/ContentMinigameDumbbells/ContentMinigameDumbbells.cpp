@@ -75,12 +75,16 @@ void ContentMinigameDumbbells::showTargetEffect(bool matched) {
 }
 
 void ContentMinigameDumbbells::onLastMiss() {
+    hideButtons();
+    finishAfter(kButtonsFadeTime + 500ms);
+}
+
+void ContentMinigameDumbbells::hideButtons() {
     for (const auto& button : {leftButton_, rightButton_}) {
         button->loseFocus();
         button->setEnabled(false);
         transitionTo(button, {.alpha = 0, .time = kButtonsFadeTime});
     }
-    finishAfter(kButtonsFadeTime + 500ms);
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ private:
     void dropArm(Side side);
     void setForearmTimeScale(Side side, double timeScale);
     void showTargetEffect(bool matched);
+    void hideButtons();
 
     Ref<WidgetButton> leftButton_;
     Ref<WidgetButton> rightButton_;

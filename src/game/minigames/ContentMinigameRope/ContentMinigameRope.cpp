@@ -121,15 +121,25 @@ void ContentMinigameRope::swingRope(double toY, double midwayScale, Millis time,
         kMoveTween);
 }
 
-bool ContentMinigameRope::checkTiming(Millis target) {
+std::optional<double> ContentMinigameRope::isJumping(Millis target) const {
     const double fraction = (target - *lastJumpTime_) / times_.jumpDuration;
-    if (fraction >= 1) {
+    if (fraction >= 1) return std::nullopt;
+    return fraction;
+}
+
+bool ContentMinigameRope::checkTiming(Millis target) {
+    const auto fraction = isJumping(target);
+    if (!fraction) {
         trip();
         return false;
     }
-    times_ = RopeTimes::after(launchTime() - initialTime_);
-    updateScore(fraction);
+    updateTimes();
+    updateScore(*fraction);
     return true;
+}
+
+void ContentMinigameRope::updateTimes() {
+    times_ = RopeTimes::after(launchTime() - initialTime_);
 }
 
 void ContentMinigameRope::updateScore(double fraction) {

@@ -25,8 +25,13 @@ private:
     void moveRopeDown(Millis time, Action onComplete);
     void swingRope(double toY, double midwayScale, Millis time, Action onComplete);
 
+    /// How long before `target` the last jump began, as a share of its time in the air; nothing
+    /// when the client had landed by then. A jump after `target` gives less than 0.
+    std::optional<double> isJumping(Millis target) const;
+
     /// Judges a turn whose rope was at the feet at `target`, and tells whether it was cleared.
     bool checkTiming(Millis target);
+    void updateTimes();
     void updateScore(double fraction);
     void trip();
 

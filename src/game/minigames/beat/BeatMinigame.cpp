@@ -121,16 +121,21 @@ void BeatMinigame::takeSlot() {
         spawnIndex_ = 0;
     }
     const BeatSlot& slot = currentWave_.at(spawnIndex_++);
-    if (slot.kind == BeatSlot::Kind::pose) {
-        const auto image = newImage(sheet_.frame(std::string(slot.pose.imageName)));
-        spawnedPoses_.push_back(send(image, slot));
-    } else if (slot.kind == BeatSlot::Kind::tickMarker) {
-        const auto dot = make<Circle>(0, 0, kTickMarkerRadius);
-        dot->setFillColor(Colors::BlackTransparent);
-        dot->setStrokeColor(Colors::White);
-        dot->setStrokeWidth(1.5);
-        spawnedTickMarkers_.push_back(send(dot, slot));
-    }
+    if (slot.kind == BeatSlot::Kind::pose) spawnPose(slot);
+    if (slot.kind == BeatSlot::Kind::tickMarker) spawnTickMarker(slot);
+}
+
+void BeatMinigame::spawnPose(const BeatSlot& slot) {
+    const auto image = newImage(sheet_.frame(std::string(slot.pose.imageName)));
+    spawnedPoses_.push_back(send(image, slot));
+}
+
+void BeatMinigame::spawnTickMarker(const BeatSlot& slot) {
+    const auto dot = make<Circle>(0, 0, kTickMarkerRadius);
+    dot->setFillColor(Colors::BlackTransparent);
+    dot->setStrokeColor(Colors::White);
+    dot->setStrokeWidth(1.5);
+    spawnedTickMarkers_.push_back(send(dot, slot));
 }
 
 BeatMinigame::Traveller BeatMinigame::send(const Ref<DisplayObject>& image, const BeatSlot& slot) {

@@ -47,6 +47,8 @@ private:
     void startBeat();
     void enterFrameListener(Millis now);
     void takeSlot();
+    void spawnPose(const BeatSlot& slot);
+    void spawnTickMarker(const BeatSlot& slot);
     Traveller send(const Ref<DisplayObject>& image, const BeatSlot& slot);
     Traveller arrive(std::deque<Traveller>& travellers);
     void checkPose(const Traveller& arrived);
