@@ -45,6 +45,8 @@ TEST_F(MinigameLauncherTest, TheFavouriteIsShownOnceAndItsTileCarriesTheStar) {
     tap("bt_exercises_notpressed");
     waitForScreen("ContentFavoriteMinigame");
     screenshot("client-favorite");
+    const std::string& name = client().name();
+    EXPECT_TRUE(sees(name.substr(0, name.find(' ')) + "'s favorite workout is:"));
     const std::string frame = tileOf(WorkoutMemory(client()).favorite().value()).style.defaultImage;
     EXPECT_EQ(findAll(frame).size(), 2U);
     tap("OK!");

@@ -12,6 +12,12 @@ namespace {
 constexpr double kBoxY = 15;
 constexpr double kOkScale = 1.5;
 
+/// A client's name is the first name, a blank and the last name.
+std::string firstNameOf(const Case& client) {
+    const std::string& name = client.name();
+    return name.substr(0, name.find(' '));
+}
+
 Ref<TextObject> newLine(const std::string& text) {
     return newText({.style = general::text::StatHolder,
                     .label = text,
@@ -30,7 +36,8 @@ ContentFavoriteMinigame::ContentFavoriteMinigame(QVContentStack& stack,
     addCloseButton();
 
     const Ref<Case> client = require<CaseManager>().getCurrentCase();
-    std::vector<Ref<DisplayObject>> items{newLine(client->name() + "'s favorite workout is:")};
+    std::vector<Ref<DisplayObject>> items{
+        newLine(firstNameOf(*client) + "'s favorite workout is:")};
     if (const auto favorite = WorkoutMemory(*client).favorite()) {
         items.push_back(newImage(tileOf(*favorite).picture()));
     }
