@@ -93,6 +93,15 @@ TEST_F(ClientManagerTest, ThePanelFollowsTheStatsAndTheClock) {
     EXPECT_TRUE(sees("30"));
     driver().skip(7min);
     waitFor("23", 2s);
+
+    // A client who rested at home shows the time that is left as soon as the screen appears.
+    driver().back();
+    expectOnly("ContentHome");
+    driver().skip(10min);
+    tap("PLAY");
+    waitFor("holder_bg_deadline");
+    EXPECT_TRUE(sees("13"));
+    EXPECT_FALSE(sees("23"));
 }
 
 TEST_F(ClientManagerTest, EnergyRegeneratesAndItsBarFillsOnlyAtTheMaximum) {

@@ -153,6 +153,13 @@ TEST_F(OutcomeTest, ATapOpensAPhotoAndADragScrollsTheLastOneClearOfTheBanner) {
     const Bounds last = waitFor("characterPhoto13.png");
     EXPECT_LT(last.yMax, 400);
 
+    // A photo that has partly passed under the top bar can be seen and tapped only below it.
+    const Bounds underTheBar = findAll(kFullCard).front();
+    ASSERT_LT(underTheBar.yMin, 20);
+    tapAt(underTheBar.center().x, 20);
+    wait(1s);
+    EXPECT_EQ(topScreen(), "ContentCaseHistory");
+
     drag(last.center(), last.center() + Vec2{0, 9});
     waitForScreen("ContentBeforeAndAfter");
     EXPECT_EQ(findAll(cases().getCompletedCaseByIndex(13)->name).size(), 2);

@@ -123,7 +123,9 @@ void ContentClientManager::onStart() {
     character_->startIdleAnimation();
     if (require<QVSettings>().readBool("firstPlay", true)) animateMinigamesButton();
 
-    // A client who was not running catches up with its diet as it starts.
+    // A client who was not running catches up with its diet as it starts, and tells the time that
+    // is left at once: the panel listens before that.
+    clientInfo_->gameObject_start();
     const Stats previousStatus = client_->stats();
     client_->gameObject_start();
     fadeFromBlack([this, previousStatus] { reveal(previousStatus); }, kRevealTime);
