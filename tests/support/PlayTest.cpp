@@ -107,6 +107,14 @@ std::vector<std::string> PlayTest::takeCalls() {
     return calls;
 }
 
+std::vector<std::string> PlayTest::takeHits() {
+    std::vector<std::string> hits;
+    for (const auto& entry : driver().journal()) {
+        if (entry.call == "sendEventHit") hits.push_back(toJsonText(entry.args));
+    }
+    return hits;
+}
+
 std::vector<std::string> PlayTest::visible(Description::Kind kind) {
     std::vector<std::string> values;
     for (Description& seen : driver().tree()) {

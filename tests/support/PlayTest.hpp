@@ -75,6 +75,10 @@ protected:
     /// The journal since the last call, as "service.call".
     std::vector<std::string> takeCalls();
 
+    /// The analytics event hits in the journal since the last call, each as the JSON text of its
+    /// action, category, label and value.
+    std::vector<std::string> takeHits();
+
     TemporaryFolder dataFolder;
 
     /// Change them in the fixture's constructor, or in the test before `relaunch`.

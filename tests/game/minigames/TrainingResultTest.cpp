@@ -81,6 +81,8 @@ TEST_F(TrainingResults, PaysAtOnceAndShowsWhatItPaid) {
     showResult({cardio, "Cycling", 4, 180, 20});
     EXPECT_EQ(client().stats().cardio, cardioBefore + 8);
     EXPECT_EQ(coins(), coinsBefore + 9);
+    EXPECT_THAT(takeHits(), Contains(R"({"action":"Played Cycling","category":"Minigame",)"
+                                     R"("label":"150~200","value":180})"));
 
     wait(1s);
     EXPECT_THAT(texts(), IsSupersetOf({"Training Results", "Cycling: 216 points", "+9", "+8"}));

@@ -22,14 +22,6 @@ protected:
 
     /// The energy bar is the lower of the two.
     double energyFill() { return findAll("bar_fill").back().width() / (22 * 3.82); }
-
-    std::vector<std::string> takeHits() {
-        std::vector<std::string> hits;
-        for (const auto& entry : driver().journal()) {
-            if (entry.call == "sendEventHit") hits.push_back(toJsonText(entry.args));
-        }
-        return hits;
-    }
 };
 
 TEST(ClientTextsTest, TheDeadlineReadsInItsLargestWholeUnit) {

@@ -107,8 +107,11 @@ TEST_F(MinigameLauncherTest, TheLastWorkoutIsRefusedAfterARelaunchButNoEnergyCom
     EXPECT_EQ(energy(), 9);
 
     setEnergy(0);
+    takeHits();
     tap("bt_weight_notpressed");
     EXPECT_EQ(topScreen(), "ContentEnergyShop");
+    EXPECT_THAT(takeHits(), Contains(R"({"action":"Showed Popup","category":"Energy Offered",)"
+                                     R"("label":null,"value":null})"));
 }
 
 TEST_F(MinigameLauncherTest, ClosedBeneathAPopupItLeavesWithThatPopup) {
