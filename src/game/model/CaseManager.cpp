@@ -125,7 +125,10 @@ void CaseManager::removeCurrentCase(bool isSuccessful) {
     require<QVCredits>().setCredits(client->energyCredit(), 0);
     if (isSuccessful) {
         history_.completedCases.push_back(client->config());
-        client->saveCharacterPhoto(++history_.photoIndex);
+        // The history shows the photo of its N-th client from file N, so the number follows the
+        // list even where an older save counted its photos otherwise.
+        history_.photoIndex = getCompletedCasesCount();
+        client->saveCharacterPhoto(history_.photoIndex);
     }
     client->end();
 }

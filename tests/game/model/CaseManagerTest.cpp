@@ -170,6 +170,25 @@ TEST_F(CaseManagerTest, TheReadableClientsOfADamagedSaveStayWithTheirPhotos) {
     EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("is damaged")));
 }
 
+TEST_F(CaseManagerTest, ANewPhotoIsNumberedByItsClientsPlaceInTheHistory) {
+    completeClients(2);
+    for (const int counted : {0, 7}) {
+        // As an older version may have left it.
+        relaunch();
+        Json table = savedTable();
+        table["photoIndex"] = counted;
+        writeDocument(kCaseSaveFileName, toJsonText(table));
+
+        photos.clear();
+        completeClients(1);
+        const int place = manager().getCompletedCasesCount();
+        EXPECT_THAT(photos, ElementsAre(characterPhotoName(place)));
+        manager().save();
+        EXPECT_EQ(savedTable()["photoIndex"], place);
+    }
+    EXPECT_THAT(takeFaults(), IsEmpty());
+}
+
 TEST_F(CaseManagerTest, EnergyRefillsAcrossARelaunchAndAClockSetBackTakesNone) {
     const auto checkedEnergy = [] {
         QVTrialsManager energy(manager().getCase(1)->energyManagerConfig());
