@@ -41,8 +41,7 @@ void QVEmitter::announceStop() {
     if (!isLive()) return;
     post(EmitterEvent::Phase::stopped);
 
-    const Varying& lifespan = params().particleLifespan;
-    startTimer(Seconds{lifespan.value + lifespan.variance}, [this] {
+    startTimer(lifespan_, [this] {
         if (!isLive()) return;
         post(EmitterEvent::Phase::ended);
         for (const auto& [callback, keepAlive] : std::exchange(onComplete_, {})) {

@@ -28,7 +28,9 @@ public:
         bool keepAlive = false;  ///< The emitter stays in the display afterwards.
     };
 
-    using Emitter::Emitter;
+    /// `lifespan` is how long after its stop the emitter's last particle has died.
+    QVEmitter(EmitterParams params, Seconds lifespan)
+        : Emitter(std::move(params)), lifespan_(lifespan) {}
 
     Event<const EmitterEvent&> emitter;
 
@@ -50,6 +52,7 @@ private:
     void announceStop();
     void post(EmitterEvent::Phase phase);
 
+    Seconds lifespan_;
     std::optional<bool> started_;
     std::vector<OnComplete> onComplete_;
 };

@@ -14,6 +14,15 @@ Color overridden(const Color& color, const EmitterConfig::Channels& channels) {
             alpha.value_or(color.a)};
 }
 
+/// The longest a particle lives, of which a missing part counts as nothing. The emitter itself
+/// keeps its own default for particles whose description gives no lifespan.
+Seconds lifespanOf(const Json& description) {
+    const auto secondsAt = [&](std::string_view key) {
+        return asNumber(field(description, key)).value_or(0);
+    };
+    return Seconds{secondsAt("particleLifespan") + secondsAt("particleLifespanVariance")};
+}
+
 }  // namespace
 
 Ref<QVEmitter> newEmitter(const EmitterConfig& config) {
@@ -24,10 +33,9 @@ Ref<QVEmitter> newEmitter(const EmitterConfig& config) {
     params.configName = config.assetsPath + params.configName;
     params.textureFileName =
         config.assetsPath + config.textureFileName.value_or(params.textureFileName);
-    params.particleLifespan.value = asNumber(field(*description, "particleLifespan")).value_or(0);
     params.startColor = overridden(params.startColor, config.startColor);
     params.finishColor = overridden(params.finishColor, config.finishColor);
-    return make<QVEmitter>(std::move(params));
+    return make<QVEmitter>(std::move(params), lifespanOf(*description));
 }
 
 }  // namespace qv::QVParticleLoader

@@ -8,8 +8,8 @@ using enum EmitterEvent::Phase;
 
 class QVParticleLoaderTest : public EffectsTest {
 protected:
-    engine::Ref<QVEmitter> sparks() {
-        auto made = QVParticleLoader::newEmitter({.filePath = "sparks.json"});
+    engine::Ref<QVEmitter> sparks(const std::string& filePath = "sparks.json") {
+        auto made = QVParticleLoader::newEmitter({.filePath = filePath});
         made->emitter.add([this](const EmitterEvent& event) { phases_.push_back(event.phase); });
         return made;
     }
@@ -77,6 +77,19 @@ TEST_F(QVParticleLoaderTest, AnEndlessOneEndsByHandAndCompletesOnce) {
         EXPECT_EQ(emitter->isLive(), !last);
         EXPECT_EQ(completions, 1);
     }
+}
+
+TEST_F(QVParticleLoaderTest, WithoutALifespanItEndsAsItStopsAndItsParticlesLiveAsUsual) {
+    putResource(
+        "puff.json",
+        toJsonText({{"configName", "puff"}, {"textureFileName", "spark.png"}, {"duration", -1}}));
+    const auto emitter = sparks("puff.json");
+    emitter->start();
+    step(10);
+    emitter->stop();
+    EXPECT_GT(emitter->particleCount(), 0);
+    EXPECT_THAT(heardIn(kStep), ElementsAre(stopped, ended));
+    EXPECT_GT(emitter->particleCount(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/base/Application.hpp"
+#include "engine/display/Screen.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/physics/Physics.hpp"
 #include "qvlibrary/effects/particles/QVParticles.hpp"
@@ -72,17 +73,21 @@ TEST_F(QVParticlesTest, AParticleFliesFallsAndFadesUntilItsDeathIsReported) {
     EXPECT_FALSE(particle->object->isLive());
 }
 
-TEST_F(QVParticlesTest, TheEdgeBouncesOrKills) {
+TEST_F(QVParticlesTest, TheEdgeOfTheContentAreaBouncesOrKills) {
+    require<Screen>().setPixelSize({640, 1136});
     prepare({.velocityStart = 600, .bounceX = true, .bounciness = 0.5, .lifeTime = 9s});
     particles().GetEmitter("e")->setRotation(-90);
     const auto bouncing = shoot();
     step(30);
     EXPECT_NEAR(bouncing->speed.x, 0.3, 1e-9);
 
+    // Past the bottom of the content area, though this tall screen shows a little more below it.
     particles().ClearParticles("e");
-    particles().GetEmitter("e")->setRotation(0);
+    particles().GetEmitter("e")->setRotation(180);
     const auto leaving = shoot();
-    step(30);
+    step(20);
+    EXPECT_TRUE(leaving->object->isLive());
+    step(10);
     EXPECT_FALSE(leaving->object->isLive());
 }
 

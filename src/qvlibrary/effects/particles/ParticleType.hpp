@@ -76,7 +76,7 @@ struct ParticleProperties {
     bool bounceY = false;
     double bounciness = 1;
     bool killOutsideScreen = true;
-    std::optional<Bounds> drawArea;  ///< The screen's size from (0, 0) unless given.
+    std::optional<Bounds> drawArea;  ///< The content area unless given.
 
     BirthPlace emissionShape = BirthPlace::point;
     double emissionRadius = 0;

@@ -7,11 +7,10 @@
 #include "engine/base/Guarded.hpp"
 #include "engine/time/Clocks.hpp"
 #include "engine/time/Frames.hpp"
-#include "qvlibrary/core/device/QVScreenDimensions.hpp"
 
 namespace qv {
 
-QVParticles::QVParticles() : screen_{screenWidth(), screenHeight()} {
+QVParticles::QVParticles() {
     auto& application = require<Application>();
     suspension_ += application.on(SystemEvent::Type::suspend, [this] { Freeze(true); });
     suspension_ += application.on(SystemEvent::Type::resume, [this] { WakeUp(true); });

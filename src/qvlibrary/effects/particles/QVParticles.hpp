@@ -179,7 +179,6 @@ private:
     Millis lostTime_{};
     Frozen frozen_ = Frozen::no;
 
-    Size screen_;
     Color emitterColor_;
     ParticleSpriteAPI spriteAPI_;
     bool debug_ = false;

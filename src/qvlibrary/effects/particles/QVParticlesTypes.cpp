@@ -1,6 +1,14 @@
+#include "engine/display/Screen.hpp"
 #include "qvlibrary/effects/particles/QVParticles.hpp"
 
 namespace qv {
+namespace {
+
+/// What a type's particles may fly over unless it says otherwise, whatever the screen shows round
+/// it.
+constexpr Size kContent = Screen::kContentSize;
+
+}  // namespace
 
 void QVParticles::CreateParticleType(Name name, ParticleProperties properties) {
     if (types_.find(name)) {
@@ -45,7 +53,7 @@ void QVParticles::PrepareParticleSettings(Name name) {
         types_, name, "!!! Particles.PrepareParticleSettings(): PARTICLE TYPE '{}' NOT FOUND!");
     if (!type) return;
     if (type->scaleStart <= 0) type->scaleStart = 0.0001;
-    if (!type->drawArea) type->drawArea = Bounds{0, 0, screen_.width, screen_.height};
+    if (!type->drawArea) type->drawArea = Bounds{.xMax = kContent.width, .yMax = kContent.height};
 }
 
 void QVParticles::UseSpriteAPI(ParticleSpriteAPI spriteAPI) {
