@@ -13,6 +13,13 @@ TEST_F(ImagesTest, ComeFromFramesAndFiles) {
     EXPECT_EQ(newImage({.name = "box_border_top", .sheet = tiles, .localize = true})->size(),
               (Size{32, 32}));
     EXPECT_EQ(getImageSize(frame("trimmed")), (Size{30, 20}));
+    EXPECT_EQ(newImage(frame("trimmed"))->size(), (Size{30, 20}));
+    ImageStyle drawn = frame("trimmed");
+    drawn.useEngineMetatable = true;
+    const auto plain = newImage(drawn);
+    EXPECT_EQ(plain->size(), (Size{10, 10}));
+    plain->setWidth(20);
+    EXPECT_THAT(console, testing::Not(Contains(HasSubstr("on a trimmed image"))));
     EXPECT_EQ(getImageSize({.name = "icon.png"}), std::nullopt);
 
     const auto file =
