@@ -56,6 +56,9 @@ struct ImageStyle {
     std::optional<Color> color;
     double rotation = 0;
     bool localize = false;  ///< Takes the locale's own sheet when that holds the frame.
+    /// A trimmed frame then measures as it is drawn, not as the untrimmed picture that layouts
+    /// expect, and can be sized without a warning.
+    bool useEngineMetatable = false;
 
     /// When set, all the rest is ignored.
     std::function<Ref<DisplayObject>()> builder;

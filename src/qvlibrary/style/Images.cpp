@@ -5,6 +5,7 @@
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/device/QVScreenDimensions.hpp"
 #include "qvlibrary/core/display/Backgrounds.hpp"
+#include "qvlibrary/core/display/ImageSheets.hpp"
 #include "qvlibrary/core/i18n/Formats.hpp"
 
 namespace qv {
@@ -12,7 +13,11 @@ namespace {
 
 /// Null when there is no such frame or file.
 Ref<Image> loadImage(const ImageStyle& style) {
-    if (style.sheet) return imageFromImageSheet(style.sheet.load(), style.name);
+    if (style.sheet) {
+        return imageFromImageSheet(style.sheet.load(), style.name,
+                                   style.useEngineMetatable ? TrimmedImage::Measure::drawn
+                                                            : TrimmedImage::Measure::untrimmed);
+    }
     if (!require<Textures>().exists(style.name)) return nullptr;
     return make<Image>(style.name, Size{*style.width, *style.height});
 }

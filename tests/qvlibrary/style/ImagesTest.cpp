@@ -13,6 +13,18 @@ TEST_F(ImagesTest, ComeFromFramesAndFiles) {
     EXPECT_EQ(newImage({.name = "box_border_top", .sheet = tiles, .localize = true})->size(),
               (Size{32, 32}));
     EXPECT_EQ(getImageSize(frame("trimmed")), (Size{30, 20}));
+    EXPECT_EQ(newImage(frame("trimmed"))->size(), (Size{30, 20}));
+    ImageStyle drawn = frame("trimmed");
+    drawn.useEngineMetatable = true;
+    const auto plain = newImage(drawn);
+    plain->setPosition(100, 100);
+    EXPECT_EQ(plain->size(), (Size{10, 10}));
+    EXPECT_THAT(plain->contentBounds(), isBox({95, 95, 105, 105}));
+    EXPECT_THAT(Screenshot().at(96, 104), looksLike(kGreen));
+    plain->setWidth(20);
+    EXPECT_THAT(plain->contentBounds(), isBox({90, 95, 110, 105}));
+    EXPECT_THAT(Screenshot().at(91, 104), looksLike(kGreen));
+    EXPECT_THAT(console, testing::Not(Contains(HasSubstr("on a trimmed image"))));
     EXPECT_EQ(getImageSize({.name = "icon.png"}), std::nullopt);
 
     const auto file =

@@ -1,18 +1,20 @@
 #include "qvlibrary/core/display/TrimmedImage.hpp"
 
 #include "engine/base/Console.hpp"
+#include "engine/display/Transform.hpp"
 
 namespace qv {
 
 std::optional<Bounds> TrimmedImage::localBounds() const {
-    return centeredBox(measure_ == Measure::untrimmed ? sheetFrame()->size() : drawnSize());
+    if (measure_ == Measure::untrimmed) return centeredBox(sheetFrame()->size());
+    return drawnBox();
 }
 
-Size TrimmedImage::drawnSize() const {
+Bounds TrimmedImage::drawnBox() const {
     const SheetFrame& frame = *sheetFrame();
     const Size whole = Image::localBounds()->size();
-    return {frame.width * whole.width / frame.size().width,
-            frame.height * whole.height / frame.size().height};
+    return Transform::scaling(whole.width / frame.size().width, whole.height / frame.size().height)
+        .apply(frame.drawnBox());
 }
 
 void TrimmedImage::resize(std::optional<double> width, std::optional<double> height) {

@@ -15,8 +15,8 @@ public:
     TrimmedImage(Ref<const ImageSheet> sheet, int frameIndex, Measure measure)
         : Image(std::move(sheet), frameIndex), measure_(measure) {}
 
-    double trimWidth() const { return drawnSize().width; }
-    double trimHeight() const { return drawnSize().height; }
+    double trimWidth() const { return drawnBox().width(); }
+    double trimHeight() const { return drawnBox().height(); }
 
     std::optional<Bounds> localBounds() const override;
 
@@ -24,7 +24,8 @@ protected:
     void resize(std::optional<double> width, std::optional<double> height) override;
 
 private:
-    Size drawnSize() const;
+    /// Where the part that was kept is drawn, around the middle of the untrimmed picture.
+    Bounds drawnBox() const;
 
     Measure measure_;
 };
