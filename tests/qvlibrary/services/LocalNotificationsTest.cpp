@@ -12,6 +12,7 @@ struct Keeping : Interface {
         scheduled.push_back(options);
         return 7;
     }
+    // NOLINTNEXTLINE(modernize-use-override): the engine's own scheduler has no such call
     void registerForPushNotifications() {}
 
     std::vector<NotificationOptions> scheduled;
