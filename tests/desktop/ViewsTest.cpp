@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "desktop/overlay/web/Html.hpp"
 #include "engine/native/TextInputs.hpp"
 #include "engine/native/WebViews.hpp"
@@ -16,8 +18,8 @@ std::string outlineOf(std::string_view html) {
         if (!outline.empty()) outline += "|";
         if (kind == HtmlBlock::Kind::title || kind == HtmlBlock::Kind::heading) outline += "#";
         for (const auto& [text, bold, link] : runs) {
-            outline += !link.empty() ? "[" + text + "](" + link + ")"
-                       : bold        ? "*" + text + "*"
+            outline += !link.empty() ? fmt::format("[{}]({})", text, link)
+                       : bold        ? fmt::format("*{}*", text)
                                      : text;
         }
     }

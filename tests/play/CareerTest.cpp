@@ -144,6 +144,7 @@ private:
     /// which the game does not allow.
     Workout nextWorkout() {
         std::vector<std::pair<double, MinigameType>> lags;
+        lags.reserve(std::size(kTypes));
         for (const MinigameType type : kTypes) {
             lags.emplace_back(laggingBy(type), type);
         }

@@ -117,7 +117,7 @@ protected:
     }
 
     fs::path copyOfSave() {
-        const fs::path copy = copies_.path() / std::to_string(++copiesMade_);
+        fs::path copy = copies_.path() / std::to_string(++copiesMade_);
         fs::copy(dataFolder.path(), copy, fs::copy_options::recursive);
         return copy;
     }

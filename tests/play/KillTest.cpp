@@ -18,6 +18,7 @@
 #include "qvlibrary/economy/QVCredits.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "support/DriveProcess.hpp"
+#include "support/Environment.hpp"
 #include "support/TemporaryFolder.hpp"
 
 namespace support {
@@ -27,11 +28,6 @@ using namespace engine;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-int fromEnvironment(const char* name, int otherwise) {
-    const char* text = std::getenv(name);
-    return text ? std::stoi(text) : otherwise;
-}
 
 /// What a player would miss if it were lost, flattened to one value a name.
 using Saved = std::map<std::string, Json>;

@@ -6,6 +6,7 @@
 #include "engine/base/Faults.hpp"
 #include "engine/base/Journal.hpp"
 #include "engine/display/Stage.hpp"
+#include "engine/native/Plugins.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/time/Clocks.hpp"
 #include "engine/time/Frames.hpp"
@@ -67,6 +68,19 @@ std::vector<std::string> EngineTest::takeCalls() {
         calls.push_back(entry.service + "." + entry.call);
     }
     return calls;
+}
+
+std::vector<std::string> EngineTest::takeCallsOf(std::string_view service) {
+    std::vector<std::string> calls;
+    for (const auto& [name, call, args] : require<Journal>().take()) {
+        if (name != service) continue;
+        calls.push_back(args.empty() ? call : call + " " + toJsonText(args));
+    }
+    return calls;
+}
+
+void EngineTest::removePlugin(const char* name) {
+    require<Plugins>().add(name, nullptr);
 }
 
 }  // namespace support

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -40,6 +41,12 @@ protected:
 
     /// The journal since the last call, as "service.call".
     std::vector<std::string> takeCalls();
+
+    /// One service's part of the journal since the last call, as "call" or "call {args}".
+    static std::vector<std::string> takeCallsOf(std::string_view service);
+
+    /// Takes a plug-in away, as on a device that lacks it.
+    static void removePlugin(const char* name);
 
     TemporaryFolder dataFolder;
     std::vector<std::string> console;

@@ -34,7 +34,7 @@ Ref<Character> FigureGrid::add(const CaseConfig& client, std::string caption,
     const double x = area_.xMin + (column + 0.5) * cell_.width;
     const double feet = area_.yMin + (row + 1) * cell_.height - kCaptionHeight;
 
-    const auto figure = page_.put(make<Character>(client), x, feet);
+    auto figure = page_.put(make<Character>(client), x, feet);
     figure->setScale(
         std::min(cell_.width / kRoom.width, (cell_.height - kCaptionHeight) / kRoom.height));
     figure->setTimeScale(0);

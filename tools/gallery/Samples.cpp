@@ -11,7 +11,7 @@ Color sampleColor(int number) {
 }
 
 Ref<Group> newCard(const std::string& label, Size size, const Color& color) {
-    const auto card = make<Group>();
+    auto card = make<Group>();
     card->add<RoundedRect>(0, 0, size.width, size.height, 8)->setFillColor(color);
     card->put(makeText({.text = label, .font = "trimtide", .fontSize = 15}));
     return card;

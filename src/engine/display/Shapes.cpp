@@ -47,11 +47,6 @@ RoundedRect::RoundedRect(double x, double y, double width, double height, double
     setOutline(roundedBox({width, height}, cornerRadius_));
 }
 
-void RoundedRect::setCornerRadius(double radius) {
-    cornerRadius_ = radius;
-    setOutline(roundedBox(outline().bounds().size(), cornerRadius_));
-}
-
 void RoundedRect::resize(std::optional<double> width, std::optional<double> height) {
     setOutline(roundedBox(resized(outline(), width, height), cornerRadius_));
 }

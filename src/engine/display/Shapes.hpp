@@ -21,7 +21,6 @@ public:
     RoundedRect(double x, double y, double width, double height, double cornerRadius);
 
     double cornerRadius() const { return cornerRadius_; }
-    void setCornerRadius(double radius);
 
 protected:
     void resize(std::optional<double> width, std::optional<double> height) override;

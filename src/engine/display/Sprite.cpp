@@ -46,12 +46,6 @@ void Sprite::play() {
     stepping_ = require<Frames>().simulate.listen([this] { advance(); });
 }
 
-void Sprite::setFrame(int frame) {
-    if (progress_.ended) progress_ = {};
-    progress_.shown = {};
-    showBeat(std::clamp(frame, 0, numFrames() - 1));
-}
-
 void Sprite::onFinalize() {
     pause();
     sprite.clear();

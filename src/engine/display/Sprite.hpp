@@ -40,7 +40,6 @@ public:
 
     /// The place in the sequence, from 0.
     int frame() const { return frameAt(progress_.beat); }
-    void setFrame(int frame);
     int numFrames() const { return static_cast<int>(current().frames.size()); }
 
     double timeScale() const { return timeScale_; }

@@ -37,8 +37,6 @@ public:
     double fontSize() const { return params_.fontSize; }
     void setFontSize(double size);
 
-    void setEmboss(const Emboss& emboss) { emboss_ = emboss; }
-
     const std::vector<TextLine>& lines() const { return lines_; }
     double lineHeight() const { return font_->lineHeight() * params_.fontSize; }
 

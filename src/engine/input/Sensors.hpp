@@ -33,7 +33,6 @@ public:
     Event<Orientation> orientationChanged;
 
     /// In events a second; at most one a step is sent.
-    double accelerometerFrequency() const { return frequency_; }
     void setAccelerometerFrequency(double frequency);
 
     Orientation orientation() const { return orientation_; }

@@ -155,20 +155,12 @@ void Body::setLinearVelocity(Vec2 velocity) {
     if (active()) body_->SetLinearVelocity(toMetres(velocity));
 }
 
-double Body::angularVelocity() const {
-    return active() ? toDegrees(body_->GetAngularVelocity()) : 0;
-}
-
 void Body::setAngularVelocity(double degrees) {
     if (active()) body_->SetAngularVelocity(static_cast<float>(toRadians(degrees)));
 }
 
 void Body::applyForce(Vec2 force) {
     if (active()) body_->ApplyForceToCenter(toSolver(force), true);
-}
-
-void Body::applyLinearImpulse(Vec2 impulse) {
-    if (active()) body_->ApplyLinearImpulseToCenter(toSolver(impulse), true);
 }
 
 void Body::applyTorque(double torque) {
@@ -189,10 +181,6 @@ void Body::setFixedRotation(bool fixed) {
 
 void Body::setLinearDamping(double damping) {
     if (active()) body_->SetLinearDamping(static_cast<float>(damping));
-}
-
-void Body::setAngularDamping(double damping) {
-    if (active()) body_->SetAngularDamping(static_cast<float>(damping));
 }
 
 }  // namespace engine

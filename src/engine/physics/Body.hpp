@@ -52,20 +52,17 @@ public:
     void setLinearVelocity(Vec2 velocity);
 
     /// In degrees a second, clockwise.
-    double angularVelocity() const;
     void setAngularVelocity(double degrees);
 
     // At the centre of mass, in the units of metres, kilograms and seconds; turns are clockwise.
     // A force or a torque acts for one step.
     void applyForce(Vec2 force);
-    void applyLinearImpulse(Vec2 impulse);
     void applyTorque(double torque);
     void applyAngularImpulse(double impulse);
 
     void setGravityScale(double scale);
     void setFixedRotation(bool fixed);
     void setLinearDamping(double damping);
-    void setAngularDamping(double damping);
 
 private:
     friend class Joint;

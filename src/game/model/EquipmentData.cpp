@@ -136,6 +136,7 @@ const std::vector<Equipment>& equipments() {
 
 std::vector<EquipmentsOfType> getEquipmentsByType() {
     std::vector<EquipmentsOfType> byType;
+    byType.reserve(std::size(kMinigameTypes));
     for (const MinigameType type : kMinigameTypes) {
         byType.push_back({type, getEquipmentsOfType(type)});
     }

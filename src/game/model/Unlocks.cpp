@@ -18,10 +18,6 @@ MinigameType typeOf(Workout workout) {
     return entryOf(workout).type;
 }
 
-int workoutUnlockLevel(Workout workout) {
-    return entryOf(workout).level;
-}
-
 int dietUnlockLevel(int dietIndex) {
     if (dietIndex < 1 || dietIndex > std::ssize(kDietUnlockLevels)) return 1;
     return kDietUnlockLevels[static_cast<std::size_t>(dietIndex - 1)];

@@ -44,7 +44,6 @@ constexpr int workoutNumber(Workout workout) {
 std::optional<Workout> workoutByNumber(int number);
 
 MinigameType typeOf(Workout workout);
-int workoutUnlockLevel(Workout workout);
 
 /// The diet's position counts from 1.
 int dietUnlockLevel(int dietIndex);

@@ -12,11 +12,13 @@ class CaseManagerTest : public ModelTest {
 protected:
     /// The goals of many draws, none of which may repeat the one before unless it is the only one.
     static std::set<std::string> drawnGoals() {
+        constexpr int kDraws = 200;
         std::vector<std::string> draws;
-        for (int draw = 0; draw < 200; ++draw) {
+        draws.reserve(kDraws);
+        for (int draw = 0; draw < kDraws; ++draw) {
             draws.push_back(manager().getRandomGoal().value().name);
         }
-        const std::set names(draws.begin(), draws.end());
+        std::set names(draws.begin(), draws.end());
         EXPECT_EQ(std::ranges::adjacent_find(draws) != draws.end(), names.size() == 1);
         return names;
     }

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/model/CaseManager.hpp"
 #include "game/model/PlayerLevelManager.hpp"
@@ -33,7 +35,7 @@ protected:
     }
 
     static Ref<Case> newClient() {
-        const auto client = cases().addNewCase(caseSlot(1));
+        auto client = cases().addNewCase(caseSlot(1));
         cases().setCurrentCaseByIndex(1);
         return client;
     }
@@ -212,11 +214,11 @@ TEST_F(OutcomeTest, EveryScreenFitsEveryShapeOfScreen) {
             const std::string name = isSuccessful ? "Success" : "Fail";
             endACase(isSuccessful);
             wait(1900ms);
-            screenshot("outcome-" + name + "-" + size);
+            screenshot(fmt::format("outcome-{}-{}", name, size));
             waitForScreen("ContentCase" + name + "Popup", 450ms);
-            screenshot("outcome-" + name + "Popup-" + size);
+            screenshot(fmt::format("outcome-{}Popup-{}", name, size));
             wait(3s);
-            screenshot("outcome-" + name + "Level-" + size);
+            screenshot(fmt::format("outcome-{}Level-{}", name, size));
         }
         openHistory();
         screenshot("outcome-History-" + size);

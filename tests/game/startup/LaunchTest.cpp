@@ -76,6 +76,7 @@ TEST_F(LaunchTest, StartsItsServicesInTheirOrder) {
                                             "analytics.newTracker",       "analytics.sendEventHit",
                                             "QVNPersistence.retrieveKey", "store.init"};
     std::vector<std::ptrdiff_t> places;
+    places.reserve(order.size());
     for (const std::string& call : order) {
         places.push_back(std::ranges::find(calls, call) - calls.begin());
     }

@@ -19,6 +19,13 @@ TEST(TimeLabel, DropsWhatIsNotNeededAndBlinksFromADayOn) {
     EXPECT_EQ(newTimeLabel(48h, true), "48:0");
 }
 
+TEST(Between, TheBoundsCountAndComeInEitherOrder) {
+    EXPECT_TRUE(isNumberBetweenNumbers(5, 10, 0));
+    EXPECT_TRUE(isNumberBetweenNumbers(10, 0, 10));
+    EXPECT_FALSE(isNumberBetweenNumbers(11, 0, 10));
+    EXPECT_FALSE(isNumberBetweenNumbers(-1, 10, 0));
+}
+
 TEST_F(UtilTest, FittingReplacesTheScaleAndNeverEnlarges) {
     const auto rect = make<Rect>(0, 0, 200, 50);
     EXPECT_EQ(fitToWidth(*rect, 50), 0.25);

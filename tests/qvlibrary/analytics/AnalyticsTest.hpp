@@ -39,16 +39,6 @@ protected:
         runtime.provide<QVBuildSettingsInfo>(build);
     }
 
-    /// One service's calls since the journal was last taken, each followed by its arguments.
-    static std::vector<std::string> callsTo(std::string_view service) {
-        std::vector<std::string> calls;
-        for (const auto& entry : require<Journal>().take()) {
-            if (entry.service != service) continue;
-            calls.push_back(entry.call + (entry.args.empty() ? "" : " " + toJsonText(entry.args)));
-        }
-        return calls;
-    }
-
     /// Sets what a stand-in of a tag service holds.
     static void setRemote(const std::string& service, std::string_view values) {
         require<AppSettings>() = AppSettings(Json{{"standIns", {{service, json(values)}}}});
@@ -62,8 +52,6 @@ protected:
         std::ofstream(file) << text;
         require<Files>() = Files(resources, dataFolder.path());
     }
-
-    static void removePlugin(const char* name) { require<Plugins>().add(name, nullptr); }
 
     QVAnalyticsConfig analyticsConfig{.propertyId = {{Store::google, "id-8"}}};
     QVTagsManagerConfig tagsConfig{

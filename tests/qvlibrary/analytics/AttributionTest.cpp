@@ -48,7 +48,7 @@ TEST_F(AttributionTest, ADeferredLinkIsLoggedAndItsCampaignKept) {
 
     relaunch();
     tags();
-    EXPECT_THAT(callsTo("tagManager"),
+    EXPECT_THAT(takeCallsOf("tagManager"),
                 ElementsAre("init", HasSubstr("cumulative_sessions"),
                             R"(pushValue {"key":"qv_campaign","value":""})",
                             R"(pushValue {"key":"qv_source","value":"the news"})"));
@@ -58,21 +58,22 @@ TEST_F(AttributionTest, TheTrackerGetsShortIdsAndNothingFromADebugBuild) {
     const std::string longId = std::string(15, 'x') + std::string(45, 'y');
     EXPECT_TRUE(require<QVAppTracker>().logPurchase("com.example.test.iap.pack1", 1, "USD"));
     require<QVAppTracker>().logPurchase("com.example.test." + longId, 1, "USD");
-    EXPECT_THAT(callsTo("appTracker"),
+    EXPECT_THAT(takeCallsOf("appTracker"),
                 ElementsAre(R"(init {"appStoreId":"1234567890"})", HasSubstr(R"(:"iap.pack1")"),
                             HasSubstr(":\"" + longId.substr(15) + "\"")));
 
     config.debug = true;
     relaunch();
     EXPECT_FALSE(require<QVAppTracker>().logPurchase("pack", 1, "USD"));
-    EXPECT_THAT(callsTo("appTracker"), IsEmpty());
+    EXPECT_THAT(takeCallsOf("appTracker"), IsEmpty());
 }
 
 TEST_F(AttributionTest, RegistersTheInstallWhenTheModuleIsThere) {
     QVFBInstall("42").registerInstall();
     removePlugin(InstallRegistrationPlugin::kName);
     QVFBInstall("43").registerInstall();
-    EXPECT_THAT(callsTo("installRegistration"), ElementsAre(R"(registerInstall {"appId":"42"})"));
+    EXPECT_THAT(takeCallsOf("installRegistration"),
+                ElementsAre(R"(registerInstall {"appId":"42"})"));
     EXPECT_THAT(console, ElementsAre("Engine Enterprise: QVNFacebook missing."));
 }
 

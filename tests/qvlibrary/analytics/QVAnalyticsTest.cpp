@@ -28,9 +28,9 @@ protected:
     }
 
     static bool collects() {
-        callsTo("analytics");
+        takeCallsOf("analytics");
         analytics().sendEventHit("Category", "Action");
-        return !callsTo("analytics").empty();
+        return !takeCallsOf("analytics").empty();
     }
 
     static void saveDraw(double rate, bool collecting) {
@@ -56,12 +56,12 @@ TEST_F(QVAnalyticsTest, HitsWaitForTheDecisionButPurchasesDoNot) {
     analytics().sendTimingHit("Load", 1.5);
     analytics().sendSocialHit("Network", "Share", "Photo");
     analytics().sendPurchaseHit("pack", 0.99, "USD");
-    EXPECT_THAT(callsTo("analytics"), ElementsAre("newTracker", StartsWith("setScreenName"),
-                                                  StartsWith("sendPurchaseHit")));
+    EXPECT_THAT(takeCallsOf("analytics"), ElementsAre("newTracker", StartsWith("setScreenName"),
+                                                      StartsWith("sendPurchaseHit")));
 
     analytics().initCollectingHits();
     EXPECT_THAT(
-        callsTo("analytics"),
+        takeCallsOf("analytics"),
         ElementsAre(
             R"(setScreenName {"name":"Home"})", "sendViewHit", StartsWith("sendTimingHit"),
             StartsWith("sendSocialHit"),
@@ -73,7 +73,7 @@ TEST_F(QVAnalyticsTest, ASavedRefusalDropsHitsExceptInADebugBuild) {
     saveDraw(10, false);
     analytics().sendEventHit("Early", "Hit");
     analytics().initCollectingHits();
-    EXPECT_THAT(callsTo("analytics"), ElementsAre("newTracker"));
+    EXPECT_THAT(takeCallsOf("analytics"), ElementsAre("newTracker"));
     EXPECT_FALSE(collects());
 
     config.debug = true;
@@ -81,7 +81,7 @@ TEST_F(QVAnalyticsTest, ASavedRefusalDropsHitsExceptInADebugBuild) {
     analytics().initCollectingHits();
     analytics().sendEventHit("Game", "Win", std::nullopt, 3);
     EXPECT_THAT(console, Contains("QVAnalytics :: debug :: Sending event hit - Game Win  3"));
-    EXPECT_THAT(callsTo("analytics"), IsEmpty());
+    EXPECT_THAT(takeCallsOf("analytics"), IsEmpty());
 }
 
 TEST_F(QVAnalyticsTest, TheDrawHoldsUntilTheRemoteRateChanges) {
@@ -112,7 +112,8 @@ TEST_F(QVAnalyticsTest, TheNativeRateFallsBackAndSurvivesABadDocument) {
     for (const auto& [document, rate] : cases) {
         startWith(document);
         step(2);
-        EXPECT_EQ(callsTo("analytics").back(), fmt::format(R"(setSampleRate {{"rate":{}}})", rate))
+        EXPECT_EQ(takeCallsOf("analytics").back(),
+                  fmt::format(R"(setSampleRate {{"rate":{}}})", rate))
             << document;
     }
     EXPECT_EQ(console.back(), "QVAnalytics :: Error ::  Download of analytics information failed");
@@ -155,10 +156,10 @@ TEST_F(QVAnalyticsTest, OnlyPoppingTheTopScreenGoesBack) {
 
     for (const char* name : {"C", "B", "A"})
         analytics().popScreenName(name);
-    callsTo("tagManager");
+    takeCallsOf("tagManager");
     analytics().setGameLevel(2, 7);
     EXPECT_THAT(screensOf(log), ElementsAre("B", "A", "GameLevel-Pack2-Level7"));
-    EXPECT_THAT(callsTo("tagManager"),
+    EXPECT_THAT(takeCallsOf("tagManager"),
                 Contains(R"(pushValue {"key":"previous_screen","value":"A"})"));
 }
 
@@ -179,13 +180,13 @@ TEST_F(QVAnalyticsTest, CountsSessionsAndPurchases) {
 TEST_F(QVAnalyticsTest, EventsReachTheChosenModuleAndLowerModulesReachTheFacade) {
     auto& log = require<AnalyticsLog>();
     require<QVFacebookAppEvents>();
-    callsTo("appEvents");
+    takeCallsOf("appEvents");
     analytics().logEvent("nobody", nullptr, {.backend = "gtm"});
     analytics().logEvent("one", nullptr, {.backend = "facebook_appevents"});
     require<AnalyticsHook>().logEvent("all", {{"won", true}, {"absent", nullptr}});
     require<AnalyticsHook>().sendEventHit({"QV-Audio", "Music", "Off"});
 
-    EXPECT_THAT(callsTo("appEvents"),
+    EXPECT_THAT(takeCallsOf("appEvents"),
                 ElementsAre(R"(track {"name":"one","parameters":{}})",
                             R"(track {"name":"all","parameters":{"won":true}})"));
     EXPECT_EQ(log.takeEvents().size(), 1U);
@@ -199,7 +200,7 @@ TEST_F(QVAnalyticsTest, EventsReachTheChosenModuleAndLowerModulesReachTheFacade)
 TEST_F(QVAnalyticsTest, FirebaseGetsShortenedEventsOnlyWithItsFeature) {
     require<QVFirebaseAnalytics>();
     analytics().logEvent("event");
-    EXPECT_THAT(callsTo("firebaseAnalytics"), IsEmpty());
+    EXPECT_THAT(takeCallsOf("firebaseAnalytics"), IsEmpty());
 
     build["usesFeatures"] = {"firebase"};
     relaunch();
@@ -224,7 +225,7 @@ TEST_F(QVAnalyticsTest, TheWindowsPhoneTrackerKeepsADrawOfItsOwn) {
     const auto host =
         require<NamedEvents>().listen("WP8-getAnonId", [](const Json&) { return Json("anon"); });
     analytics().setScreenName("Home");
-    EXPECT_THAT(callsTo("webAnalytics"),
+    EXPECT_THAT(takeCallsOf("webAnalytics"),
                 ElementsAre(R"(init {"appName":"Test","appVersion":"1.2","clientId":"anon"})",
                             R"(enterScreen {"name":"Home"})"));
     EXPECT_THAT(takeFaults(), ElementsAre("Missing GTM id for store 'microsoft'."));
@@ -238,7 +239,7 @@ TEST_F(QVAnalyticsTest, TheWindowsPhoneTrackerKeepsADrawOfItsOwn) {
     tracker.setSampleRate(0);
     tracker.setSampleRate(100);
     tracker.setScreenName("Sent");
-    EXPECT_THAT(callsTo("webAnalytics"),
+    EXPECT_THAT(takeCallsOf("webAnalytics"),
                 ElementsAre(R"(exception {"description":"kept","fatal":true})",
                             R"(enterScreen {"name":"Sent"})"));
 }

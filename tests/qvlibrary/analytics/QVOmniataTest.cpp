@@ -56,12 +56,12 @@ TEST_F(QVOmniataTest, IsInertWithoutAKey) {
     omniata().fetch([&](bool success) { fetched = success; });
     EXPECT_EQ(fetched, false);
     EXPECT_EQ(omniata().apply(), std::nullopt);
-    EXPECT_THAT(callsTo("omniata"), IsEmpty());
+    EXPECT_THAT(takeCallsOf("omniata"), IsEmpty());
 }
 
 TEST_F(QVOmniataTest, SendsEventsRevenueTheUserAndThePushToken) {
     omniata().getLastIAPRequestId = [] { return "request"; };
-    callsTo("omniata");
+    takeCallsOf("omniata");
     analytics().logEvent("won", {{"first", true}, {"fast", false}});
     analytics().logPurchase("pack", 2, "EUR");
     const QVAsyncData::DataSignal userInfo{"kFacebookService", "userInfo"};
@@ -69,7 +69,7 @@ TEST_F(QVOmniataTest, SendsEventsRevenueTheUserAndThePushToken) {
     sharedBus().notify(userInfo, json(R"({"id": "7", "age_range": {"min": 21}})"), "userInfo");
     require<NamedEvents>().dispatch(kNotificationEvent,
                                     {{"type", "remoteRegistration"}, {"token", "abc"}});
-    EXPECT_THAT(callsTo("omniata"),
+    EXPECT_THAT(takeCallsOf("omniata"),
                 ElementsAre(R"(track {"name":"won","parameters":{"fast":0,"first":1}})",
                             HasSubstr(R"({"product_id":"pack","qv_iap_id":"request"},"price":2)"),
                             R"(track {"name":"om_user","parameters":{"age_min":21,"fb_id":"7"}})",
@@ -81,16 +81,16 @@ TEST_F(QVOmniataTest, SendsTheAliasOnceTheDeviceGivesItsIds) {
     relaunch();
     removePlugin(NativeInfoPlugin::kName);
     omniata().trackLoad({{"om_bundle_version", "mine"}});
-    EXPECT_THAT(callsTo("omniata"),
+    EXPECT_THAT(takeCallsOf("omniata"),
                 ElementsAre(StartsWith("init"), HasSubstr(R"("om_bundle_version":"mine")")));
 
     device.simulator = false;
     relaunch();
     omniata().trackLoad();
-    EXPECT_THAT(callsTo("omniata").back(), HasSubstr("om_google_aid"));
+    EXPECT_THAT(takeCallsOf("omniata").back(), HasSubstr("om_google_aid"));
     relaunch();
     omniata().trackLoad();
-    EXPECT_THAT(callsTo("omniata"), Not(Contains(HasSubstr("om_alias"))));
+    EXPECT_THAT(takeCallsOf("omniata"), Not(Contains(HasSubstr("om_alias"))));
 }
 
 TEST_F(QVOmniataTest, AFetchedChannelTakesEffectAtTheNextApply) {
@@ -125,7 +125,7 @@ TEST_F(QVOmniataTest, TheSimulatorAdapterEscapesValuesAndNeverShowsTheKey) {
     EXPECT_THAT(console, ElementsAre("DummyOmniata: GETing url " + channel,
                                      HasSubstr("/event?api_key=&uid=a%26b%3Dc&om_delta=0&"
                                                "om_event_type=big%20win&score=1.5")));
-    EXPECT_THAT(callsTo("http"), ElementsAre(HasSubstr(channel), Not(HasSubstr("secret"))));
+    EXPECT_THAT(takeCallsOf("http"), ElementsAre(HasSubstr(channel), Not(HasSubstr("secret"))));
 }
 
 }  // namespace

@@ -83,13 +83,13 @@ TEST_F(QVTagsManagerTest, FirebaseComesFirstOnceItIsApplied) {
     require<AppSettings>() = AppSettings(json(R"({"standIns": {
         "remoteConfig": {"name": "", "experiment_2": "b"}, "tagManager": {"name": "gtm"}}})"));
     EXPECT_EQ(tags().getString("name"), "gtm");
-    callsTo("tagManager");
+    takeCallsOf("tagManager");
     EXPECT_EQ(tags().apply().at("firebase"), ApplyResult{.hadData = true});
     EXPECT_EQ(tags().getString("name"), "");
-    EXPECT_THAT(callsTo("tagManager"), Contains(testing::StartsWith("pushValue")).Times(1));
+    EXPECT_THAT(takeCallsOf("tagManager"), Contains(testing::StartsWith("pushValue")).Times(1));
 
     tags().pushValue("level", 3);
-    EXPECT_THAT(callsTo("firebaseAnalytics"),
+    EXPECT_THAT(takeCallsOf("firebaseAnalytics"),
                 ElementsAre(R"(setUserProperty {"key":"level","value":3})"));
 }
 
@@ -99,8 +99,9 @@ TEST_F(QVTagsManagerTest, PersistentValuesArePushedAgainAtTheNextLaunch) {
     EXPECT_THROW(tags().pushValue("flag", true), AssertionError);
     relaunch();
     tags().incrementAndPushPersistentValue("count");
-    EXPECT_THAT(callsTo("tagManager"), ElementsAre("init", R"(pushValue {"key":"count","value":1})",
-                                                   R"(pushValue {"key":"count","value":2})"));
+    EXPECT_THAT(takeCallsOf("tagManager"),
+                ElementsAre("init", R"(pushValue {"key":"count","value":1})",
+                            R"(pushValue {"key":"count","value":2})"));
 }
 
 TEST_F(QVTagsManagerTest, WithoutPluginsTheDefaultsHoldAndAFetchEndsInTheNextStep) {

@@ -14,7 +14,7 @@ protected:
         form = make<Group>().get();
         form->setPosition(-30, 40);
         stack = newStartedContentStack().get();
-        const auto field =
+        auto field =
             make<QVTextFieldHighlighted>(noting(QVTextField::Params{.group = form, .text = "Nia"}),
                                          HighlightTextFieldParams{.contentStack = stack});
         field->setPosition(form->contentToLocal(kOnText));

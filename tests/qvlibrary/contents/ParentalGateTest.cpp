@@ -32,9 +32,11 @@ protected:
     }
 
     static void press(int digit) {
-        const auto place = std::string_view("789456123 0").find(static_cast<char>('0' + digit));
-        tapAt(
-            {105 + 55 * static_cast<double>(place % 3), 190 + 55 * static_cast<double>(place / 3)});
+        // The keys lie in rows of three, from the top left.
+        const std::size_t place =
+            std::string_view("789456123 0").find(static_cast<char>('0' + digit));
+        const std::size_t row = place / 3;
+        tapAt({105 + 55 * static_cast<double>(place % 3), 190 + 55 * static_cast<double>(row)});
     }
 
     static constexpr Vec2 kErase{215, 355};

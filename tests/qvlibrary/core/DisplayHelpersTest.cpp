@@ -1,8 +1,10 @@
 #include "OwnResourcesTest.hpp"
 #include "engine/display/Group.hpp"
 #include "engine/display/Shapes.hpp"
+#include "engine/physics/BodyPart.hpp"
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/display/Backgrounds.hpp"
+#include "qvlibrary/core/display/CollisionFilter.hpp"
 #include "qvlibrary/core/display/Layout.hpp"
 #include "qvlibrary/core/display/Sprites.hpp"
 #include "qvlibrary/core/display/TouchHandOver.hpp"
@@ -75,6 +77,23 @@ TEST_F(DisplayHelpersTest, ObjectsAreSpreadWithEqualGaps) {
     QVUtil::distributeAlongAxis({{small, large}, QVUtil::Axis::y, 100, nullptr, 0, 0});
     EXPECT_EQ(small->y(), -45);
     EXPECT_EQ(large->y(), 35);
+}
+
+TEST(CollisionFilters, EachShapeIsACopyThatCarriesTheFilter) {
+    const std::vector<engine::BodyPart> shapes{
+        {.radius = 4, .filter = {.categoryBits = 2}},
+        {.shape = {{0, 0}, {1, 0}, {0, 1}}, .isSensor = true}};
+    const auto filtered = setCollisionFilterForShapes(engine::CollisionFilter{8, 3, -1}, shapes);
+    ASSERT_EQ(filtered.size(), 2U);
+    for (const auto& part : filtered) {
+        EXPECT_EQ(part.filter.categoryBits, 8);
+        EXPECT_EQ(part.filter.maskBits, 3);
+        EXPECT_EQ(part.filter.groupIndex, -1);
+    }
+    EXPECT_EQ(filtered[0].radius, 4);
+    EXPECT_EQ(filtered[1].shape.size(), 3U);
+    EXPECT_TRUE(filtered[1].isSensor);
+    EXPECT_EQ(shapes[0].filter.categoryBits, 2);
 }
 
 TEST_F(DisplayHelpersTest, AStrayingTouchGoesFromTheItemToItsList) {

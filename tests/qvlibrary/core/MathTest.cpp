@@ -1,5 +1,6 @@
 #include "qvlibrary/core/math/Bits.hpp"
 #include "qvlibrary/core/math/Draws.hpp"
+#include "qvlibrary/core/math/QVMath.hpp"
 #include "qvlibrary/core/math/QVNormalizer.hpp"
 #include "qvlibrary/core/math/QVProgressionsModule.hpp"
 #include "qvlibrary/core/math/Shapes.hpp"
@@ -53,6 +54,10 @@ TEST_F(MathTest, BitsCountFromOne) {
     EXPECT_EQ(setBit(5, 2, true), 7);
     EXPECT_EQ(xorBit(7, 1, true), 6);
     EXPECT_EQ(xandBit(6, 1, false), 7);
+    EXPECT_EQ(andBit(7, 1, false), 6);
+    EXPECT_EQ(andBit(4, 1, true), 4);
+    EXPECT_EQ(orBit(4, 1, true), 5);
+    EXPECT_EQ(orBit(5, 1, false), 5);
     EXPECT_THAT(bitRange(5, 3), ElementsAre(Pair(1, true), Pair(2, false), Pair(3, true)));
     EXPECT_THROW(bitRange(5, 3, 1), AssertionError);
 }
@@ -80,6 +85,9 @@ TEST_F(MathTest, ProgressionsAndPrimes) {
     EXPECT_EQ(QVProgressionsModule::factorial()(5), 120);
     EXPECT_THAT((std::vector{QVMath::nextPrime(0), QVMath::nextPrime(13), QVMath::nextPrime(112)}),
                 ElementsAre(2, 17, 113));
+    EXPECT_EQ(QVMath::minElement(std::vector{12000.0, -3.0, 7.0}), -3);
+    EXPECT_EQ(QVMath::minElement(std::vector{12000.0}), 10000);
+    EXPECT_EQ(QVMath::minElement({}), 10000);
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ TEST_F(TablesTest, ALazyTableEvaluatesOnceAndTracksItsLength) {
     QVLazyTable lazy;
     int calls = 0;
     const Thunk inner{[&] { return Json(++calls); }};
+    // NOLINTNEXTLINE(performance-no-automatic-move): a copy each time, of a thunk held outside
     lazy.defer("x", Thunk{[&] { return inner; }});
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(toJsonText(generalTableCopy(lazy)), R"({"x":1})");

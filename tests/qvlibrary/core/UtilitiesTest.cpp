@@ -28,6 +28,11 @@ TEST_F(UtilitiesTest, TextsAreSplitAndShortened) {
         EXPECT_EQ(QVString::extremes("abcdefgh", length), shortened);
     }
     EXPECT_EQ(bindFirst(QVString::extremes, "abc")(2), "ac");
+
+    EXPECT_TRUE(QVString::startsWith("abc", "ab") && QVString::startsWith("", ""));
+    EXPECT_FALSE(QVString::startsWith("ab", "abc") || QVString::startsWith("abc", "b"));
+    EXPECT_TRUE(QVString::endsWith("abc", "bc") && QVString::endsWith("", ""));
+    EXPECT_FALSE(QVString::endsWith("", "c") || QVString::endsWith("abc", "ab"));
 }
 
 TEST_F(UtilitiesTest, TimeStampsNeedTheDigitsOfTheirOffset) {

@@ -166,7 +166,7 @@ TEST_F(ShopTest, AnImmediateRefusalEndsTheWait) {
 
 TEST_F(ShopTest, WithoutItsNativeModuleAmazonSellsNothing) {
     relaunchOn(Store::amazon);
-    require<Plugins>().add(AmazonPurchasePlugin::kName, nullptr);
+    removePlugin(AmazonPurchasePlugin::kName);
     buy(kProductCoinPack1);
     wait(15s);
     press(1);

@@ -27,7 +27,7 @@ protected:
     }
 
     Ref<Slot> addSlot(double x, double y, const char* type = "coin") {
-        const auto slot = board->add<Slot>(type, x, y, 30, 30);
+        auto slot = board->add<Slot>(type, x, y, 30, 30);
         bodies.push_back(std::make_unique<Body>(*slot, BodyType::fixed));
         return slot;
     }
@@ -42,7 +42,7 @@ protected:
         settings.onUnhoverLatch = note("unhover");
         settings.onLatch = note("latch");
         settings.onDidLatch = note("didLatch");
-        const auto piece = board->put(make<QVLatchable>(settings), 50, 50);
+        auto piece = board->put(make<QVLatchable>(settings), 50, 50);
         piece->gameObject_start();
         piece->setLatchControlsActive(true);
         return piece;

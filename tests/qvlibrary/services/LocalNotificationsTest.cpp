@@ -4,7 +4,7 @@
 namespace qv {
 namespace {
 
-/// A back end of any of the three kinds, which keeps what it is handed.
+/// A back end that keeps what it is handed.
 template <class Interface>
 struct Keeping : Interface {
     std::optional<NotificationId> scheduleNotification(
@@ -12,9 +12,13 @@ struct Keeping : Interface {
         scheduled.push_back(options);
         return 7;
     }
-    void registerForPushNotifications() {}
 
     std::vector<NotificationOptions> scheduled;
+};
+
+/// The engine's plug-in, which registers for pushes too.
+struct KeepingPlugin : Keeping<NotificationsPlugin> {
+    void registerForPushNotifications() override {}
 };
 
 class LocalNotificationsTest : public ServicesTest {
@@ -105,7 +109,7 @@ TEST_F(LocalNotificationsTest, AsksIosForPermissionWheneverTheSwitchComesOn) {
 TEST_F(LocalNotificationsTest, AnOldAndroidFallsBackOnThePluginAndThenOnTheEngine) {
     device.androidApiLevel = 19;
     relaunch();
-    const auto plugin = std::make_shared<Keeping<NotificationsPlugin>>();
+    const auto plugin = std::make_shared<KeepingPlugin>();
     require<Plugins>().add(NotificationsPlugin::kName, plugin);
     auto& named = require<QVLocalNotificationsConfig>().notifications;
     named = {{"plain", {.sound = "default"}}, {"own", {.custom = {{"pretty", "Mine"}}}}};

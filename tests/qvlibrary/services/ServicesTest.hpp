@@ -49,20 +49,8 @@ protected:
         relaunch();
     }
 
-    /// One service's part of the journal since the last call, as "call" or "call {args}".
-    static std::vector<std::string> takeCallsOf(std::string_view service) {
-        std::vector<std::string> calls;
-        for (const auto& [name, call, args] : require<Journal>().take()) {
-            if (name != service) continue;
-            calls.push_back(args.empty() ? call : call + " " + toJsonText(args));
-        }
-        return calls;
-    }
-
     /// A value as a run that began now would read it.
     static Json onDisk(std::string_view key) { return QVSettings().read(key); }
-
-    static void removePlugin(const char* name) { require<Plugins>().add(name, nullptr); }
 
     RemoteTables remote;
     support::FakeNative* native = nullptr;

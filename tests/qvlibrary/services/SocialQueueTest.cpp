@@ -60,7 +60,7 @@ TEST_F(SocialQueueTest, ALoginThatGivesNoSessionFailsWhatWaits) {
     EXPECT_THAT(takeAnswers(), ElementsAre("tokenless failed"));
 
     relaunch();
-    require<Plugins>().add(SocialPlugin::kName, nullptr);
+    removePlugin(SocialPlugin::kName);
     facebook().getUserInfo({.callback = data("no plug-in")});
     step();
     EXPECT_THAT(takeAnswers(), ElementsAre("no plug-in failed"));

@@ -58,6 +58,7 @@ TEST_F(StartupTest, KeepsTheGeneratorThatTheHostProvided) {
 
 TEST_F(StartupTest, TheTaskBasedStartCreatesTheGameAndStartsItWhenEveryTaskHasEnded) {
     const auto game = std::make_shared<NotingGame>();
+    // NOLINTNEXTLINE(performance-no-automatic-move): each load shares the one game
     require<QVRequire>().define<GameMain>("GameMain", [game] { return game; });
     Json heard;
     const auto listener = require<NamedEvents>().listen(

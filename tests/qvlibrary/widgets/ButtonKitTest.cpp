@@ -24,7 +24,7 @@ protected:
 
     /// A button of 40 by 20 on `kOn` that notes all it does.
     Ref<KitButton> newNotingButton() {
-        const auto button = make<KitButton>();
+        auto button = make<KitButton>();
         button->setPosition(kOn);
         QVButton::addFeaturesTo(
             *button, {.width = 40,

@@ -214,7 +214,7 @@ protected:
             return
                 [this, sign](QVStateButton&, int at) { log.push_back(sign + std::to_string(at)); };
         };
-        const auto radio = make<QVRadioButtons>(QVRadioButtons::Params{
+        auto radio = make<QVRadioButtons>(QVRadioButtons::Params{
             std::vector(3, QVRadioButtons::Looks{look("green"), look("red")}),
             {100, 0},
             initialIndex,

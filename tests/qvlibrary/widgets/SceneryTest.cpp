@@ -27,6 +27,7 @@ GridImage tile(double width, double height) {
 
 std::vector<double> xsOf(const std::vector<Ref<DisplayObject>>& objects) {
     std::vector<double> xs;
+    xs.reserve(objects.size());
     for (const auto& object : objects) {
         xs.push_back(object->x());
     }

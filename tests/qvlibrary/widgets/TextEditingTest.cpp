@@ -11,7 +11,7 @@ using testing::IsEmpty;
 class TextFieldTest : public EditingTest {
 protected:
     Ref<QVTextField> newField(QVTextField::Params params = {}) {
-        const auto field = make<QVTextField>(noting(std::move(params)));
+        auto field = make<QVTextField>(noting(std::move(params)));
         field->gameObject_start();
         return field;
     }

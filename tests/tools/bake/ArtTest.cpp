@@ -43,8 +43,10 @@ protected:
 };
 
 TEST(Packing, KeepsEveryMarginFreeAndInsideThePicture) {
+    constexpr int kPictures = 60;
     std::vector<Size> sizes;
-    for (int i = 0; i < 60; ++i) {
+    sizes.reserve(kPictures);
+    for (int i = 0; i < kPictures; ++i) {
         sizes.push_back({1 + i * 37 % 90, 1 + i * 53 % 70});
     }
     const Packing packing = pack(sizes, 1, 1024);

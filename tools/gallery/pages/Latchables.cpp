@@ -9,7 +9,7 @@ namespace {
 using LatchSlot = AsLatch<Group>;
 
 Ref<LatchSlot> putLatchSlot(Page& page, const std::string& type, double x, double y) {
-    const auto slot = page.put(make<LatchSlot>(type), x, y);
+    auto slot = page.put(make<LatchSlot>(type), x, y);
     slot->add<RoundedRect>(0, 0, 64, 64, 12)->setFillColor(Color::hex(0x1B1C28));
     slot->put(newImage(kGeneralSheet.frame("icon_" + type)))->setAlpha(0.25);
     page.keep(std::make_shared<Body>(*slot, BodyType::fixed));

@@ -21,7 +21,7 @@ QVLifeBar::Params threeLayers() {
     return {
         .backgroundImage = ImageStyle{"qvlibrary/QVAssets/QVLevelBar/background.png", {}, 140, 24},
         .fillImages = {lifeLayer(0xFF5E57), lifeLayer(0xFFD200), lifeLayer(0x1FC92B)},
-        .barValue = kFullLife / 3,
+        .barValue = kFullLife / 3.0,
         .speed = 0.3};
 }
 

@@ -42,7 +42,7 @@ void addFreeMosaic(Page& page) {
         const auto builder = numberedTile(number, {70, 56});
         builder->build = [&pages, plain = builder->build,
                           weak = std::weak_ptr(builder)](const PageBuilder& self) {
-            const auto tile = plain(self);
+            auto tile = plain(self);
             tile->touch.add(pages.controller().newTouchListenerForObjects(
                 [&pages, weak](const TouchEvent& event) {
                     if (event.phase == TouchPhase::ended) {

@@ -7,7 +7,7 @@ namespace {
 
 GridImage hill(double radius, std::uint32_t color) {
     return {ImageStyle{.builder = [=] {
-        const auto circle = make<Circle>(0, 0, radius);
+        auto circle = make<Circle>(0, 0, radius);
         circle->setFillColor(Color::hex(color));
         return circle;
     }}};

@@ -12,7 +12,7 @@ namespace {
 StageConfiguration endlessTrail() {
     const auto newPickUp = [](const StageItemParams& params) {
         const char* const frames[] = {"icon_coin", "icon_energy", "icon_cardio"};
-        const auto pickUp = newImage(kGeneralSheet.frame(require<Random>().pick(frames)));
+        auto pickUp = newImage(kGeneralSheet.frame(require<Random>().pick(frames)));
         pickUp->setPosition(params.triggerX, params.triggerY);
         return pickUp;
     };

@@ -9,7 +9,7 @@ constexpr double kTop = 150;
 constexpr double kBottom = 450;
 
 Ref<FocusableItem> newSlide(int number) {
-    const auto slide = make<FocusableItem>();
+    auto slide = make<FocusableItem>();
     slide->put(newCard(std::to_string(number), {90, 80}, sampleColor(number)));
     slide->setAlpha(0.5);
     slide->focus.add([](const FocusEvent& event) {

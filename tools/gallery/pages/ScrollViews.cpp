@@ -6,9 +6,11 @@ namespace {
 
 void fillWithCards(WidgetScrollView& view, int columns, int rows, Size card) {
     for (int number = 0; number < columns * rows; ++number) {
+        const int column = number % columns;
+        const int row = number / columns;
         view.put(newCard(std::to_string(number + 1), card, sampleColor(number)),
-                 (number % columns) * (card.width + 8) + card.width / 2,
-                 (number / columns) * (card.height + 8) + card.height / 2);
+                 column * (card.width + 8) + card.width / 2,
+                 row * (card.height + 8) + card.height / 2);
     }
 }
 

@@ -22,7 +22,7 @@ Ref<QVTabView> newTabs(QVTabView::Params params, Size area) {
             {label, tabLook(Color::hex(0x1B1C28)), tabLook(sampleColor(number))});
     }
     params.contentCallback = [area](int tab) {
-        const auto card = newCard(fmt::format("Content {}", tab), area, sampleColor(tab));
+        auto card = newCard(fmt::format("Content {}", tab), area, sampleColor(tab));
         card->setAnchorChildren(true);
         return card;
     };

@@ -17,7 +17,7 @@ void SceneManager::gotoScene(const std::string& name, const Json& params) {
     auto scene = sceneNamed(name);
     hideOverlay();
     leave(current_);
-    enter(current_, name, std::move(scene), params);
+    enter(current_, std::move(scene), params);
 }
 
 void SceneManager::loadScene(const std::string& name) {
@@ -27,13 +27,12 @@ void SceneManager::loadScene(const std::string& name) {
 void SceneManager::showOverlay(const std::string& name, const Json& params) {
     auto scene = sceneNamed(name);
     hideOverlay();
-    enter(overlay_, name, std::move(scene), params);
+    enter(overlay_, std::move(scene), params);
 }
 
-void SceneManager::enter(std::optional<Shown>& place, const std::string& name, Ref<Scene> scene,
-                         const Json& params) {
+void SceneManager::enter(std::optional<Shown>& place, Ref<Scene> scene, const Json& params) {
     const auto view = make<Group>();
-    place = Shown{name, scene, view};
+    place = Shown{scene, view};
     scene->createScene(*view, params);
     if (view->isLive()) scene->enterScene(params);
 }

@@ -39,19 +39,15 @@ public:
     void showOverlay(const std::string& name, const Json& params = Json::object());
     void hideOverlay() { leave(overlay_); }
 
-    /// Empty before the first scene.
-    std::string currentSceneName() const { return current_ ? current_->name : ""; }
     bool hasOverlay() const { return overlay_.has_value(); }
 
 private:
     struct Shown {
-        std::string name;
         Ref<Scene> scene;
         Ref<Group> view;
     };
 
-    static void enter(std::optional<Shown>& place, const std::string& name, Ref<Scene> scene,
-                      const Json& params);
+    static void enter(std::optional<Shown>& place, Ref<Scene> scene, const Json& params);
     static void leave(std::optional<Shown>& place);
 
     std::optional<Shown> current_;
