@@ -1,6 +1,7 @@
 #include "desktop/launch/Session.hpp"
 
 #include "desktop/launch/Devices.hpp"
+#include "desktop/launch/LargeBuffers.hpp"
 #include "desktop/launch/Settings.hpp"
 #include "desktop/overlay/NativeViews.hpp"
 #include "desktop/standins/StandIns.hpp"
@@ -27,6 +28,7 @@ Session::Session(Options options)
     : options_(std::move(options)),
       settings_(loadSettings(options_.settingsFile)),
       dataFolder_(options_.dataFolder) {
+    returnLargeBuffersAtOnce();
     runtime_.provide<Files>(shippedResources(), dataFolder_.path());
     runtime_.provide<AppSettings>(settings_);
     runtime_.provide<Screen>(options_.screen);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/base/Geometry.hpp"
-#include "engine/display/Pixels.hpp"
+#include "engine/display/PictureBands.hpp"
 
 namespace engine {
 
@@ -15,19 +15,25 @@ public:
     /// Makes the pixels. What it throws is reported, and the picture is then blank.
     using Source = std::function<Pixels()>;
 
+    /// Reads the same pixels in bands, for a picture that is worth not holding whole.
+    using BandSource = std::function<std::unique_ptr<PictureBands>()>;
+
     /// What the renderer keeps of a texture.
     struct Upload {
         virtual ~Upload() = default;
     };
 
     /// `density` is the number of pixels to a content unit.
-    Texture(PixelSize size, Source source, double density = 1)
-        : size_(size), density_(density), source_(std::move(source)) {}
+    Texture(PixelSize size, Source source, double density = 1, BandSource bands = {})
+        : size_(size), density_(density), source_(std::move(source)), bands_(std::move(bands)) {}
 
     PixelSize pixelSize() const { return size_; }
     Size contentSize() const { return {size_.width / density_, size_.height / density_}; }
 
     Pixels load() const;
+
+    /// Null when the picture is only to be had whole. May throw what the band source throws.
+    std::unique_ptr<PictureBands> loadInBands() const { return bands_ ? bands_() : nullptr; }
 
     /// The colour at a point from (0, 0) to (1, 1). The pixels stay in memory from then on.
     Color sample(Vec2 uv) const;
@@ -38,6 +44,7 @@ private:
     PixelSize size_;
     double density_;
     Source source_;
+    BandSource bands_;
     mutable std::optional<Pixels> sampled_;
     mutable std::unique_ptr<Upload> upload_;
 };

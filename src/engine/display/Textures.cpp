@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/display/PngBands.hpp"
 #include "engine/display/Screen.hpp"
 
 namespace engine {
@@ -30,22 +31,32 @@ const ImageVariant* findVariant(const std::string& file, Directory directory) {
     return best;
 }
 
+bool isPng(const std::string& file) {
+    return file.ends_with(".png");
+}
+
 Ref<Texture> openShipped(const std::string& file, double density) {
     const auto size = readPictureSizeOfFile(require<Files>().path(file, Directory::resource));
     if (!size) failDamaged(file);
-    const auto source = [file] {
-        return decodeOrFail(require<Files>().read(file, Directory::resource).value_or(""), file);
+    const auto read = [file] {
+        return require<Files>().read(file, Directory::resource).value_or("");
     };
-    return std::make_shared<Texture>(*size, source, density);
+    const auto source = [file, read] { return decodeOrFail(read(), file); };
+    Texture::BandSource bands;
+    if (isPng(file)) bands = [file, read] { return std::make_unique<PngBands>(read(), file); };
+    return std::make_shared<Texture>(*size, source, density, std::move(bands));
 }
 
 /// A file of the program's own may be replaced or deleted before it is drawn, so it is read now.
 Ref<Texture> openSaved(const std::string& file, Directory directory, double density) {
-    std::string bytes = require<Files>().read(file, directory).value_or("");
-    const auto size = readPictureSize(bytes);
+    auto bytes =
+        std::make_shared<const std::string>(require<Files>().read(file, directory).value_or(""));
+    const auto size = readPictureSize(*bytes);
     if (!size) failDamaged(file);
-    auto source = [file, bytes = std::move(bytes)] { return decodeOrFail(bytes, file); };
-    return std::make_shared<Texture>(*size, std::move(source), density);
+    auto source = [file, bytes] { return decodeOrFail(*bytes, file); };
+    Texture::BandSource bands;
+    if (isPng(file)) bands = [file, bytes] { return std::make_unique<PngBands>(*bytes, file); };
+    return std::make_shared<Texture>(*size, std::move(source), density, std::move(bands));
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "engine/render/GpuTextures.hpp"
 
+#include <stdexcept>
+
 namespace engine {
 namespace {
+
+/// Rows a band: a large sheet is then held a quarter of a megabyte at a time.
+constexpr int kBandRows = 32;
 
 Pixels whitePixel() {
     Pixels pixels({1, 1});
@@ -25,11 +30,36 @@ GLuint makeGlTexture(PixelSize size, const std::uint8_t* rgba) {
 }
 
 GpuTexture::GpuTexture(Pixels pixels, const std::shared_ptr<std::size_t>& totalBytes)
-    : opaque_(pixels.premultiply()),
+    : size_(pixels.size),
+      opaque_(pixels.premultiply()),
       bytes_(pixels.rgba.size()),
       totalBytes_(totalBytes),
       name_(makeGlTexture(pixels.size, pixels.rgba.data())) {
     *totalBytes += bytes_;
+}
+
+GpuTexture::GpuTexture(PixelSize size, const std::shared_ptr<std::size_t>& totalBytes)
+    : size_(size),
+      opaque_(false),
+      bytes_(static_cast<std::size_t>(size.width) * size.height * 4),
+      totalBytes_(totalBytes),
+      name_(makeGlTexture(size, nullptr)) {
+    *totalBytes += bytes_;
+}
+
+void GpuTexture::fill(PictureBands& bands) {
+    bool opaque = true;
+    int top = 0;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    for (Pixels band = bands.next(kBandRows); !band.rgba.empty(); band = bands.next(kBandRows)) {
+        if (band.size.width != size_.width || top + band.size.height > size_.height) break;
+        opaque = band.premultiply() && opaque;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, band.size.width, band.size.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, band.rgba.data());
+        top += band.size.height;
+    }
+    if (top != size_.height) throw std::runtime_error("the bands are not the picture's size");
+    opaque_ = opaque;
 }
 
 GpuTexture::~GpuTexture() {
@@ -43,10 +73,21 @@ GpuTextures::GpuTextures() : white_({1, 1}, whitePixel) {}
 
 const GpuTexture& GpuTextures::of(const Texture& texture) {
     auto& upload = texture.upload();
-    if (!upload || static_cast<GpuTexture&>(*upload).orphaned()) {
-        upload = std::make_unique<GpuTexture>(texture.load(), totalBytes_);
-    }
+    if (!upload || static_cast<GpuTexture&>(*upload).orphaned()) upload = this->upload(texture);
     return static_cast<GpuTexture&>(*upload);
+}
+
+std::unique_ptr<GpuTexture> GpuTextures::upload(const Texture& texture) {
+    try {
+        if (const auto bands = texture.loadInBands()) {
+            auto uploaded = std::make_unique<GpuTexture>(texture.pixelSize(), totalBytes_);
+            uploaded->fill(*bands);
+            return uploaded;
+        }
+    } catch (const std::exception&) {
+        // Read whole instead, which reports what is wrong with the picture.
+    }
+    return std::make_unique<GpuTexture>(texture.load(), totalBytes_);
 }
 
 }  // namespace engine

@@ -264,6 +264,26 @@ TEST_F(RendererTest, ReportsATruncatedPictureOnceAndDrawsOn) {
     EXPECT_THAT(takeFaults(), testing::ElementsAre(testing::HasSubstr("cut.png")));
 }
 
+TEST_F(RendererTest, UploadsATallPictureInBandsAndBlendsItsTranslucentRows) {
+    // Red above and half-transparent blue below, over more rows than a band holds.
+    Pixels pixels({4, 100});
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const std::array<std::uint8_t, 4> red{255, 0, 0, 255};
+            const std::array<std::uint8_t, 4> blue{0, 0, 255, 128};
+            std::ranges::copy(y < 50 ? red : blue, pixels.at(x, y));
+        }
+    }
+    require<Files>().write("tall.png", Directory::temporary, encodePng(pixels));
+    box({0, 0, 320, 480}, kWhite);
+    make<Image>("tall.png", Size{40, 200}, Directory::temporary)->setPosition(100, 200);
+
+    expectColors({{{100, 102}, kRed},
+                  {{100, 195}, kRed},
+                  {{100, 205}, {0.5, 0.5, 1}},
+                  {{100, 298}, {0.5, 0.5, 1}}});
+}
+
 TEST_F(RendererTest, AlignsTextInItsBoxAndRedrawsItWhenItChanges) {
     const auto text = make<Text>(Text::Params{
         .text = "HH", .x = 160, .y = 50, .width = 200, .fontSize = 30, .align = TextAlign::right});

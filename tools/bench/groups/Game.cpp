@@ -23,12 +23,19 @@ void firstLaunch(benchmark::State& state) {
 }
 
 /// A launch and the first frame that it draws, which the bare scene's first frame stands beside.
+/// The quit that follows, with its saves, and the removal of the folder are not timed.
 void firstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        const TemporaryFolder folder;
-        Driver driver = launchOn(folder);
-        driver.step();
-        require<Renderer>().drawOffscreen();
+        state.PauseTiming();
+        {
+            const TemporaryFolder folder;
+            state.ResumeTiming();
+            Driver driver = launchOn(folder);
+            driver.step();
+            require<Renderer>().drawOffscreen();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
     }
 }
 

@@ -21,11 +21,16 @@ void bareGl(benchmark::State& state) {
     }
 }
 
-/// From nothing to a finished frame: the context, the textures, the program and the drawing.
+/// From nothing to a finished frame: the context, the textures, the program and the drawing. What
+/// is given back afterwards is not timed, as for the game's first frame.
 void bareFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        BareScene bare;
-        bare.draw(1);
+        {
+            BareScene bare;
+            bare.draw(1);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
     }
 }
 
