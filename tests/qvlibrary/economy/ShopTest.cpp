@@ -183,8 +183,11 @@ TEST_F(ShopTest, TheDebugStoreSellsAndRestoresAtItsOnePrice) {
     EXPECT_EQ(shop().getLocalizedIAPPrice(*product(kProductCoinPack1)), "R$ 12,34");
     EXPECT_EQ(shop().getLocalizedIAPPriceValue(*product(kProductCoinPack1)), 12.34);
 
+    credits().addCredits(kCreditSoftCurrency, 5, /*notSave=*/true);
     for (const int button : {2, 1}) {
         buy(kProductCoinPack1);
+        EXPECT_EQ(stored("QVCreditsFile.json")[kCreditSoftCurrency], 5)
+            << "the confirmation suspends the game, which saves what is pending";
         press(button);
         wait(750ms);
         EXPECT_FALSE(busy());
@@ -193,6 +196,21 @@ TEST_F(ShopTest, TheDebugStoreSellsAndRestoresAtItsOnePrice) {
     wait(800ms);
 
     EXPECT_THAT(heard, ElementsAre("not", kProductCoinPack1, kProductRemoveAds));
+}
+
+TEST_F(ShopTest, ARestoreLastsItsTenSecondsWhateverIsTappedMeanwhile) {
+    shop().restore();
+    wait(5s);
+    shop().restore();
+    wait(4900ms);
+    EXPECT_TRUE(busy());
+    wait(200ms);
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(logged("qv_restore_purchases").size(), 1u);
+    EXPECT_THAT(takeCalls(), Contains("store.restore").Times(1));
+
+    shop().restore();
+    EXPECT_TRUE(busy());
 }
 
 class EveryStoreTest : public ShopTest, public testing::WithParamInterface<Store> {
