@@ -56,7 +56,10 @@ std::optional<Json> read(const std::string& fileName, Directory directory,
 bool write(const Json& table, const std::string& fileName, Directory directory) {
     ensure(!table.is_null(), "ERROR : QVTableToDB : write - table to write is nil!");
     ensure(directory != Directory::resource, "Can't write to ResourceDirectory");
-    if (!require<TableGuard>().mayWrite(fileName, directory)) return false;
+    auto& guard = require<TableGuard>();
+    if (guard.ignores("QVTableToDB", fileName) || !guard.mayWrite(fileName, directory)) {
+        return false;
+    }
 
     auto rows = mappedClass();
     const std::string text = toJsonText(table);
