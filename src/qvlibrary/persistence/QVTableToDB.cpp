@@ -24,6 +24,10 @@ MappedClass<Row> mappedClass() {
     return persistent<Row>("TableToDB").has_p("file", &Row::file).has_p("content", &Row::content);
 }
 
+std::string searchFailure(const std::string& fileName) {
+    return fmt::format("QVTableToDB: Error searching for file '{}'", fileName);
+}
+
 StoredText fetch(const std::string& fileName, Directory directory) {
     // Opening would make the file, and nothing may be made among the resources.
     if (directory == Directory::resource &&
@@ -32,8 +36,7 @@ StoredText fetch(const std::string& fileName, Directory directory) {
     }
     auto rows = mappedClass();
     StoredText stored;
-    const Access access{directory, false,
-                        fmt::format("QVTableToDB: Error searching for file '{}'", fileName)};
+    const Access access{directory, false, searchFailure(fileName)};
     const Outcome outcome = withConnection(rows, kSchema, access, [&] {
         if (auto row = rows.findFirst("file", fileName)) stored.text = std::move(row->content);
     });
@@ -56,14 +59,18 @@ std::optional<Json> read(const std::string& fileName, Directory directory,
 bool write(const Json& table, const std::string& fileName, Directory directory) {
     ensure(!table.is_null(), "ERROR : QVTableToDB : write - table to write is nil!");
     ensure(directory != Directory::resource, "Can't write to ResourceDirectory");
-    if (!require<TableGuard>().mayWrite(fileName, directory)) return false;
+    auto& guard = require<TableGuard>();
+    if (guard.ignores("QVTableToDB", fileName) || !guard.mayWrite(fileName, directory)) {
+        return false;
+    }
 
     auto rows = mappedClass();
     const std::string text = toJsonText(table);
     const Access access{directory, true,
                         fmt::format("QVTableToDB: Failed to write to '{}'", fileName)};
     const Outcome outcome = withConnection(rows, kSchema, access, [&] {
-        Row row = rows.findFirst("file", fileName).value_or(Row{.file = fileName});
+        Row row = searchFirst(rows, "file", fileName, searchFailure(fileName))
+                      .value_or(Row{.file = fileName});
         if (std::exchange(row.content, text) != text) rows.save(row);
     });
     return outcome == Outcome::done;

@@ -1,6 +1,5 @@
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
 
-#include "engine/base/Console.hpp"
 #include "engine/native/DeviceInfo.hpp"
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/QVConfig.hpp"
@@ -102,13 +101,16 @@ std::optional<Json> QVTableToDisk::find(const std::string& filename, Directory d
     return std::nullopt;
 }
 
+void QVTableToDisk::setIgnoringWrites(bool enabled) {
+    require<TableGuard>().setIgnoringWrites(enabled);
+}
+
 bool QVTableToDisk::write(const Json& data, const std::string& filename, Directory directory) {
     ensure(directory != Directory::resource, "Can't write to ResourceDirectory");
-    if (ignoringWrites_) {
-        printLine("QVTableToDisk: Write for '{}' ignored", filename);
+    auto& guard = require<TableGuard>();
+    if (guard.ignores("QVTableToDisk", filename) || !guard.mayWrite(filename, directory)) {
         return false;
     }
-    if (!require<TableGuard>().mayWrite(filename, directory)) return false;
 
     QVTableToDiskMetadata::record({filename, primaryPath_}, directory);
     return primary_->write(data, filename, directory);

@@ -33,7 +33,8 @@ public:
     bool write(const Json& data, const std::string& filename = kDefaultTableName,
                Directory directory = Directory::documents);
 
-    void setIgnoringWrites(bool enabled) { ignoringWrites_ = enabled; }
+    /// Turned on before saved files are replaced, so that nothing is saved over them.
+    void setIgnoringWrites(bool enabled);
 
     static std::string getMetadataDatabaseFilename() { return QVTableToDiskMetadata::kDbFilename; }
 
@@ -49,7 +50,6 @@ private:
     std::string primaryPath_;
     Ref<TableToDiskBackend> primary_;
     std::vector<Ref<TableToDiskBackend>> fallback_;
-    bool ignoringWrites_ = false;
 };
 
 }  // namespace qv

@@ -70,7 +70,10 @@ std::optional<Json> read(const std::string& fileName, Directory directory,
 
 bool write(const Json& table, const std::string& fileName, Directory directory) {
     ensure(!table.is_null(), "ERROR : QVTableToFile : write - table to write is nil!");
-    if (!require<TableGuard>().mayWrite(fileName, directory)) return false;
+    auto& guard = require<TableGuard>();
+    if (guard.ignores("QVTableToFile", fileName) || !guard.mayWrite(fileName, directory)) {
+        return false;
+    }
 
     const std::string text = toJsonText(table);
     const std::string file = fileOf(fileName, directory);

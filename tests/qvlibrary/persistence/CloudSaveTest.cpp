@@ -4,6 +4,7 @@
 #include "qvlibrary/core/device/QVConfigSelectorByStore.hpp"
 #include "qvlibrary/persistence/PersistenceTest.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
+#include "qvlibrary/persistence/QVTableToFile.hpp"
 #include "qvlibrary/persistence/cloud/QVCloudSave.hpp"
 #include "qvlibrary/persistence/cloud/QVSaveArchive.hpp"
 #include "support/FakeNative.hpp"
@@ -21,7 +22,7 @@ protected:
         require<support::FakeNative>();
         PersistenceTest::onLaunch();
         require<QVSaveArchiveConfig>().extraFiles = [] {
-            return std::vector<std::string>{"photo.png", "missing"};
+            return std::vector<std::string>{"photo.png", "clients.json", "missing"};
         };
     }
 
@@ -84,6 +85,7 @@ TEST_F(CloudSave, ALegacyArchiveTakesTodaysNamesAndThisDevicesVersion) {
 TEST_F(CloudSave, ACommittedGameIsRestoredIntoEmptyDocuments) {
     require<QVSettings>().write("level", 7, true);
     putFile("photo.png", "picture");
+    QVTableToFile::write({{"clients", 3}}, "clients.json");
     start().commit();
     const auto documents = pathOf("photo.png").parent_path();
     relaunch();
@@ -102,9 +104,16 @@ TEST_F(CloudSave, ACommittedGameIsRestoredIntoEmptyDocuments) {
     EXPECT_TRUE(require<Application>().exitRequested());
     EXPECT_THAT(takeHits(), ElementsAre("Restore Request", "Restore Has Data", "Restore Request",
                                         "Restore Has Data", "Restore Apply"));
+
+    // What the game still holds is saved as it closes, and must not undo the restore.
+    QVTableToFile::write({{"clients", 0}}, "clients.json");
+    require<QVSettings>().write("level", 1);
+    EXPECT_THAT(console, ElementsAre("QVTableToFile: Write for 'clients.json' ignored",
+                                     "QVTableToDisk: Write for 'QVSettingsFile.json' ignored"));
     relaunch();
     EXPECT_EQ(require<QVSettings>().read("level"), 7);
     EXPECT_EQ(fileText("photo.png"), "picture");
+    EXPECT_EQ(QVTableToFile::read("clients.json"), Json({{"clients", 3}}));
 }
 
 TEST_F(CloudSave, ARestoreReplacesEveryFileOrNoneAndStaysInItsDirectory) {

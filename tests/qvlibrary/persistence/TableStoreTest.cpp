@@ -156,6 +156,25 @@ TEST_F(TableStore, MovesDamagedDatabasesAsideAndSavesAgain) {
     EXPECT_EQ(fileText("QVTableToDiskMetadata.db.damaged"), junk);
 }
 
+TEST_F(TableStore, AFailedSearchIsReportedBeforeTheWriteThatFollowsIt) {
+    // Tables of an unknown shape: the searches of a write cannot name their columns.
+    Database(pathOf("QVTableToDiskMetadata.db"))
+        .execute("CREATE TABLE qvtabletodiskmetadata (id INTEGER PRIMARY KEY, name TEXT UNIQUE)");
+    EXPECT_TRUE(tables().write(rich, "save"));
+    EXPECT_THAT(takeFaults(),
+                ElementsAre(HasSubstr("QVTableToDiskMetadata: Failed to read 'save': exec failed"),
+                            HasSubstr("QVTableToDiskMetadata: Failed to write to 'save': exec")));
+    EXPECT_EQ(tables().read("save"), rich);
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("Failed to read 'save'")));
+
+    remove(pathOf("tables.db"));
+    Database(pathOf("tables.db")).execute("CREATE TABLE tabletodb (id INTEGER PRIMARY KEY)");
+    EXPECT_FALSE(QVTableToDB::write(poor, "save"));
+    EXPECT_THAT(takeFaults(),
+                ElementsAre(HasSubstr("QVTableToDB: Error searching for file 'save': exec failed"),
+                            HasSubstr("QVTableToDB: Failed to write to 'save': exec failed")));
+}
+
 TEST_F(TableStore, AFullDiskIsReportedAndLeavesTheEarlierData) {
     tables().write(rich, "row");
     QVTableToFile::write(rich, "file");

@@ -35,7 +35,7 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
         work();
         return Outcome::done;
     } catch (const DatabaseError& error) {
-        sendErrorMessage(fmt::format("{}: {}", failure, error.what()));
+        reportFailure(failure, error);
         return error.kind() == DatabaseError::Kind::damaged ? Outcome::damaged : Outcome::failed;
     }
 }
@@ -52,6 +52,10 @@ bool moveAside(const MappedTable& mapped, const std::string& fileName, Directory
 }
 
 }  // namespace
+
+void reportFailure(const std::string& failure, const DatabaseError& error) {
+    sendErrorMessage(fmt::format("{}: {}", failure, error.what()));
+}
 
 Outcome withConnection(MappedTable& mapped, const Schema& schema, const Access& access,
                        const Action& work) {

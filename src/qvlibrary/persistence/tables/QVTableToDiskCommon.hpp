@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/storage/Files.hpp"
-#include "qvlibrary/persistence/mapper/SqlStore.hpp"
+#include "qvlibrary/persistence/mapper/MappedClass.hpp"
 
 /// The connection steps of the mapped classes that have one SQLite file in each directory.
 namespace qv::QVTableToDiskCommon {
@@ -29,5 +29,22 @@ enum class Outcome { done, damaged, failed };
 /// Every failure is reported.
 Outcome withConnection(MappedTable& mapped, const Schema& schema, const Access& access,
                        const Action& work);
+
+/// Reports a failure of the work, as `withConnection` does.
+void reportFailure(const std::string& failure, const DatabaseError& error);
+
+/// The first row whose column holds the text. A search that fails is reported and finds nothing,
+/// so that a write goes on with a new row; a damaged file is left to `withConnection`.
+template <class Row, class Key>
+std::optional<Row> searchFirst(const MappedClass<Row, Key>& rows, const std::string& column,
+                               const std::string& text, const std::string& failure) {
+    try {
+        return rows.findFirst(column, text);
+    } catch (const DatabaseError& error) {
+        if (error.kind() == DatabaseError::Kind::damaged) throw;
+        reportFailure(failure, error);
+        return std::nullopt;
+    }
+}
 
 }  // namespace qv::QVTableToDiskCommon

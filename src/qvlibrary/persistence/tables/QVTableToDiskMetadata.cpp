@@ -46,7 +46,9 @@ void record(const TableMetadata& metadata, Directory directory) {
         directory, true,
         fmt::format("QVTableToDiskMetadata: Failed to write to '{}'", metadata.filename)};
     withConnection(rows, kSchema, access, [&] {
-        Row row = rows.findFirst("filename", metadata.filename).value_or(Row{});
+        Row row = searchFirst(rows, "filename", metadata.filename,
+                              reading(metadata.filename, directory).failure)
+                      .value_or(Row{});
         TableMetadata& stored = row;
         if (std::exchange(stored, metadata) != metadata) rows.save(row);
     });

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Console.hpp"
 #include "engine/net/Url.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/util/QVIO.hpp"
@@ -47,6 +48,8 @@ std::optional<Json> TableGuard::read(Source source, const std::string& fileName,
 }
 
 bool TableGuard::mayWrite(const std::string& fileName, Directory directory) {
+    if (ignoringWrites_) return false;
+
     const auto isThisTable = [&](const Unread& entry) {
         return entry.fileName == fileName && entry.directory == directory;
     };
@@ -67,6 +70,11 @@ bool TableGuard::mayWrite(const std::string& fileName, Directory directory) {
                         held->source.name, fileName));
     }
     return false;
+}
+
+bool TableGuard::ignores(std::string_view writer, const std::string& fileName) const {
+    if (ignoringWrites_) printLine("{}: Write for '{}' ignored", writer, fileName);
+    return ignoringWrites_;
 }
 
 std::optional<Json> decodeTable(std::string_view text) {

@@ -28,8 +28,16 @@ public:
     /// Fetches and decodes a table. A text that is not JSON is reported and kept aside.
     std::optional<Json> read(Source source, const std::string& fileName, Directory directory);
 
-    /// False while a table may be stored that its last read could not reach.
+    /// False while a table may be stored that its last read could not reach, and while writes
+    /// are ignored.
     bool mayWrite(const std::string& fileName, Directory directory);
+
+    /// Once saved files are replaced from elsewhere, no table is written over them, whether through
+    /// the table store or straight through a backend.
+    void setIgnoringWrites(bool enabled) { ignoringWrites_ = enabled; }
+
+    /// Whether writes are ignored; if so, says so on the console in the writer's name.
+    bool ignores(std::string_view writer, const std::string& fileName) const;
 
 private:
     struct Unread {
@@ -40,6 +48,7 @@ private:
     };
 
     std::vector<Unread> unread_;
+    bool ignoringWrites_ = false;
 };
 
 /// Nothing for a text that gives no value, or null or false.
