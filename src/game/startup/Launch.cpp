@@ -23,13 +23,15 @@
 namespace game {
 namespace {
 
-/// No achievement of the game has a page on the social network, so none is posted there.
 void connectReporter() {
     auto& reporter = require<QVAchievementsReporter>();
     reporter.gameNetwork.unlockAchievement = [](const std::string& id, bool showBanner) {
         gameNetwork().unlockAchievement(id, {}, showBanner);
     };
     reporter.socialNetwork.didLogin = QVFB::didLogin;
+    reporter.socialNetwork.completeAchievement = [](const std::string& url) {
+        facebook().completeAchievement(url);
+    };
 }
 
 void startAchievements() {

@@ -57,6 +57,35 @@ TEST_F(TrialsTest, BoughtEnergyStaysAboveTheMaximum) {
     EXPECT_TRUE(std::isinf(energy.timeToMaxTrials().count()));
 }
 
+TEST_F(TrialsTest, AGrantIsBoundedToTheMaximumAndPostedOnce) {
+    auto energy = spentDownTo(9);
+    std::vector<double> changes;
+    const auto listener = sharedBus().listen(
+        kCreditsChanged, [&](const CreditChange& change) { changes.push_back(change.newValue); });
+    skip(5 * 600s);
+    energy.check();
+    energy.update();
+    credits().setCredits(params.trialsCredit, 12);
+    energy.update();
+
+    EXPECT_THAT(changes, testing::ElementsAre(10, 12, 10));
+}
+
+TEST_F(TrialsTest, TheTimeToABalanceCountsFullPeriodsFromNow) {
+    params.trialsForUpdate = 2;
+    auto energy = spentDownTo(5);
+    skip(300s);
+
+    EXPECT_EQ(energy.timeToTrials(8), 900s);
+    EXPECT_TRUE(std::isinf(energy.timeToTrials(4).count()));
+
+    const auto shared = std::make_shared<QVTrialsManager::Params>(params);
+    QVTrialsManager first(shared);
+    QVTrialsManager second(shared);
+    first.setMaxTrials(20);
+    EXPECT_EQ(second.timeToMaxTrials(), 4500s);
+}
+
 TEST_F(TrialsTest, AClockSetBackTakesNothingAndCanBeRepaired) {
     auto energy = spentDownTo(5);
     skip(-1000s);

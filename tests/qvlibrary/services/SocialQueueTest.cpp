@@ -127,6 +127,7 @@ TEST_F(SocialQueueTest, ARefusedPermissionSendsNothing) {
     haveSession({"public_profile"});
     facebook().setScore({.score = 1, .callback = event("sync is off")});
     facebook().deleteRequest({.request = {{"from", "x"}}, .callback = data("no id")});
+    facebook().completeAchievement("https://example.com/first-client");
     EXPECT_THAT(network->takeCalls(), IsEmpty());
 
     facebook().getUserFriends({.callback = friends()});
@@ -144,6 +145,10 @@ TEST_F(SocialQueueTest, ARefusedPermissionSendsNothing) {
     facebook().setScore({.userId = "../7", .score = 12});
     EXPECT_THAT(network->takeCalls(), ElementsAre("POST ..%2F7/scores"));
     EXPECT_EQ(network->params, (Json{{"score", 12}}));
+    network->reply(R"({"success":true})");
+    facebook().completeAchievement("https://example.com/first-client");
+    EXPECT_THAT(network->takeCalls(), ElementsAre("POST me/achievements"));
+    EXPECT_EQ(network->params, (Json{{"achievement", "https://example.com/first-client"}}));
 }
 
 TEST_F(SocialQueueTest, AWallPostIsLocalisedAndCountsOnlyWhenItIsMade) {

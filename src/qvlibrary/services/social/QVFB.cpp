@@ -175,6 +175,14 @@ void QVFB::setEnableScoreSync(bool enabled, std::function<void(bool)> callback) 
     login({.permissions = publishActionsPermissions, .callback = onLogin});
 }
 
+void QVFB::completeAchievement(const std::string& achievementURL) {
+    if (!hasPermissions(publishActionsPermissions)) return;
+    makeRequest({.permissions = publishActionsPermissions,
+                 .path = graphPath(kFBMe, "/achievements"),
+                 .httpMethod = HttpMethod::post,
+                 .params = {{"achievement", achievementURL}}});
+}
+
 bool QVFB::getEnableScoreSync() const {
     const auto chosen = asBool(field(require<QVSettings>().read(kDataKey), kScoreSyncKey));
     return chosen ? *chosen : hasPermissions(publishActionsPermissions);

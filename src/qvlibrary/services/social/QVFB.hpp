@@ -34,6 +34,12 @@ public:
     /// The callback gets the new state, which stays off when the player refuses the permission.
     void setEnableScoreSync(bool enabled, std::function<void(bool enabled)> callback);
 
+    // Achievements
+
+    /// Marks the player's achievement of that object as earned. It asks for no permission: without
+    /// the one to publish, nothing is sent. Nobody hears the answer.
+    void completeAchievement(const std::string& achievementURL);
+
     /// Until the player has chosen, whether the session may publish.
     bool getEnableScoreSync() const;
 
