@@ -12,6 +12,8 @@
 #include "game/model/CaseManager.hpp"
 #include "play/Veteran.hpp"
 #include "qvlibrary/core/i18n/QVI18n.hpp"
+#include "qvlibrary/services/social/QVFB.hpp"
+#include "qvlibrary/services/social/QVFBService.hpp"
 #include "support/ReadOnlyFolder.hpp"
 #include "support/Serving.hpp"
 #include "support/TrainerTest.hpp"
@@ -100,8 +102,6 @@ const Damage kDamages[] = {
 /// What the stand-ins of the phone's services keep among the caches, as they write it, for the
 /// files that the play below does not reach.
 const std::pair<const char*, const char*> kStandInCaches[] = {
-    {"caches/SocialAccount.json",
-     R"({"permissions":["public_profile","user_friends"],"score":40})"},
     {"caches/GameNetworkAchievements.json", R"({"medal_2":100.0})"},
     {"caches/GameNetworkScores.json", R"({"level":4.0})"},
     {"caches/NativeKeys.json", R"({"installation":"c2FtcGxl"})"},
@@ -114,6 +114,11 @@ bool isPhoto(const fs::path& name) {
     return name.filename().string().starts_with("characterPhoto");
 }
 
+/// Whose loss makes the network ask the player to log in again.
+bool isSocialAccount(const fs::path& name) {
+    return name.filename() == "SocialAccount.json";
+}
+
 /// Plays a little, and then launches on copies of that save, each damaged in one place.
 class DamageTest : public TrainerTest, public testing::WithParamInterface<Damage> {
 protected:
@@ -123,6 +128,7 @@ protected:
         openClient();
         buyCoins();
         completeAClient();
+        logInToTheSocialNetwork();
         require<qv::QVI18n>().setLocale("en");
         driver().quit();
 
@@ -139,6 +145,16 @@ protected:
         auto& clients = require<game::CaseManager>();
         clients.setCurrentCaseByIndex(clients.cases().begin()->first);
         clients.removeCurrentCase(true);
+        wait(1s);
+    }
+
+    /// As a share asks first. Which leaves the account among the stand-ins' caches, and the
+    /// player's name among the tables.
+    void logInToTheSocialNetwork() {
+        qv::fbService().connect();
+        waitUntil([this] { return driver().dialog() != nullptr; }, "the network's question");
+        driver().answer(2);
+        waitUntil([] { return qv::QVFB::didLogin(); }, "the login");
         wait(1s);
     }
 
@@ -165,6 +181,13 @@ protected:
     void expectToPlayOn(const fs::path& folder, const fs::path& damaged = {}) {
         options.dataFolder = folder;
         relaunch();
+        if (isSocialAccount(damaged)) {
+            wait(2s);
+            if (const Alert* question = driver().dialog()) {
+                EXPECT_THAT(question->message, testing::StartsWith("Log in as"));
+                driver().answer(2);
+            }
+        }
         if (isPhoto(damaged)) {
             reachHome();
             tap("bt_success_notpressed");
