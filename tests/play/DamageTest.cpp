@@ -9,9 +9,15 @@
 #include "engine/base/Json.hpp"
 #include "engine/storage/Database.hpp"
 #include "engine/storage/Files.hpp"
+#include "game/model/CaseManager.hpp"
 #include "play/Veteran.hpp"
+#include "qvlibrary/core/i18n/QVI18n.hpp"
+#include "qvlibrary/services/social/QVFB.hpp"
+#include "qvlibrary/services/social/QVFBService.hpp"
+#include "support/ReadOnlyFolder.hpp"
 #include "support/Serving.hpp"
 #include "support/TrainerTest.hpp"
+#include "support/players/PacePlayers.hpp"
 
 namespace support {
 namespace {
@@ -93,6 +99,26 @@ const Damage kDamages[] = {
     {"HugeNumbers", withEveryNumber<2'000'000'000>, false},
 };
 
+/// What the stand-ins of the phone's services keep among the caches, as they write it, for the
+/// files that the play below does not reach.
+const std::pair<const char*, const char*> kStandInCaches[] = {
+    {"caches/GameNetworkAchievements.json", R"({"medal_2":100.0})"},
+    {"caches/GameNetworkScores.json", R"({"level":4.0})"},
+    {"caches/NativeKeys.json", R"({"installation":"c2FtcGxl"})"},
+    {"caches/CrashReports.log", R"({"message":"boom","time":1800000000,"keys":{},"log":[]})"
+                                "\n"},
+    {"caches/Keychain/DeviceKey", "0123456789abcdef0123456789abcdef"},
+};
+
+bool isPhoto(const fs::path& name) {
+    return name.filename().string().starts_with("characterPhoto");
+}
+
+/// Whose loss makes the network ask the player to log in again.
+bool isSocialAccount(const fs::path& name) {
+    return name.filename() == "SocialAccount.json";
+}
+
 /// Plays a little, and then launches on copies of that save, each damaged in one place.
 class DamageTest : public TrainerTest, public testing::WithParamInterface<Damage> {
 protected:
@@ -101,7 +127,35 @@ protected:
         makeVeteran();
         openClient();
         buyCoins();
+        completeAClient();
+        logInToTheSocialNetwork();
+        require<qv::QVI18n>().setLocale("en");
         driver().quit();
+
+        for (const auto& [name, bytes] : kStandInCaches) {
+            fs::create_directories((dataFolder.path() / name).parent_path());
+            std::ofstream(dataFolder.path() / name, std::ios::binary) << bytes;
+        }
+    }
+
+    /// Which leaves the history a client with a photo.
+    void completeAClient() {
+        tap("bt_back_notpressed");
+        reachHome();
+        auto& clients = require<game::CaseManager>();
+        clients.setCurrentCaseByIndex(clients.cases().begin()->first);
+        clients.removeCurrentCase(true);
+        wait(1s);
+    }
+
+    /// As a share asks first. Which leaves the account among the stand-ins' caches, and the
+    /// player's name among the tables.
+    void logInToTheSocialNetwork() {
+        qv::fbService().connect();
+        waitUntil([this] { return driver().dialog() != nullptr; }, "the network's question");
+        driver().answer(2);
+        waitUntil([] { return qv::QVFB::didLogin(); }, "the login");
+        wait(1s);
     }
 
     /// Which leaves the store's record of what was bought.
@@ -123,10 +177,23 @@ protected:
     }
 
     /// The game may report the damage, but it must get as far as an open workout or the end of a
-    /// case.
-    void expectToPlayOn(const fs::path& folder) {
+    /// case, and show the history when the photo in it is damaged.
+    void expectToPlayOn(const fs::path& folder, const fs::path& damaged = {}) {
         options.dataFolder = folder;
         relaunch();
+        if (isSocialAccount(damaged)) {
+            wait(2s);
+            if (const Alert* question = driver().dialog()) {
+                EXPECT_THAT(question->message, testing::StartsWith("Log in as"));
+                driver().answer(2);
+            }
+        }
+        if (isPhoto(damaged)) {
+            reachHome();
+            tap("bt_success_notpressed");
+            waitForScreen("ContentCaseHistory");
+            tap("bt_back_notpressed");
+        }
         openClient();
         if (!caseHasEnded()) {
             tap("WORKOUT");
@@ -156,7 +223,9 @@ TEST_P(DamageTest, TheGamePlaysOnAndKeepsADamagedFile) {
     EXPECT_THAT(names, testing::IsSupersetOf(
                            {"documents/CaseManagerData.json", "documents/MinigameSavedData.json",
                             "documents/QVTableToDiskMetadata.db", "documents/tables.db",
-                            "caches/Reminders.json", "caches/StoreOwned.json"}));
+                            "documents/characterPhoto1.png", "documents/QVI18n.json",
+                            "caches/Reminders.json", "caches/StoreOwned.json",
+                            "caches/SocialAccount.json"}));
 
     for (const fs::path& file : filesIn(dataFolder.path())) {
         const fs::path name = file.lexically_relative(dataFolder.path());
@@ -166,7 +235,7 @@ TEST_P(DamageTest, TheGamePlaysOnAndKeepsADamagedFile) {
         const fs::path folder = copyOfSave();
         std::ofstream(folder / name, std::ios::binary) << bytes;
 
-        expectToPlayOn(folder);
+        expectToPlayOn(folder, name);
         // What is among the caches is made again.
         if (*name.begin() == "documents") expectKept(bytes, folder);
     }
@@ -227,6 +296,47 @@ TEST_P(DamageTest, TheGamePlaysOnWithADamagedAdDocumentAndDamagedTags) {
     options.settingsFile = settings;
     expectToPlayOn(copyOfSave());
     EXPECT_GT(asked, 0);
+}
+
+/// The contents of every file in the folder, by name.
+std::map<fs::path, std::string> contentsOf(const fs::path& folder) {
+    std::map<fs::path, std::string> contents;
+    for (const fs::path& file : filesIn(folder)) {
+        contents[file.lexically_relative(folder)] = bytesOf(file);
+    }
+    return contents;
+}
+
+using ReadOnlyDataTest = TrainerTest;
+
+TEST_F(ReadOnlyDataTest, TheSavesStayWholeWhenTheDataFolderStopsBeingWritable) {
+    makeVeteran();
+    relaunch();
+    openClient();
+    train<Runner>(game::Workout::run);
+    const auto saved = contentsOf(dataFolder.path());
+    {
+        const ReadOnlyFolder readOnly(dataFolder.path());
+        train<Cyclist>(game::Workout::pedal);
+        tap("bt_back_notpressed");
+        reachHome();
+        driver().quit();
+        EXPECT_THAT(takeFaults(), testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(contentsOf(dataFolder.path()), saved);
+
+        // The game says why it cannot start.
+        EXPECT_THAT([this] { relaunch(); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::HasSubstr("cannot write to the data folder")));
+    }
+    EXPECT_EQ(contentsOf(dataFolder.path()), saved);
+    relaunch();
+    openClient();
+    train<Cyclist>(game::Workout::pedal);
+    EXPECT_THAT(takeFaults(), testing::IsEmpty());
+    for (const fs::path& file : filesIn(dataFolder.path())) {
+        EXPECT_FALSE(file.extension().string().starts_with(".damaged")) << file;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, DamageTest, testing::ValuesIn(kDamages),

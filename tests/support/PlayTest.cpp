@@ -26,7 +26,8 @@ void PlayTest::quit() {
 }
 
 void PlayTest::relaunch(Seconds away) {
-    options.epoch = wallTime() + away;
+    // After a launch that was refused, the clock goes on from that launch.
+    options.epoch = (driver_ ? wallTime() : options.epoch) + away;
     quit();
     launch();
 }

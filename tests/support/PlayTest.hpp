@@ -27,7 +27,8 @@ protected:
     /// Runs at every launch, when the device is ready and the game is about to start.
     virtual void beforeLaunch() {}
 
-    /// Quits, then starts afresh on the same data folder after a time away.
+    /// Quits, then starts afresh on the same data folder after a time away. A launch that is
+    /// refused throws, and leaves no game running.
     void relaunch(engine::Seconds away = {});
 
     /// Relaunches on a screen of that many pixels.

@@ -25,9 +25,11 @@ fs::path usersFolder() {
         fmt::format("cannot write to the data folder {}: {}", folder.string(), cause.message()));
 }
 
-/// A folder that is not there yet passes.
+/// A folder that is not there yet passes. The rights are those that the game's writes will have,
+/// not those of the user who started it.
 void checkWritable(const fs::path& folder) {
-    if (access((folder / ".").c_str(), R_OK | W_OK | X_OK) != 0 && errno != ENOENT) {
+    const fs::path here = folder / ".";
+    if (faccessat(AT_FDCWD, here.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0 && errno != ENOENT) {
         failToWrite(folder, {errno, std::generic_category()});
     }
 }
