@@ -71,10 +71,15 @@ TEST_F(LaunchTest, StartsItsServicesInTheirOrder) {
     EXPECT_THAT(calls, testing::IsSupersetOf({"flurry.init", "tagManager.init", "appEvents.init",
                                               "analytics.setSampleRate"}));
 
-    // The crash reports, analytics, the data version's install hit, the adverts, then the shop.
-    const std::vector<std::string> order = {"crashReports.init",          "installReferrer.request",
-                                            "analytics.newTracker",       "analytics.sendEventHit",
-                                            "QVNPersistence.retrieveKey", "store.init"};
+    // The crash reports, analytics, the data version's install hit, the adverts, then the shop,
+    // whose store layer starts the attribution tracker.
+    const std::vector<std::string> order = {"crashReports.init",
+                                            "installReferrer.request",
+                                            "analytics.newTracker",
+                                            "analytics.sendEventHit",
+                                            "QVNPersistence.retrieveKey",
+                                            "appTracker.init",
+                                            "store.init"};
     std::vector<std::ptrdiff_t> places;
     places.reserve(order.size());
     for (const std::string& call : order) {

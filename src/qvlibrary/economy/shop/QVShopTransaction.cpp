@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/base/Console.hpp"
+#include "qvlibrary/analytics/attribution/QVAppTracker.hpp"
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
@@ -47,6 +48,9 @@ void postCancelled() {
 
 QVShopTransaction::QVShopTransaction() {
     ensure(findModule<QVStore>(), "ERROR : QVShopTransaction - QVStore not found!");
+    // The attribution tracker starts with the store layer, so that it hears of the install and
+    // not only of the first purchase.
+    require<QVAppTracker>();
     defineStoreModules();
     init();
 }
