@@ -134,6 +134,9 @@ TEST_F(ProgressionTest, ScoresKeepTheNewestAndTheBestOfEachCategory) {
     scores.resetCategory("time");
     EXPECT_EQ(scores.getHighScoresForCategory("time"), (Scores{3, 5, 8}));
     EXPECT_EQ(scores.getHighScoresForCategory("points"), (Scores{9, 7, 5}));
+
+    const QVHighScoresManager unordered({.categories = {{"laps", {.sort = nullptr}}}});
+    EXPECT_THROW(unordered.addScoreToCategory("laps", 1), AssertionError);
 }
 
 TEST_F(ProgressionTest, EveryScoreGoesToItsLeaderboard) {

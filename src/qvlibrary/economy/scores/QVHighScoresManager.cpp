@@ -4,6 +4,7 @@
 
 #include "engine/base/Lifetime.hpp"
 #include "engine/base/Runtime.hpp"
+#include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/economy/scores/Leaderboards.hpp"
 
 namespace qv {
@@ -12,6 +13,13 @@ namespace {
 Scores scoresIn(const Json& record, std::string_view key) {
     const Json& list = asList(field(record, key));
     return Scores(list.begin(), list.end());
+}
+
+/// Best first, by the category's own order; one that has no order is a programming error.
+void sortScores(Scores& scores, const HighScoreCategory& config) {
+    ensure(static_cast<bool>(config.sort),
+           "ERROR : QVHighScoresManager : sortScore - function expected got nil instead");
+    std::stable_sort(scores.begin(), scores.end(), config.sort);
 }
 
 }  // namespace
@@ -50,7 +58,7 @@ void QVHighScoresManager::addScoreToCategory(const std::string& category, const 
 
     info.scores.insert(info.scores.begin(), score);
     info.highScores.push_back(score);
-    std::stable_sort(info.highScores.begin(), info.highScores.end(), config.sort);
+    sortScores(info.highScores, config);
     for (Scores* list : {&info.scores, &info.highScores}) {
         list->resize(std::min(list->size(), config.size));
     }
@@ -64,7 +72,7 @@ void QVHighScoresManager::resetCategory(const std::string& category) const {
 HighScoreCategoryInfo QVHighScoresManager::freshInfo(const std::string& category) const {
     const auto config = getConfigForCategory(category);
     HighScoreCategoryInfo info{config.initialScores, config.initialScores};
-    std::stable_sort(info.highScores.begin(), info.highScores.end(), config.sort);
+    sortScores(info.highScores, config);
     return info;
 }
 
