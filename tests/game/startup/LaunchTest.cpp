@@ -14,6 +14,7 @@
 #include "qvlibrary/economy/QVShop.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
+#include "qvlibrary/services/notifications/QVLocalNotifications.hpp"
 #include "support/EngineTest.hpp"
 #include "support/FakeNative.hpp"
 
@@ -144,6 +145,23 @@ TEST_F(LaunchTest, EachSuspendAsksForTheReminders) {
         require<Application>().send({type});
     }
     EXPECT_EQ(asked, 2);
+}
+
+TEST_F(LaunchTest, WithRemindersOffASuspendCancelsTheOldOnesAndSchedulesNone) {
+    localNotifications().setEnableLocalNotifications(false);
+    require<support::FakeNative>().device.badge = 3;
+    int asked = 0;
+    const auto listener = sharedBus().listen(kScheduleLocalNotifications, [&] { ++asked; });
+    takeCallsOf("notifications");
+
+    require<Application>().send({SystemEvent::Type::suspend});
+
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(require<support::FakeNative>().device.badge, 3);
+    const auto calls = takeCallsOf("notifications");
+    EXPECT_THAT(calls, testing::Contains(testing::StartsWith("cancelNotification")));
+    EXPECT_THAT(calls,
+                testing::Not(testing::Contains(testing::StartsWith("scheduleNotification"))));
 }
 
 TEST_F(LaunchTest, ASuspendOnTheLoadingScreenKeepsTheClientsReminders) {
