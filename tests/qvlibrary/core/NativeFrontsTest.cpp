@@ -102,6 +102,32 @@ TEST_F(NativeFrontsTest, AnAlertsLimitCountsAcrossRuns) {
     EXPECT_EQ(require<QVAlert>().getLastTimeDisplayed(title), epochSeconds());
 }
 
+TEST_F(NativeFrontsTest, AKnownTitleShowsItsNewTextsUnderItsOldCount) {
+    const auto addOld = [] {
+        require<QVAlert>().addAlert({.title = "Rate", .message = "Old"}, 2, 0);
+    };
+    addOld();
+    require<QVAlert>().displayAlert("Rate");
+    relaunch();
+    addOld();
+    int answer = 0;
+    require<QVAlert>().addAlert({.title = "Rate",
+                                 .message = "New",
+                                 .buttons = {"Later", "Rate"},
+                                 .onAnswer = [&](AlertAnswer given) { answer = given.button; }},
+                                2, 0);
+    require<QVAlert>().displayAlert("Rate");
+    require<QVAlert>().displayAlert("Rate");
+
+    auto& alerts = require<support::FakeNative>().alerts;
+    ASSERT_EQ(alerts.open.size(), 1);
+    EXPECT_EQ(alerts.open.front().message, "New");
+    EXPECT_THAT(alerts.open.front().buttons, ElementsAre("Later", "Rate"));
+    alerts.press(2);
+    wait(100ms);
+    EXPECT_EQ(answer, 2);
+}
+
 TEST_F(NativeFrontsTest, ATimeControlledAlertRestsBeforeEachShowing) {
     const std::pair<Seconds, int> runs[] = {{0min, 0}, {60min, 1}, {59min, 0}, {1min, 1}};
     for (const auto& [away, expected] : runs) {
