@@ -64,5 +64,39 @@ TEST_F(StopwatchesTest, AReactionIsMeasuredFromTheGoalInRunningTime) {
     EXPECT_NEAR(timer.reactionTime().count(), 5000, 40);
 }
 
+TEST_F(StopwatchesTest, AReactionTimerIgnoresASecondStartAndAResetCancelsItsTimers) {
+    using Phase = ReactionTimerEvent::Phase;
+    std::vector<Phase> phases;
+    require<ReactionTimerEvents>().add([&](const auto& event) { phases.push_back(event.phase); });
+    QVReactionTimer timer({.timegoal = 1000ms});
+
+    timer.start();
+    wait(300ms);
+    timer.start();
+    timer.strikeGoal();
+    wait(200ms);
+    timer.stop();
+    EXPECT_NEAR(timer.reactionTime().count(), -500, 1);
+
+    timer.start();
+    wait(500ms);
+    timer.strikeGoal();
+    timer.pause();
+    timer.reset();
+    EXPECT_EQ(timer.state(), QVReactionTimer::State::stoped);
+    EXPECT_EQ(timer.reactionTime(), 0ms);
+    wait(10s);
+    EXPECT_THAT(std::exchange(phases, {}),
+                ElementsAre(Phase::start, Phase::goal, Phase::stop, Phase::start, Phase::goal));
+
+    // The next pause and resume must not wake the cancelled time-out.
+    timer.start();
+    timer.pause();
+    timer.resume();
+    wait(7s);
+    EXPECT_NEAR(timer.reactionTime().count(), 5000, 40);
+    EXPECT_THAT(phases, ElementsAre(Phase::start, Phase::goal, Phase::stop));
+}
+
 }  // namespace
 }  // namespace qv
