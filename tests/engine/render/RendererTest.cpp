@@ -221,6 +221,58 @@ TEST_F(RendererTest, DrawsInterleavedTexturesInOneCallWhileTheirUnitsLast) {
     expectColors(probes);
 }
 
+TEST_F(RendererTest, GathersPicturesThatLieApartByTextureAndKeepsOverlapsInOrder) {
+    // One texture more than a call takes, in rows that interleave them all.
+    constexpr int kTextures = Shader::kMostPictures + 1;
+    constexpr int kRows = 4;
+    constexpr std::array<std::pair<const char*, Color>, 3> kFrames{
+        {{"red", kRed}, {"green", kGreen}, {"blue", kBlue}}};
+    std::vector<Ref<ImageSheet>> sheets;
+    for (int sheet = 0; sheet < kTextures; ++sheet) {
+        sheets.push_back(makeColorSheet());
+    }
+    const auto put = [&sheets, &kFrames](int sheet, int frame, double x, double y) {
+        make<Image>(sheets[sheet], kFrames[frame].first)->setPosition(x, y);
+        return Probe{{x, y}, kFrames[frame].second};
+    };
+    std::vector<Probe> probes;
+    for (int row = 0; row < kRows; ++row) {
+        for (int sheet = 0; sheet < kTextures; ++sheet) {
+            probes.push_back(put(sheet, (row + sheet) % 3, 10.0 + 20 * sheet, 10.0 + 20 * row));
+        }
+    }
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 2, kRows * kTextures));
+    expectColors(probes);
+
+    // A large plain box is drawn by a call of its own, after those of the pictures; a picture
+    // that lies over it needs another call after that.
+    box({150, 150, 250, 250}, kBlue);
+    probes.push_back(put(0, 0, 200, 200));
+    probes.push_back({{160, 160}, kBlue});
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 4, kRows * kTextures + 2));
+    expectColors(probes);
+}
+
+TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureHidesAndDrawsWhatLiesOverIt) {
+    const auto sheet = makeColorSheet();
+    box({0, 0, 320, 480}, kRed.withAlpha(0.5));
+    make<Image>(sheet, "blue")->setPosition(160, 240);
+    writeStripes("opaque.png", {2, 2}, {kGreen});
+    make<Image>("opaque.png", Size{100, 100}, Directory::temporary)->setPosition(160, 240);
+    make<Image>(sheet, "red")->setPosition(160, 240);
+
+    // The blue picture is left out with its call, and the veil is cut into four round the hole.
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 3, 6));
+    const Color veiled{0.5, 0, 0};
+    expectColors({{{50, 50}, veiled},
+                  {{160, 180}, veiled},
+                  {{160, 300}, veiled},
+                  {{100, 240}, veiled},
+                  {{220, 240}, veiled},
+                  {{130, 240}, kGreen},
+                  {{160, 240}, kRed}});
+}
+
 TEST_F(RendererTest, DrawsSmallPlainShapesInTheCallOfThePicturesAroundThem) {
     const auto sheet = makeColorSheet();
     std::vector<Probe> probes;
