@@ -73,6 +73,18 @@ bool upright(const Batch::Quad& quad) {
            (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
 }
 
+/// Whether the texture runs along the quad's sides, so that a part of it is drawn alike.
+bool alongSides(const Batch::Quad& quad) {
+    for (std::size_t one = 0; one < quad.size(); ++one) {
+        for (std::size_t other = one + 1; other < quad.size(); ++other) {
+            const Batch::Corner& a = quad[one];
+            const Batch::Corner& b = quad[other];
+            if ((a.x == b.x && a.u != b.u) || (a.y == b.y && a.v != b.v)) return false;
+        }
+    }
+    return true;
+}
+
 /// Whether the quad is of one colour all over.
 bool plain(const Batch::Quad& quad) {
     return std::ranges::all_of(
@@ -163,13 +175,13 @@ void Batch::add(Quad quad) {
 
 /// What is gathered lies under a quad that is about to join, wherever they overlap: the call
 /// that takes the quad comes after every call that holds one of them. So an opaque quad hides
-/// all of them inside its box, and the parts of a plain one that lie in it.
+/// all of them inside its box, and the parts that lie in it of one of a single tint.
 void Batch::leaveOutUnder(const Bounds& opaque) {
     if (opaque.empty()) return;
     for (std::size_t index = 0; index < waiting_; ++index) {
         Call& call = waiting(index);
         if (!call.box.overlaps(opaque)) continue;
-        const bool cuttable = call.material.texture == 0;
+        const bool cuttable = !call.material.pattern;
         for (std::size_t quad = 0; quad < call.quads.size();) {
             const Bounds box = call.boxes[quad];
             const Quad& under = call.quads[quad];
@@ -178,7 +190,7 @@ void Batch::leaveOutUnder(const Bounds& opaque) {
             } else if (inside(box, opaque)) {
                 call.quads.erase(call.quads.begin() + static_cast<std::ptrdiff_t>(quad));
                 call.boxes.erase(call.boxes.begin() + static_cast<std::ptrdiff_t>(quad));
-            } else if (cuttable && plain(under)) {
+            } else if (cuttable && plain(under) && alongSides(under)) {
                 quad = cut(call, quad, opaque);
             } else {
                 ++quad;
@@ -190,15 +202,20 @@ void Batch::leaveOutUnder(const Bounds& opaque) {
 /// Puts the parts of a plain quad that lie outside the hole in its place, and gives the index
 /// after them.
 std::size_t Batch::cut(Call& call, std::size_t quad, const Bounds& hole) {
-    const Corner corner = call.quads[quad].front();
+    const Corner first = call.quads[quad][0];
+    const Corner opposite = call.quads[quad][2];
     const std::array<Bounds, 4> pieces = around(call.boxes[quad], hole);
     const auto at = static_cast<std::ptrdiff_t>(quad);
     call.quads.erase(call.quads.begin() + at);
     call.boxes.erase(call.boxes.begin() + at);
-    const auto cornerAt = [&corner](double x, double y) {
-        Corner placed = corner;
+    const auto cornerAt = [&first, &opposite](double x, double y) {
+        Corner placed = first;
         placed.x = static_cast<float>(x);
         placed.y = static_cast<float>(y);
+        placed.u = std::lerp(first.u, opposite.u,
+                             static_cast<float>((x - first.x) / (opposite.x - first.x)));
+        placed.v = std::lerp(first.v, opposite.v,
+                             static_cast<float>((y - first.y) / (opposite.y - first.y)));
         return placed;
     };
     std::size_t next = quad;

@@ -255,20 +255,22 @@ TEST_F(RendererTest, GathersPicturesThatLieApartByTextureAndKeepsOverlapsInOrder
 
 TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureHidesAndDrawsWhatLiesOverIt) {
     const auto sheet = makeColorSheet();
+    writeStripes("stripes.png", {4, 2}, {kRed, kGreen, kBlue, kWhite});
+    make<Image>("stripes.png", Size{320, 480}, Directory::temporary)->setPosition(160, 240);
     box({0, 0, 320, 480}, kRed.withAlpha(0.5));
     make<Image>(sheet, "blue")->setPosition(160, 240);
     writeStripes("opaque.png", {2, 2}, {kGreen});
     make<Image>("opaque.png", Size{100, 100}, Directory::temporary)->setPosition(160, 240);
     make<Image>(sheet, "red")->setPosition(160, 240);
 
-    // The blue picture is left out with its call, and the veil is cut into four round the hole.
-    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 3, 6));
-    const Color veiled{0.5, 0, 0};
-    expectColors({{{50, 50}, veiled},
-                  {{160, 180}, veiled},
-                  {{160, 300}, veiled},
-                  {{100, 240}, veiled},
-                  {{220, 240}, veiled},
+    // The blue picture is left out with its call; the stripes and the veil are cut into four
+    // round the hole.
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 4, 10));
+    // Each stripe is probed where the texture has it alone: left, above, below and right.
+    expectColors({{{40, 240}, {1, 0, 0}},
+                  {{120, 180}, {0.5, 0.5, 0}},
+                  {{200, 300}, {0.5, 0, 0.5}},
+                  {{280, 240}, {1, 0.5, 0.5}},
                   {{130, 240}, kGreen},
                   {{160, 240}, kRed}});
 }
