@@ -160,7 +160,7 @@ void Batch::add(Quad quad) {
         leaveOutUnder(box.intersected(scissorPixels(clip_.scissor)));
     }
     Call& call = callFor(box);
-    const std::size_t unit = *unitIn(call);
+    const std::size_t unit = *unitIn(call, box);
     if (material_.texture != 0 && unit == call.pictures.size()) {
         call.pictures.push_back(material_.texture);
     }
@@ -171,6 +171,7 @@ void Batch::add(Quad quad) {
     call.quads.push_back(quad);
     call.boxes.push_back(box);
     call.box = call.quads.size() == 1 ? box : call.box.united(box);
+    call.area += box.width() * box.height();
 }
 
 /// What is gathered lies under a quad that is about to join, wherever they overlap: the call
@@ -242,7 +243,7 @@ Batch::Call& Batch::callFor(const Bounds& box) {
     Call* roomy = nullptr;
     for (std::size_t index = waiting_; index-- > 0;) {
         Call& call = waiting(index);
-        if (const auto unit = unitIn(call)) {
+        if (const auto unit = unitIn(call, box)) {
             if (material_.texture == 0 || *unit < call.pictures.size()) return call;
             if (!roomy) roomy = &call;
         }
@@ -251,8 +252,9 @@ Batch::Call& Batch::callFor(const Bounds& box) {
     return roomy ? *roomy : openCall();
 }
 
-/// The unit that the material's texture has or would take in the call, if the quad may join it.
-std::optional<std::size_t> Batch::unitIn(const Call& call) const {
+/// The unit that the material's texture has or would take in the call, if the quad in the box may
+/// join it.
+std::optional<std::size_t> Batch::unitIn(const Call& call, const Bounds& box) const {
     if (!drawnTogether(call.material, material_) || call.clip != clip_ ||
         call.quads.size() == kMostQuads) {
         return std::nullopt;
@@ -263,7 +265,13 @@ std::optional<std::size_t> Batch::unitIn(const Call& call) const {
     const auto units = static_cast<std::size_t>(mostPictures_);
     const std::size_t most =
         call.alone || material_.alone ? std::min(kMostPicturesBesideLarge, units) : units;
-    if (std::max(call.pictures.size(), unit + 1) > most) return std::nullopt;
+    const std::size_t pictures = std::max(call.pictures.size(), unit + 1);
+    if (pictures > most) return std::nullopt;
+    // Every pixel of a call pays for the choice among its textures. A choice between two is worth
+    // a call less; among more, only for fewer pixels than a large quad has.
+    if (programPicturesFor(pictures) > 2 && call.area + box.width() * box.height() >= kLargeArea) {
+        return std::nullopt;
+    }
     return unit;
 }
 
@@ -281,6 +289,7 @@ Batch::Call& Batch::openCall() {
     call.alone = false;
     call.quads.clear();
     call.boxes.clear();
+    call.area = 0;
     return call;
 }
 

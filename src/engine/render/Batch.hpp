@@ -70,6 +70,10 @@ public:
 
     using Quad = std::array<Corner, 4>;
 
+    /// From this many pixels on, leaving out the blending, or the choice among textures, saves
+    /// more than another draw call costs.
+    static constexpr double kLargeArea = 128 * 128;
+
     Batch();
 
     /// Clears the whole framebuffer.
@@ -95,12 +99,13 @@ private:
         std::vector<Quad> quads;
         std::vector<Bounds> boxes;  ///< Of the quads, in the target's pixels.
         Bounds box;                 ///< Of them all.
+        double area = 0;            ///< Of the boxes, in pixels.
     };
 
     void leaveOutUnder(const Bounds& opaque);
     static std::size_t cut(Call& call, std::size_t quad, const Bounds& hole);
     Call& callFor(const Bounds& box);
-    std::optional<std::size_t> unitIn(const Call& call) const;
+    std::optional<std::size_t> unitIn(const Call& call, const Bounds& box) const;
     Call& openCall();
     /// The calls waiting to be drawn, from the oldest.
     Call& waiting(std::size_t index);

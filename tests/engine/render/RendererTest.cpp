@@ -253,6 +253,16 @@ TEST_F(RendererTest, GathersPicturesThatLieApartByTextureAndKeepsOverlapsInOrder
     expectColors(probes);
 }
 
+TEST_F(RendererTest, KeepsAChoiceAmongMoreThanTwoTexturesToFewPixels) {
+    // Three sheets in turn, 45 pictures of 20 by 20 pixels: more than a large quad has.
+    const std::array sheets{makeColorSheet(), makeColorSheet(), makeColorSheet()};
+    for (int picture = 0; picture < 45; ++picture) {
+        make<Image>(sheets[picture % 3], "red")
+            ->setPosition(10 + 20 * (picture % 15), 10 + 20 * (picture / 15));
+    }
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 2, 45));
+}
+
 TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureHidesAndDrawsWhatLiesOverIt) {
     const auto sheet = makeColorSheet();
     writeStripes("stripes.png", {4, 2}, {kRed, kGreen, kBlue, kWhite});
