@@ -120,6 +120,11 @@ void setVector(GLint uniform, double x, double y, double z, double w) {
 }  // namespace
 
 Batch::Batch() : mostPictures_(mostPicturesOnThisDevice()), calls_(kMostWaitingCalls) {
+    // Whatever a frame gathers, the memory stays the same from frame to frame.
+    for (Call& call : calls_) {
+        call.quads.reserve(kMostQuads);
+        call.boxes.reserve(kMostQuads);
+    }
     for (std::size_t quad = 0; quad < kMostQuads; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) {
             indexes_.push_back(static_cast<GLushort>(quad * 4 + corner));
@@ -191,7 +196,8 @@ void Batch::leaveOutUnder(const Bounds& opaque) {
             } else if (inside(box, opaque)) {
                 call.quads.erase(call.quads.begin() + static_cast<std::ptrdiff_t>(quad));
                 call.boxes.erase(call.boxes.begin() + static_cast<std::ptrdiff_t>(quad));
-            } else if (cuttable && plain(under) && alongSides(under)) {
+            } else if (cuttable && plain(under) && alongSides(under) &&
+                       call.quads.size() + 3 <= kMostQuads) {
                 quad = cut(call, quad, opaque);
             } else {
                 ++quad;
@@ -268,8 +274,10 @@ std::optional<std::size_t> Batch::unitIn(const Call& call, const Bounds& box) co
     const std::size_t pictures = std::max(call.pictures.size(), unit + 1);
     if (pictures > most) return std::nullopt;
     // Every pixel of a call pays for the choice among its textures. A choice between two is worth
-    // a call less; among more, only for fewer pixels than a large quad has.
-    if (programPicturesFor(pictures) > 2 && call.area + box.width() * box.height() >= kLargeArea) {
+    // a call less; among more, only for a quarter of the pixels of a large quad, which is what
+    // keeps home from drawing more slowly for its fewer calls.
+    if (programPicturesFor(pictures) > 2 &&
+        call.area + box.width() * box.height() >= kLargeArea / 4) {
         return std::nullopt;
     }
     return unit;

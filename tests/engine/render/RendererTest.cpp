@@ -231,8 +231,11 @@ TEST_F(RendererTest, GathersPicturesThatLieApartByTextureAndKeepsOverlapsInOrder
     for (int sheet = 0; sheet < kTextures; ++sheet) {
         sheets.push_back(makeColorSheet());
     }
+    // Small enough for a call that chooses among four.
     const auto put = [&sheets, &kFrames](int sheet, int frame, double x, double y) {
-        make<Image>(sheets[sheet], kFrames[frame].first)->setPosition(x, y);
+        const auto image = make<Image>(sheets[sheet], kFrames[frame].first);
+        image->setPosition(x, y);
+        image->setScale(0.5);
         return Probe{{x, y}, kFrames[frame].second};
     };
     std::vector<Probe> probes;
@@ -254,13 +257,14 @@ TEST_F(RendererTest, GathersPicturesThatLieApartByTextureAndKeepsOverlapsInOrder
 }
 
 TEST_F(RendererTest, KeepsAChoiceAmongMoreThanTwoTexturesToFewPixels) {
-    // Three sheets in turn, 45 pictures of 20 by 20 pixels: more than a large quad has.
+    // Three sheets in turn, 45 pictures of 20 by 20 pixels. A call of three takes ten of them,
+    // as many as a quarter of a large quad allows.
     const std::array sheets{makeColorSheet(), makeColorSheet(), makeColorSheet()};
     for (int picture = 0; picture < 45; ++picture) {
         make<Image>(sheets[picture % 3], "red")
             ->setPosition(10 + 20 * (picture % 15), 10 + 20 * (picture / 15));
     }
-    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 2, 45));
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 5, 45));
 }
 
 TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureHidesAndDrawsWhatLiesOverIt) {
