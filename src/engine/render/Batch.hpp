@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/display/Canvas.hpp"
@@ -52,8 +53,10 @@ struct Clip {
     bool operator==(const Clip&) const = default;
 };
 
-/// Gathers quads, and hands them to OpenGL when the clip or the material's state changes, or when
-/// the quads' textures need more units than there are.
+/// Gathers quads into calls, and hands the calls to OpenGL in order at `flush`. A quad joins the
+/// latest call that takes its clip, material and texture, as long as nothing in the calls after
+/// that one lies under it, so that the picture is the same as if each were drawn in turn. What an
+/// opaque upright quad hides wholly is left out, and plain quads are cut round it.
 class Batch {
 public:
     struct Corner {
@@ -67,14 +70,18 @@ public:
 
     using Quad = std::array<Corner, 4>;
 
+    /// From this many pixels on, leaving out the blending, or the choice among textures, saves
+    /// more than another draw call costs.
+    static constexpr double kLargeArea = 128 * 128;
+
     Batch();
 
     /// Clears the whole framebuffer.
     void begin(const Target& target, const Color& background);
 
     const Clip& clip() const { return clip_; }
-    void setClip(const Clip& clip);
-    void setMaterial(const Material& material);
+    void setClip(const Clip& clip) { clip_ = clip; }
+    void setMaterial(const Material& material) { material_ = material; }
     void add(Quad quad);
     void flush();
 
@@ -83,21 +90,39 @@ public:
     int quads() const { return quadsDrawn_; }
 
 private:
-    void draw();
-    void startCall();
-    void applyMaterial(const Shader::Uniforms& uniforms) const;
-    void applyClip(const Shader::Uniforms& uniforms) const;
+    /// Quads drawn by one call, in the order they came.
+    struct Call {
+        Material material;
+        Clip clip;
+        std::vector<GLuint> pictures;  ///< By unit.
+        bool alone = false;            ///< A quad in it shares its call with one texture at most.
+        std::vector<Quad> quads;
+        std::vector<Bounds> boxes;  ///< Of the quads, in the target's pixels.
+        Bounds box;                 ///< Of them all.
+        double area = 0;            ///< Of the boxes, in pixels.
+    };
+
+    void leaveOutUnder(const Bounds& opaque);
+    static std::size_t cut(Call& call, std::size_t quad, const Bounds& hole);
+    Call& callFor(const Bounds& box);
+    std::optional<std::size_t> unitIn(const Call& call, const Bounds& box) const;
+    Call& openCall();
+    /// The calls waiting to be drawn, from the oldest.
+    Call& waiting(std::size_t index);
+    void draw(const Call& call);
+    void applyMaterial(const Call& call, const Shader::Uniforms& uniforms) const;
+    void applyClip(const Clip& clip, const Shader::Uniforms& uniforms) const;
 
     std::map<Shader::Features, Shader> shaders_;
-    std::vector<Quad> quads_;
     std::vector<GLushort> indexes_;
     Target target_;
-    Material material_;
     int mostPictures_;
-    std::vector<GLuint> pictures_;  ///< The textures of the quads gathered, by unit.
-    float picture_ = 0;             ///< The material's unit.
-    bool alone_ = false;            ///< A quad gathered shares its call with one texture at most.
+    Material material_;
     Clip clip_;
+    /// A ring, whose calls keep their memory from frame to frame.
+    std::vector<Call> calls_;
+    std::size_t oldest_ = 0;
+    std::size_t waiting_ = 0;
     int drawCalls_ = 0;
     int quadsDrawn_ = 0;
 };

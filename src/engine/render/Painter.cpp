@@ -5,10 +5,6 @@
 namespace engine {
 namespace {
 
-/// From this many pixels on, leaving out the blending, or the choice among textures, saves more
-/// than another draw call costs.
-constexpr double kLargeArea = 128 * 128;
-
 constexpr std::array<std::uint8_t, 4> kPlainTint{255, 255, 255, 255};
 
 std::uint8_t toByte(double component) {
@@ -141,7 +137,7 @@ bool Painter::worthDrawingOpaque(const Bounds& pixels) const {
 }
 
 bool Painter::large(const Bounds& pixels) {
-    return pixels.width() * pixels.height() >= kLargeArea;
+    return pixels.width() * pixels.height() >= Batch::kLargeArea;
 }
 
 }  // namespace engine

@@ -221,6 +221,74 @@ TEST_F(RendererTest, DrawsInterleavedTexturesInOneCallWhileTheirUnitsLast) {
     expectColors(probes);
 }
 
+TEST_F(RendererTest, GathersPicturesThatLieApartByTextureAndKeepsOverlapsInOrder) {
+    // One texture more than a call takes, in rows that interleave them all.
+    constexpr int kTextures = Shader::kMostPictures + 1;
+    constexpr int kRows = 4;
+    constexpr std::array<std::pair<const char*, Color>, 3> kFrames{
+        {{"red", kRed}, {"green", kGreen}, {"blue", kBlue}}};
+    std::vector<Ref<ImageSheet>> sheets;
+    for (int sheet = 0; sheet < kTextures; ++sheet) {
+        sheets.push_back(makeColorSheet());
+    }
+    // Small enough for a call that chooses among four.
+    const auto put = [&sheets, &kFrames](int sheet, int frame, double x, double y) {
+        const auto image = make<Image>(sheets[sheet], kFrames[frame].first);
+        image->setPosition(x, y);
+        image->setScale(0.5);
+        return Probe{{x, y}, kFrames[frame].second};
+    };
+    std::vector<Probe> probes;
+    for (int row = 0; row < kRows; ++row) {
+        for (int sheet = 0; sheet < kTextures; ++sheet) {
+            probes.push_back(put(sheet, (row + sheet) % 3, 10.0 + 20 * sheet, 10.0 + 20 * row));
+        }
+    }
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 2, kRows * kTextures));
+    expectColors(probes);
+
+    // A large plain box is drawn by a call of its own, after those of the pictures; a picture
+    // that lies over it needs another call after that.
+    box({150, 150, 250, 250}, kBlue);
+    probes.push_back(put(0, 0, 200, 200));
+    probes.push_back({{160, 160}, kBlue});
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 4, kRows * kTextures + 2));
+    expectColors(probes);
+}
+
+TEST_F(RendererTest, KeepsAChoiceAmongMoreThanTwoTexturesToFewPixels) {
+    // Three sheets in turn, 45 pictures of 20 by 20 pixels. A call of three takes ten of them,
+    // as many as a quarter of a large quad allows.
+    const std::array sheets{makeColorSheet(), makeColorSheet(), makeColorSheet()};
+    for (int picture = 0; picture < 45; ++picture) {
+        make<Image>(sheets[picture % 3], "red")
+            ->setPosition(10 + 20 * (picture % 15), 10 + 20 * (picture / 15));
+    }
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 5, 45));
+}
+
+TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureHidesAndDrawsWhatLiesOverIt) {
+    const auto sheet = makeColorSheet();
+    writeStripes("stripes.png", {4, 2}, {kRed, kGreen, kBlue, kWhite});
+    make<Image>("stripes.png", Size{320, 480}, Directory::temporary)->setPosition(160, 240);
+    box({0, 0, 320, 480}, kRed.withAlpha(0.5));
+    make<Image>(sheet, "blue")->setPosition(160, 240);
+    writeStripes("opaque.png", {2, 2}, {kGreen});
+    make<Image>("opaque.png", Size{100, 100}, Directory::temporary)->setPosition(160, 240);
+    make<Image>(sheet, "red")->setPosition(160, 240);
+
+    // The blue picture is left out with its call; the stripes and the veil are cut into four
+    // round the hole.
+    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 4, 10));
+    // Each stripe is probed where the texture has it alone: left, above, below and right.
+    expectColors({{{40, 240}, {1, 0, 0}},
+                  {{120, 180}, {0.5, 0.5, 0}},
+                  {{200, 300}, {0.5, 0, 0.5}},
+                  {{280, 240}, {1, 0.5, 0.5}},
+                  {{130, 240}, kGreen},
+                  {{160, 240}, kRed}});
+}
+
 TEST_F(RendererTest, DrawsSmallPlainShapesInTheCallOfThePicturesAroundThem) {
     const auto sheet = makeColorSheet();
     std::vector<Probe> probes;
