@@ -61,5 +61,20 @@ TEST_F(TimedButtonTest, AnEarlyRestoreDoesNotShortenTheNextCoolDownAndAStopHolds
     EXPECT_THAT(visibleTexts(), ElementsAre("GO"));
 }
 
+TEST_F(TimedButtonTest, ASidewaysSweepStartsAFillWidthBeforeAndNoDelayEndsAtTheNextFrame) {
+    const auto sideways = make<QVTimedButton>(QVTimedButton::Params{
+        .enabledButtonParams = {.style = ButtonStyle{frame("red").sheet, "red", "green"}},
+        .fillImage = frame("blue"),
+        .fillMask = "qvlibrary/QVAssets/QVTimedButton/mask.png",
+        .delayTime = 0ms,
+        .orientation = {1, 0}});
+    sideways->delay();
+    EXPECT_EQ(sideways->state(), QVTimedButton::State::disabled);
+    EXPECT_EQ(sideways->fillImage().position(), (Vec2{-10, -50}));
+    step(2);
+    EXPECT_EQ(sideways->state(), QVTimedButton::State::enabled);
+    EXPECT_EQ(sideways->fillImage().position(), (Vec2{0, -50}));
+}
+
 }  // namespace
 }  // namespace qv
