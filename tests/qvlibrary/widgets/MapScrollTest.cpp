@@ -55,6 +55,15 @@ TEST_F(MapScrollTest, APanNeverUncoversAnEdgeAndTheSlidersFollow) {
     EXPECT_EQ(corner().x, 0) << "a move that would widen a gap closes it";
 }
 
+TEST_F(MapScrollTest, DecoratingLeavesTheMapWhereItWas) {
+    map = make<Group>();
+    map->add<Rect>(500, 400, 1000, 800);
+    scroll = QVMapScroll::addMapScrolling(map, {.borders = {0, 0, 300, 400}}).get();
+    EXPECT_THAT(map->contentBounds(), isBox({0, 0, 1000, 800}));
+    EXPECT_EQ(map->position(), (Vec2{500, 400})) << "its position is the centre of its content";
+    EXPECT_THAT(scroll->bars().bottom().slider->contentBounds(), isBox({0, 402.5, 90, 407.5}));
+}
+
 TEST_F(MapScrollTest, OnlyAQuickFlickGlidesAndATouchStopsIt) {
     open();
     pull({250, 100}, {150, 100});

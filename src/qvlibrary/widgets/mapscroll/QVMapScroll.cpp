@@ -34,6 +34,16 @@ struct EdgeRoom {
     double backward;  ///< The move that brings the right or bottom edges together.
 };
 
+/// Makes the group's position the centre of its content, so that it scales about that centre,
+/// and leaves the content where it was.
+void anchorAtCentre(Group& group) {
+    const auto before = group.boundsInParent();
+    group.setAnchorChildren(true);
+    group.setAnchor(0.5, 0.5);
+    const auto after = group.boundsInParent();
+    if (before && after) group.translate(before->xMin - after->xMin, before->yMin - after->yMin);
+}
+
 }  // namespace
 
 QVMapScroll::QVMapScroll(Ref<Group> map, const MapScrollParams& params)
@@ -43,8 +53,7 @@ QVMapScroll::QVMapScroll(Ref<Group> map, const MapScrollParams& params)
     const auto scrollGroup = add<Group>();
     hitArea_ = scrollGroup->add<MapHitArea>(scrollBorders_);
     scrollGroup->insert(map_);
-    map_->setAnchorChildren(true);
-    map_->setAnchor(0.5, 0.5);
+    anchorAtCentre(*map_);
     bars_ = scrollGroup->add<MapScrollBars>(
         scrollBorders_, map_->contentBounds(), params.customBarParams,
         lifetime().guard([this](Vec2 displacement) { moveGroup(displacement); }));
