@@ -79,9 +79,22 @@ bool alike(const Json& one, const Json& other) {
     return one == other;
 }
 
+/// A value found after the kill that none of the states allowed has.
+struct Loss {
+    std::string name;
+    std::string change;
+};
+
+/// The states of the game played here, the first as launched and one after each command, and how
+/// many commands the killed program had answered.
+struct Played {
+    const std::vector<Saved>& states;
+    int answered = 0;
+};
+
 /// The names that the states allowed have, and whose value found is that of none of them. What
 /// only the launch brought is not counted.
-std::vector<std::string> lost(const Saved& found, const std::vector<Saved>& allowed) {
+std::vector<Loss> lost(const Saved& found, const std::vector<Saved>& allowed) {
     std::set<std::string> names;
     for (const Saved& state : allowed) {
         for (const auto& entry : state) {
@@ -105,7 +118,7 @@ std::vector<std::string> lost(const Saved& found, const std::vector<Saved>& allo
             drawnAnew.push_back("Slot" + name.substr(name.find(' ') + 1));
         }
     }
-    std::vector<std::string> missing;
+    std::vector<Loss> missing;
     for (const std::string& name : names) {
         if (std::ranges::any_of(drawnAnew, [&](const std::string& part) {
                 return name == part || name.ends_with(part);
@@ -117,9 +130,10 @@ std::vector<std::string> lost(const Saved& found, const std::vector<Saved>& allo
         if (std::ranges::none_of(
                 allowed, [&](const Saved& state) { return alike(valueIn(state), value); })) {
             // What was found, as a change from the last state allowed.
-            missing.push_back(fmt::format("{}: {} (from {})", name,
-                                          toJsonText(Json::diff(valueIn(allowed.back()), value)),
-                                          toJsonText(valueIn(allowed.back())).substr(0, 200)));
+            missing.push_back(
+                {name, fmt::format("{}: {} (from {})", name,
+                                   toJsonText(Json::diff(valueIn(allowed.back()), value)),
+                                   toJsonText(valueIn(allowed.back())).substr(0, 200))});
         }
     }
     return missing;
@@ -195,6 +209,12 @@ private:
                 fail(fmt::format("the two games went apart: {} here, {} there", game->screens(),
                                  screens));
             }
+            // A save that failed there would be lost by the kill through no fault of the kill.
+            played.send("faults");
+            const auto faults = played.answer(Clock::now() + 60s).value();
+            if (!parseJson(faults).value().at("faults").empty()) {
+                fail(fmt::format("the program played reports {}", faults));
+            }
         }
         played.kill();
         expectNoFaults(*game, "the game played here");
@@ -204,10 +224,10 @@ private:
         // save as it was before.
         std::vector<Saved> allowed(states.begin() + answered, states.end());
         if (answered == 0) allowed.push_back(before_);
-        relaunchAfterKill(times[answered], allowed);
+        relaunchAfterKill(times[answered], allowed, Played{states, answered});
     }
 
-    void relaunchAfterKill(Seconds time, const std::vector<Saved>& allowed) {
+    void relaunchAfterKill(Seconds time, const std::vector<Saved>& allowed, const Played& run) {
         auto game = launch(save_.path(), time);
         // As loaded, before the home screen fills the slots that are free.
         while (!savedNow()) {
@@ -222,12 +242,33 @@ private:
             }
         }
         if (const auto missing = lost(found, allowed); !missing.empty()) {
-            fail(fmt::format("lost by the kill: {}", fmt::join(missing, "; ")));
+            std::vector<std::string> told;
+            for (const Loss& loss : missing) {
+                told.push_back(loss.change + ", " + whoChanged(run, loss.name));
+            }
+            fail(fmt::format("lost by the kill: {}", fmt::join(told, "; ")));
         }
         before_ = savedNow().value();
         epoch_ = wallTime() + 1s;
         game->quit();
         expectNoFaults(*game, "the relaunch");
+    }
+
+    /// Which command gave a value the one it had when the kill came, to tell a change that was
+    /// saved late from one the kill was allowed to take.
+    std::string whoChanged(const Played& played, const std::string& name) const {
+        const auto valueIn = [&](std::size_t state) {
+            const auto place = played.states[state].find(name);
+            return place == played.states[state].end() ? Json() : place->second;
+        };
+        const std::size_t last = played.states.size() - 1;
+        std::size_t state = last;
+        while (state > 0 && alike(valueIn(state - 1), valueIn(last))) {
+            --state;
+        }
+        if (state == 0) return "as launched";
+        return fmt::format("set by command {} of {} ({}), {} answered", state, last,
+                           trail_[state - 1], played.answered);
     }
 
     /// Until the saves are loaded and a screen is up.
