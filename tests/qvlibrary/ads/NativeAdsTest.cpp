@@ -83,6 +83,68 @@ TEST_F(NativeAdsTest, AnAnswerThatHoldsNoAdIsAFailureAndTheNextRequestTriesAgain
     EXPECT_EQ(takeRequests("promotions").size(), 1U);
 }
 
+/// A network of native ads whose answers the test gives, and whose start reports failure.
+struct ManualNativeNetwork : AdNetworkModule {
+    struct Placeholder : NativeAdView {
+        NativeAdInfo getInfo() const override { return {.title = "Placeholder"}; }
+        void open() const override {}
+    };
+
+    bool init(const Json&, const TypeCallbacks&) override { return false; }
+
+    void prepareNative(const std::string& screen, AdAnswer answer) override {
+        asked.push_back(screen);
+        answers.push_back(std::move(answer));
+    }
+
+    Ref<NativeAdView> createNative(const Ref<AdObject>&, const std::string&, const Json&) override {
+        return make<Placeholder>();
+    }
+
+    std::vector<std::string> asked;
+    std::vector<AdAnswer> answers;
+};
+
+class ManualNativeAdsTest : public AdsTest {
+protected:
+    void onLaunch() override {
+        AdsTest::onLaunch();
+        Runtime::current().provide<NetworkLoader>([] {
+            NetworkLoader::define("pubnative",
+                                  [](auto&) { return std::make_shared<ManualNativeNetwork>(); });
+        });
+    }
+
+    static ManualNativeNetwork& network() {
+        return dynamic_cast<ManualNativeNetwork&>(
+            *require<NetworkLoader>().getInstance("pubnative"));
+    }
+};
+
+TEST_F(ManualNativeAdsTest, AnAdForNoScreenServesEveryScreenOfItsNetworkUntilOneShowsIt) {
+    serve(R"({"networks": [{"name": "pubnative", "enabled": true, "type": ["native"]}],
+              "types": {"native": {
+                  "Home": {"networks": ["pubnative"]},
+                  "Shop": {"networks": [{"name": "pubnative", "nativeBackfillPriority": 5}]}}}})");
+    step(2);
+    ASSERT_THAT(network().asked, ElementsAre("Home", "Shop")) << "its failed start is no matter";
+    EXPECT_EQ(network().getConfiguration(AdType::native, "Home").backfillPriority, 1);
+    EXPECT_EQ(network().getConfiguration(AdType::native, "Shop").backfillPriority, 5);
+
+    network().answers[0](std::make_shared<AdObject>("Shop"));
+    EXPECT_FALSE(ads().createNative("Home"));
+    step(2);
+    EXPECT_EQ(network().asked.size(), 2U) << "Home is still loading";
+
+    network().answers[0](std::make_shared<AdObject>());
+    const auto view = ads().createNative("Shop");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->info.title, "Placeholder");
+    EXPECT_FALSE(ads().createNative("Home"));
+    step(2);
+    EXPECT_THAT(network().asked, ElementsAre("Home", "Shop", "Home"));
+}
+
 TEST_F(NativeAdsTest, NothingIsLoadedForAPlayerWhoHasBoughtTheAdsAway) {
     require<QVCredits>().addCredits("noAds", 1);
     serve(kNativeDocument);
