@@ -11,6 +11,7 @@
 #include "engine/base/Console.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/time/Clocks.hpp"
+#include "engine/time/Frames.hpp"
 #include "game/model/CaseJson.hpp"
 #include "game/model/CaseManager.hpp"
 #include "game/model/ModelTags.hpp"
@@ -187,11 +188,18 @@ private:
         auto game = launch(copy);
         std::vector<Saved> states{savedNow().value_or(before_)};
         std::vector<Seconds> times{wallTime()};
+        // A command of many steps may be killed in its middle, with the saves of its first steps
+        // made: what each step of the command under way left, after the step's own saves.
+        std::vector<Saved> steps;
+        Connection watching = require<Frames>().release.listen([&] {
+            if (auto now = savedNow()) steps.push_back(std::move(*now));
+        });
         int answered = 0;
         trail_.clear();
         for (;;) {
             const std::string command = choose(*game);
             trail_.push_back(command);
+            steps.clear();
             played.send(command);
             apply(*game, command);
             states.push_back(savedNow().value_or(states.back()));
@@ -218,11 +226,13 @@ private:
         }
         played.kill();
         expectNoFaults(*game, "the game played here");
+        watching.disconnect();
         game.reset();
 
-        // The last action may be lost, but none before it. A kill in the launch may also leave the
-        // save as it was before.
+        // The last action may be lost, or done in part, but none before it. A kill in the launch
+        // may also leave the save as it was before.
         std::vector<Saved> allowed(states.begin() + answered, states.end());
+        allowed.insert(allowed.end() - 1, steps.begin(), steps.end());
         if (answered == 0) allowed.push_back(before_);
         relaunchAfterKill(times[answered], allowed, Played{states, answered});
     }
