@@ -34,6 +34,10 @@ TEST_F(SharingTest, APlatformWithASheetOpensItInTheNextStep) {
     EXPECT_EQ(sheet.message, "On the App Store and Google Play #a #b");
     EXPECT_EQ(sheet.service, "chat");
     EXPECT_EQ(sheet.url, "https://www.trimtide.invalid");
+    share({.message = "Hi", .link = "https://link.invalid"});
+    share({.message = "Hi", .url = "https://url.invalid", .link = "https://link.invalid"});
+    EXPECT_EQ(native->popups.shareSheets.at(1).url, "https://link.invalid");
+    EXPECT_EQ(native->popups.shareSheets.at(2).url, "https://url.invalid");
 
     relaunchOn("iPhone OS", "7.0");
     share({.image = {{"a.png"}}});

@@ -84,6 +84,18 @@ TEST_F(SocialServiceTest, DuplicateAndEmptyRequestsAreDeleted) {
     EXPECT_EQ(saved("inboundRequests"), "[]");
 }
 
+TEST_F(SocialServiceTest, AnswerOfOnlyEmptyRequestsLeavesNoneStored) {
+    logIn();
+    fbService().fetchInboundRequests();
+    network->reply(page(R"({"id":"1","from":{"id":"a"},"data":"{}"})"));
+    fbService().fetchInboundRequests();
+    network->reply(page(R"({"id":"2","from":{"id":"a"}})"));
+    network->reply("true");
+    EXPECT_THAT(network->takeCalls(),
+                ElementsAre("GET me/apprequests", "GET me/apprequests", "POST 2"));
+    EXPECT_EQ(saved("inboundRequests"), "[]");
+}
+
 TEST_F(SocialServiceTest, FriendsAreStoredEvenWhenThereAreNone) {
     logIn();
     fbService().fetchUserFriendsList();

@@ -139,17 +139,20 @@ Json QVFBService::withoutDuplicates(const Json& requests) {
     return kept;
 }
 
-/// A request that carries no data is of no use, and is deleted.
+/// A request that carries no data is of no use, and is deleted. An empty answer keeps the stored
+/// requests, but one whose requests are all of no use leaves none.
 void QVFBService::storeRequests(const Json& requests) {
+    const Json& answered = asList(requests);
+    if (answered.empty()) return;
     Json usable = Json::array();
-    for (const Json& request : requests) {
+    for (const Json& request : answered) {
         if (field(request, "data").is_null()) {
             deleteRequest(request);
         } else {
             usable.push_back(request);
         }
     }
-    if (!usable.empty()) data_.writeLocalDataAndSave(kInboundRequests, std::move(usable));
+    data_.writeLocalDataAndSave(kInboundRequests, std::move(usable));
 }
 
 std::optional<std::string> QVFBService::playerId() const {

@@ -18,7 +18,9 @@ constexpr int kFirstIosWithActivitySheet = 7;
 
 ShareSheet sheetFor(const ShareParams& params) {
     ShareSheet sheet{.message = params.message.value_or(""),
-                     .url = params.url.value_or(require<AppSettings>().text("hosts.maker"))};
+                     .url = params.url
+                                ? *params.url
+                                : params.link.value_or(require<AppSettings>().text("hosts.maker"))};
     for (const std::string& hashtag : params.hashtags) {
         sheet.message += (sheet.message.empty() ? "#" : " #") + hashtag;
     }

@@ -16,7 +16,8 @@ struct ShareParams {
     std::optional<std::string> message;  ///< A localisation key.
     TextOptions messageOptions;
     std::optional<std::string> caption;  ///< Of the post, where there is no share sheet.
-    std::optional<std::string> url;      ///< The maker's web site when absent.
+    std::optional<std::string> url;      ///< The link, else the maker's web site.
+    std::optional<std::string> link;
     std::optional<Picture> image;
     std::optional<std::string> appName;
     std::string serviceName;  ///< With which the Android sheet opens.
