@@ -1,5 +1,6 @@
 #include "gallery/Samples.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
+#include "qvlibrary/core/device/QVScreenDimensions.hpp"
 #include "qvlibrary/old/style/QVStyleV1.hpp"
 
 namespace gallery {
@@ -63,10 +64,11 @@ void showLegacyStyle(Page& page) {
     const auto style = require<QVRequire>().load<QVStyleV1>("QVStyle-v1");
     style->configureDefaultStyleSheet(legacySheet());
 
-    page.put(style->newGradient({.height = 32}));
+    // The title band lies along the top of the screen, whatever its shape.
+    page.put(style->newGradient({.height = 32}))->translate(screenLeft(), screenTop());
     page.put(style->newText({.label = "Style, version 1",
-                             .x = 10,
-                             .y = 16,
+                             .x = screenLeft() + 10,
+                             .y = screenTop() + 16,
                              .referencePoint = ReferencePoint::centerLeft,
                              .shadowStyle = "dark",
                              .shadowOffset = {{1, 2}}}));
