@@ -141,6 +141,42 @@ TEST_F(NetworksTest, EveryNetworkStartsOnceAndShowsEachOfItsTypes) {
     }
 }
 
+TEST_F(NetworksTest, OnlyTheClicksThatANetworkTellsOfReachItsManagers) {
+    const std::tuple<const char*, const char*, std::vector<std::string>> cases[] = {
+        {"adx", "QVNAdX-1", {"banner", "interstitial"}},
+        {"amazon", "QVNAmazonAds", {}},
+        {"inmobi", "QVNInMobi", {"interstitial"}},
+        {"mopub", "QVNMoPub", {"banner", "interstitial"}},
+        {"mobilecore", "QVNMobileCore", {"interstitial"}},
+        {"startapp", "QVNStartApp", {"interstitial"}},
+        {"vmax", "QVNVmax", {}},
+        {"chartboost", "QVNChartboost", {"interstitial", "video"}},
+        {"adcolony", "QVNAdcolony", {}},
+        {"applovin", "QVNAppLovin", {"interstitial", "video"}},
+        {"vungle", "QVNVungle", {"interstitial", "video"}},
+        {"supersonic", "plugin.supersonic", {}}};
+    for (const auto& [name, service, clicked] : cases) {
+        SCOPED_TRACE(name);
+        AdNetworkModule& network = *require<NetworkLoader>().getInstance(name);
+        const auto click = [this](const char* type) {
+            return [this, type] { heard.push_back(type); };
+        };
+        const TypeCallbacks callbacks[] = {BannerCallbacks{.click = click("banner")},
+                                           InterstitialCallbacks{.click = click("interstitial")},
+                                           IncentivizedCallbacks{.click = click("video")}};
+        for (const TypeCallbacks& typeCallbacks : callbacks) {
+            if (NetworkLoader::isNetworkOfType(name, typeOf(typeCallbacks))) {
+                ASSERT_TRUE(network.init(params(), typeCallbacks));
+            }
+        }
+        const AdReports& reports = standIn(service).reports();
+        callIfSet(reports.bannerClicked);
+        callIfSet(reports.interstitialClicked);
+        callIfSet(reports.incentivizedClicked);
+        EXPECT_EQ(takeHeard(), clicked);
+    }
+}
+
 TEST_F(NetworksTest, ABannerIsPlacedByItsNetworksSize) {
     const std::tuple<const char*, DeviceInfo, const char*, Size, const char*> cases[] = {
         {"adx", {}, "{}", {320, 50}, "phone"},

@@ -77,6 +77,22 @@ TEST_F(RewardedVideoTest, NoOtherAdComesOverOrAfterAVideo) {
     EXPECT_THAT(takeLog(), ElementsAre("vungle prepare video", "adx prepare Home", "vungle play"));
 }
 
+TEST_F(RewardedVideoTest, ALongAbsenceStartsANewSessionOfVideos) {
+    for (const Seconds away : {0s, 1800s, 1801s}) {
+        leaveFor(away);
+        deliver();
+        offer();
+        network("vungle").rewardAnswer(true);
+    }
+    std::vector<Json> orders;
+    for (const Json& event : takeEvents("qv_ads_impression")) {
+        EXPECT_EQ(event["qv_ad_network"], "vungle");
+        EXPECT_EQ(event["qv_ad_type"], "incentivizedInterstitial");
+        orders.push_back(event["qv_ad_session_order"]);
+    }
+    EXPECT_THAT(orders, ElementsAre(1, 2, 1));
+}
+
 TEST_F(RewardedVideoTest, AVideoThatNeverEndsIsGivenUpAndItsLateEndSparesTheNext) {
     deliver();
     offer();

@@ -13,17 +13,19 @@ bool PluginNetwork::init(const Json& networkParams, const TypeCallbacks& typeCal
 void PluginNetwork::registerCallbacks(const TypeCallbacks& typeCallbacks) {
     if (const auto* banner = std::get_if<BannerCallbacks>(&typeCallbacks)) {
         plugin_->registerBlockInterface(banner->blockUI);
-        if (reportsClicks()) plugin_->registerBannerClickedCallback(banner->click);
+        if (reportsClicks(AdType::banner)) plugin_->registerBannerClickedCallback(banner->click);
     } else if (const auto* interstitial = std::get_if<InterstitialCallbacks>(&typeCallbacks)) {
         interstitials_.callbacks = *interstitial;
         plugin_->registerInterstitialClosedCallback(guard([this] {
             didUncoverScreen();
             callIfSet(interstitials_.callbacks.close);
         }));
-        if (reportsClicks()) plugin_->registerInterstitialClickedCallback(interstitial->click);
+        if (reportsClicks(AdType::interstitial)) {
+            plugin_->registerInterstitialClickedCallback(interstitial->click);
+        }
     } else if (const auto* rewarded = std::get_if<IncentivizedCallbacks>(&typeCallbacks)) {
         video_.callbacks = *rewarded;
-        if (reportsClicks())
+        if (reportsClicks(AdType::incentivizedInterstitial))
             plugin_->registerIncentivizedInterstitialClickedCallback(rewarded->click);
     }
 }

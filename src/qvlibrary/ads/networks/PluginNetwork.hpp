@@ -59,8 +59,8 @@ protected:
     /// Hands the callbacks of one ad type to the plug-in, which is there.
     virtual void registerCallbacks(const TypeCallbacks& typeCallbacks);
 
-    /// Whether the managers hear of the clicks on its ads.
-    virtual bool reportsClicks() const { return true; }
+    /// Whether the manager of that type hears of the clicks on its ads.
+    virtual bool reportsClicks(AdType /*type*/) const { return true; }
 
     // For `start`, once the plug-in is known to be there.
     void setAutorefresh(const Json& networkParams);

@@ -15,7 +15,7 @@ public:
     void simulateAutoCache(AdType networkType) override { keepVideoReady(networkType); }
 
 private:
-    bool reportsClicks() const override { return false; }
+    bool reportsClicks(AdType) const override { return false; }
 
     bool start(const Json& networkParams) override {
         if (!isAvailable()) return false;

@@ -15,6 +15,8 @@ public:
 private:
     static constexpr Size kSmallBanner{600, 90};
 
+    bool reportsClicks(AdType) const override { return false; }
+
     bool start(const Json& networkParams) override {
         if (!isAvailable()) return false;
         const auto appId = asText(field(networkParams, "appId"));

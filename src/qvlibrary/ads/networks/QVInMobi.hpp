@@ -12,6 +12,8 @@ public:
     QVInMobi() : PluginNetwork(findOrWrapAdPlugin<InMobiWrapper>("QVNInMobi")) {}
 
 private:
+    bool reportsClicks(AdType type) const override { return type != AdType::banner; }
+
     static Size sizeNamed(const std::string& sizeName) {
         if (sizeName == kPhoneSizeName) return kPhoneBanner;
         if (sizeName == kSmallSizeName) return {468, 60};

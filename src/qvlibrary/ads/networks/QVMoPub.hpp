@@ -10,6 +10,9 @@ public:
     QVMoPub() : PluginNetwork(findAdPlugin("QVNMoPub")) {}
 
 private:
+    bool reportsClicks(AdType type) const override {
+        return type != AdType::incentivizedInterstitial;
+    }
     bool start(const Json& networkParams) override;
 };
 

@@ -13,6 +13,8 @@ public:
     QVStartApp() : PluginNetwork(findAdPlugin("QVNStartApp")) {}
 
 private:
+    bool reportsClicks(AdType type) const override { return type != AdType::banner; }
+
     static Size sizeNamed(const std::string& sizeName) {
         if (sizeName == "smallLandscape") return {480, 50};
         if (sizeName == "largePortrait") return {768, 90};

@@ -17,7 +17,7 @@ public:
     void showIncentivizedInterstitial(const Ref<AdObject>& ad, RewardAnswer answer) override;
 
 private:
-    bool reportsClicks() const override { return false; }
+    bool reportsClicks(AdType) const override { return false; }
     bool start(const Json& networkParams) override;
     void onVideoLoaded(bool loaded);
 

@@ -11,7 +11,7 @@ public:
     QVVmax() : PluginNetwork(findOrWrapAdPlugin<VmaxWrapper>("QVNVmax")) {}
 
 private:
-    bool reportsClicks() const override { return false; }
+    bool reportsClicks(AdType) const override { return false; }
 
     bool start(const Json& networkParams) override {
         if (!isAvailable()) return false;
