@@ -1,6 +1,7 @@
 #include "AdsTest.hpp"
 #include "qvlibrary/ads/QVAds.hpp"
 #include "qvlibrary/economy/QVCredits.hpp"
+#include "support/FakeNative.hpp"
 #include "support/Looking.hpp"
 #include "support/Touching.hpp"
 
@@ -103,6 +104,44 @@ TEST_F(DebugNetworksTest, TheVideoPaysOnlyAfterItsCountdown) {
         EXPECT_THAT(visibleTexts(), Not(Contains(text)));
     }
     EXPECT_THAT(answers, ElementsAre(false, true));
+}
+
+TEST_F(DebugNetworksTest, OneDownloadAnswersEveryWaitingRequestAndOnlyTheHeldVideoPlays) {
+    auto& network = *require<NetworkLoader>().getInstance("dummyIncentivizedInterstitial-2");
+    int announced = 0;
+    network.init({{"downloadDelay", 500}},
+                 IncentivizedCallbacks{.available = [&](const auto&) { ++announced; }});
+    std::vector<Ref<AdObject>> answers;
+    const auto keep = [&](const Ref<AdObject>& ad) { answers.push_back(ad); };
+    network.prepareIncentivizedInterstitial(keep);
+    network.prepareIncentivizedInterstitial(keep);
+    wait(400ms);
+    EXPECT_THAT(answers, IsEmpty());
+    wait(200ms);
+    network.prepareIncentivizedInterstitial(keep);
+    ASSERT_EQ(answers.size(), 3U);
+    EXPECT_EQ(answers[0], answers[1]);
+    EXPECT_EQ(answers[0], answers[2]);
+    EXPECT_EQ(announced, 1);
+
+    bool ended = false;
+    network.showIncentivizedInterstitial(std::make_shared<AdObject>(), [&](bool) { ended = true; });
+    wait(6s);
+    EXPECT_THAT(visibleTexts(), IsEmpty());
+    EXPECT_FALSE(ended);
+}
+
+TEST_F(DebugNetworksTest, OnTheSimulatorATouchLeavesTheInterstitialOpen) {
+    device.simulator = true;
+    relaunch();
+    serve(R"({"types": {"interstitials": {"Home": {}}},
+              "networks": [{"name": "dummyInterstitial", "enabled": true, "type": ["interstitial"],
+                            "weight": 1}]})");
+    ads().showInterstitial("Home");
+    wait(2600ms);
+    support::tapAt({160, 300});
+    EXPECT_THAT(visibleTexts(), ElementsAre("Dummy Interstitial Ad\nHome"));
+    EXPECT_THAT(require<support::FakeNative>().device.openedUrls, IsEmpty());
 }
 
 }  // namespace

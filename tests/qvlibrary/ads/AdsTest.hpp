@@ -29,8 +29,10 @@ struct ManualNetwork : AdNetworkModule {
         note("prepare " + screen);
         adAnswer = std::move(answer);
     }
+    Ref<AdObject> getPreparedInterstitial(const std::string&) override { return prepared; }
     void displayInterstitial(const Ref<AdObject>&, const std::string& screen) override {
         note("display " + screen);
+        if (displayFails) throw std::runtime_error("the ad could not be shown");
     }
     bool validateCache(const Ref<AdObject>&) override { return false; }
 
@@ -56,6 +58,8 @@ struct ManualNetwork : AdNetworkModule {
 
     std::vector<std::string>& log;
     std::map<AdType, TypeCallbacks> callbacks;
+    Ref<AdObject> prepared;  ///< What it holds ready, whatever the screen.
+    bool displayFails = false;
     BannerAnswer bannerAnswer;
     AdAnswer adAnswer;
     RewardAnswer rewardAnswer;

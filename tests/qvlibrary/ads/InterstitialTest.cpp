@@ -106,6 +106,22 @@ TEST_F(InterstitialTest, AnAdThatNeverClosesBlocksOthersOnlyForAWhile) {
     EXPECT_EQ(closings, 1);
 }
 
+TEST_F(InterstitialTest, AnAdTheNetworkHoldsIsShownAtOnceAndOneThatFailsToShowBlocksForAWhile) {
+    start(R"({"Never": {"prob": 0}, "Home": {}})");
+    ManualNetwork& adx = network("adx");
+    adx.prepared = std::make_shared<AdObject>();
+    adx.displayFails = true;
+    EXPECT_TRUE(ads().showInterstitial("Never"));
+    EXPECT_THAT(takeLog(), ElementsAre("adx display Never"));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("the ad could not be shown")));
+
+    adx.displayFails = false;
+    EXPECT_FALSE(ads().showInterstitial("Home"));
+    wait(15s);
+    EXPECT_TRUE(ads().showInterstitial("Home"));
+    EXPECT_THAT(takeLog(), ElementsAre("adx display Home"));
+}
+
 TEST_F(InterstitialTest, ALongAbsenceStartsANewSessionAndChecksTheCaches) {
     start(R"({"Home": {}})");
     for (const Seconds away : {0s, 1800s, 1801s}) {
