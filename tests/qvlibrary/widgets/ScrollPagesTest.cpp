@@ -185,6 +185,26 @@ TEST_F(ScrollPagesTest, TheWheelKeepsItsFocusOffTheEndsAndComesToRest) {
     EXPECT_THROW(column<LineMosaicSnapScroll>(1, {.leftFocusOffset = 1}), AssertionError);
 }
 
+TEST_F(ScrollPagesTest, TheWheelPullsBackWhereItsUnfocusableEndsBegin) {
+    using Wheel = ScrollPages<LineMosaic, LineMosaicSnapScroll>;
+    auto& wheel = *make<Wheel>(Wheel::Config{
+        .modelConfig = {.maxLimitedSize = 100, .maxScrollableSize = 200},
+        .controllerConfig = {.scrollSize = 200, .leftFocusOffset = 1, .rightFocusOffset = 1}});
+    for (const double height : {100, 50, 50, 50, 20}) {
+        wheel.model().insertBuilder(page(100, height));
+    }
+    wheel.gameObject_start();
+    wait(1s);
+    EXPECT_EQ(wheel.controller().getScrollPosition(), 125);
+
+    hold(10, 75);
+    EXPECT_NEAR(wheel.controller().getScrollPosition(), 100 - 2 * std::sqrt(40), 1e-9);
+    touchUp({50, 75});
+    wait(1s);
+    hold(190, 40);
+    EXPECT_NEAR(wheel.controller().getScrollPosition(), 250 + 2 * std::sqrt(25), 1e-9);
+}
+
 TEST_F(ScrollPagesTest, ASwipeOfMoreThan50TurnsOnePage) {
     auto& pages = column<LineSnapScroll>(10, {.focusedIndex = 3});
     const std::pair<double, int> swipes[] = {{-50, 3}, {-51, 4}, {-180, 5}, {51, 4}};

@@ -136,6 +136,18 @@ TEST_F(ScrollViewTest, ALockedViewOnlyListensAndUnlockingFreesTheVerticalAxis) {
     EXPECT_EQ(y(), -90);
 }
 
+TEST_F(ScrollViewTest, LockedInTheMiddleOfAPullTheContentStillSpringsBack) {
+    open({});
+    touchDown({100, 20});
+    touchMove({100, 40});
+    touchMove({100, 80});
+    EXPECT_EQ(y(), 40);
+    view->setIsLocked(true);
+    touchUp({100, 80});
+    wait(450ms);
+    EXPECT_EQ(y(), 0);
+}
+
 TEST_F(ScrollViewTest, AButtonInsideHandsItsTouchOver) {
     open({});
     int releases = 0;
