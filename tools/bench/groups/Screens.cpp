@@ -169,11 +169,14 @@ void onScreen(benchmark::State& state, const std::function<void(Tour&)>& way) {
     way(tour);
     auto& renderer = require<Renderer>();
     Clock::duration stepping{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        tour.driver().step();
-        stepping += Clock::now() - start;
-        renderer.drawOffscreen();
+    {
+        const CountedScope counted;
+        for (auto _ : state) {
+            const auto start = Clock::now();
+            tour.driver().step();
+            stepping += Clock::now() - start;
+            renderer.drawOffscreen();
+        }
     }
     countFrame(state);
     const auto steps = static_cast<double>(state.iterations());
