@@ -46,9 +46,12 @@ void firstScreen(benchmark::State& state) {
     driver.wait(10s);
     auto& renderer = require<Renderer>();
     renderer.drawOffscreen();
-    for (auto _ : state) {
-        driver.step();
-        renderer.drawOffscreen();
+    {
+        const CountedScope counted;
+        for (auto _ : state) {
+            driver.step();
+            renderer.drawOffscreen();
+        }
     }
     countFrame(state);
 }

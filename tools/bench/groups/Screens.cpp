@@ -25,7 +25,7 @@ constexpr Millis kBeat{400};
 constexpr int kPatience = 600;  ///< Steps.
 
 /// The game, drawn at every step, and the longest step with its frame on the way to a screen
-/// from the first.
+/// from the first. Under valgrind the way is not drawn, which would take most of a run.
 class Tour {
 public:
     Tour() {
@@ -42,6 +42,9 @@ public:
     Millis longestStep() const { return longest_; }
     const std::string& longestOn() const { return longestOn_; }
 
+    /// Draws every step from now on.
+    void draw() { drawing_ = true; }
+
     void wait(Millis time) {
         for (Millis waited{}; waited < time; waited += kStep) {
             step();
@@ -51,7 +54,7 @@ public:
     void step() {
         const auto start = Clock::now();
         driver_->step();
-        require<Renderer>().drawOffscreen();
+        if (drawing_) require<Renderer>().drawOffscreen();
         const Millis took = Clock::now() - start;
         if (took > longest_) {
             longest_ = took;
@@ -161,19 +164,28 @@ private:
     std::optional<Driver> driver_;
     Millis longest_{};
     std::string longestOn_;
+    bool drawing_ = !underValgrind();
 };
 
 /// Steps and frames of the screen that `way` leads to, timed apart.
 void onScreen(benchmark::State& state, const std::function<void(Tour&)>& way) {
     Tour tour;
     way(tour);
+    // A beat of the screen is drawn before its frames count, as on the way there.
+    if (underValgrind()) {
+        tour.draw();
+        tour.wait(kBeat);
+    }
     auto& renderer = require<Renderer>();
     Clock::duration stepping{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        tour.driver().step();
-        stepping += Clock::now() - start;
-        renderer.drawOffscreen();
+    {
+        const CountedScope counted;
+        for (auto _ : state) {
+            const auto start = Clock::now();
+            tour.driver().step();
+            stepping += Clock::now() - start;
+            renderer.drawOffscreen();
+        }
     }
     countFrame(state);
     const auto steps = static_cast<double>(state.iterations());

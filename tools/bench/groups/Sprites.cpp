@@ -16,6 +16,7 @@ using namespace engine;
 void bareGl(benchmark::State& state) {
     BareScene bare;
     int frame = 0;
+    const CountedScope counted;
     for (auto _ : state) {
         bare.draw(++frame);
     }
@@ -53,13 +54,16 @@ void throughEngine(benchmark::State& state) {
     auto& renderer = require<Renderer>();
     renderer.drawOffscreen();
     int frame = 0;
-    for (auto _ : state) {
-        ++frame;
-        for (int i = 0; i < scene::kSprites; ++i) {
-            sprites[i]->setPosition(screen.pixelToContent(scene::placeOf(i, frame)));
+    {
+        const CountedScope counted;
+        for (auto _ : state) {
+            ++frame;
+            for (int i = 0; i < scene::kSprites; ++i) {
+                sprites[i]->setPosition(screen.pixelToContent(scene::placeOf(i, frame)));
+            }
+            require<Frames>().step();
+            renderer.drawOffscreen();
         }
-        require<Frames>().step();
-        renderer.drawOffscreen();
     }
     countFrame(state);
 }
