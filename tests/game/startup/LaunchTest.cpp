@@ -120,8 +120,7 @@ TEST_F(LaunchTest, KnowsItsPricesAtOnceAndKeepsWhatIsBought) {
 TEST_F(LaunchTest, AFirstLaunchSavesEachOfItsTablesOnce) {
     const auto tables = QVTableToDisk::getAllMetadata().value();
     ASSERT_GE(tables.size(), 4U);
-    EXPECT_EQ(support::commitsOf("tables.db"),
-              1 + static_cast<int>(tables.size()));  // With its creation.
+    EXPECT_EQ(support::commitsOf("tables.db"), static_cast<int>(tables.size()));
     // What the first and the last modules to load set, in that one save.
     const Json saved = require<QVTableToDisk>().read("QVSettingsFile.json").value();
     EXPECT_EQ(field(saved, "kQVFBData"), Json::object());
