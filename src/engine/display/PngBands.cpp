@@ -60,6 +60,9 @@ PngBands::PngBands(std::string bytes, const std::string& file)
     png_structp png = reader_.png;
     if (!reader_.info) fail("there is no memory to read it");
     png_set_user_limits(png, kLongestPngSide, kLongestPngSide);
+    // Each chunk's own check still catches damage; the stream's sum would cost as much as
+    // inflating.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_set_read_fn(png, this, readBytes);
     if (!readPngHeader(png, reader_.info)) fail("it is damaged, or interlaced");
     size_ = {static_cast<int>(png_get_image_width(png, reader_.info)),

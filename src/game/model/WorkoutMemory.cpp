@@ -53,6 +53,7 @@ void WorkoutMemory::setFavoriteWasShown() {
 }
 
 void WorkoutMemory::reset() {
+    const Connection oneSave = require<QVSettings>().gatherSaves();
     for (const std::string& key : {lastKey_, favoriteKey_, shownKey_}) {
         require<QVSettings>().write(key, 0);
     }

@@ -13,6 +13,7 @@
 #include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/economy/achievements/QVAchievementsManager.hpp"
 #include "qvlibrary/economy/achievements/QVAchievementsReporter.hpp"
+#include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/services/gamenetwork/QVGameNetwork.hpp"
 #include "qvlibrary/services/social/QVFB.hpp"
 #include "qvlibrary/services/social/QVFBService.hpp"
@@ -67,6 +68,8 @@ void openFirstScreens() {
 
 void launch(const Build& build) {
     configure(build);
+    // The modules set up their settings as they load; those go to the disk in one save at the end.
+    const Connection oneSave = require<QVSettingsFile>().gatherSaves();
     require<QVLibrary>();
     loadModule<Deliveries>("Deliveries");
     startAchievements();

@@ -117,6 +117,7 @@ void QVAnalytics::applySamplingDocument(const HttpResponse& response) {
     }
     const auto document = parseJson(response.text);
     if (!document || !document->is_object()) return;
+    const Connection oneSave = require<QVSettings>().gatherSaves();  // Both rates, or neither.
     const double sharedRate = asNumber(field(*document, "sampleRate")).value_or(kFullRate);
     setSampleRate(rateOf(field(*document, "nativeSampleRate")).value_or(sharedRate));
     setSprigSampleRate(rateOf(field(*document, "sprigSampleRate")).value_or(kFullRate));

@@ -29,11 +29,7 @@ std::string searchFailure(const std::string& fileName) {
 }
 
 StoredText fetch(const std::string& fileName, Directory directory) {
-    // Opening would make the file, and nothing may be made among the resources.
-    if (directory == Directory::resource &&
-        !require<Files>().exists(kSchema.dbFilename, directory)) {
-        return {};
-    }
+    if (!isMade(kSchema, directory)) return {};
     auto rows = mappedClass();
     StoredText stored;
     const Access access{directory, false, searchFailure(fileName)};

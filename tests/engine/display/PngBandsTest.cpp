@@ -37,8 +37,10 @@ TEST_F(PngBandsTest, WhatIsNoPictureOrCutOffIsNamed) {
         while (!bands.next(64).rgba.empty()) {
         }
     };
-    for (const std::string& damaged :
-         {std::string("not a picture"), bytes.substr(0, 20), bytes.substr(0, bytes.size() / 2)}) {
+    std::string flipped = bytes;  // A bit changed among the pixels breaks their chunk's check.
+    flipped[bytes.size() / 2] ^= 0x10;
+    for (const std::string& damaged : {std::string("not a picture"), bytes.substr(0, 20),
+                                       bytes.substr(0, bytes.size() / 2), flipped}) {
         EXPECT_THAT([&] { readAll(damaged); }, ThrowsMessage<FileError>(HasSubstr("sheet.png")));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ModelTest.hpp"
 #include "game/config/ReminderSignals.hpp"
+#include "support/Commits.hpp"
 
 namespace game {
 namespace {
@@ -43,6 +44,16 @@ TEST_F(CaseManagerTest, ANewClientComesRestedAndWithItsClockNotStarted) {
     EXPECT_EQ(credits().getCredits("kCreditShake4Slot2"), 1);
     EXPECT_EQ(CaseManager::getGoalIntervals({.current = {7, 7, 7}, .final = {7, 7, 7}}).fat,
               (Interval{2, 12}));
+}
+
+TEST_F(CaseManagerTest, ANewClientsCreditsAreSavedTogether) {
+    takeOnClient(1);
+    const int before = support::commitsOf("tables.db");
+    takeOnClient(2);
+    EXPECT_EQ(support::commitsOf("tables.db") - before, 1);
+    relaunch();
+    EXPECT_EQ(credits().getCredits("kCreditEnergySlot2"), 10);
+    EXPECT_EQ(credits().getCredits("kCreditShake4Slot2"), 1);
 }
 
 TEST_F(CaseManagerTest, GoalsGoByTheNumberOfSuccesses) {

@@ -2,6 +2,7 @@
 
 #include "ModelTest.hpp"
 #include "game/model/WorkoutMemory.hpp"
+#include "support/Commits.hpp"
 
 namespace game {
 namespace {
@@ -18,7 +19,9 @@ TEST_F(WorkoutMemoryTest, EachSlotRemembersForItselfUntilItIsReset) {
     EXPECT_EQ(first.favorite(), Workout::tires);
     EXPECT_FALSE(second.wasPlayedLast("run") || second.favorite() || second.favoriteWasShown());
 
+    const int before = support::commitsOf("tables.db");
     first.reset();
+    EXPECT_EQ(support::commitsOf("tables.db"), before + 1);  // One save of the settings.
     EXPECT_FALSE(first.wasPlayedLast("run") || first.favorite() || first.favoriteWasShown());
 }
 

@@ -15,6 +15,7 @@
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/services/notifications/QVLocalNotifications.hpp"
+#include "support/Commits.hpp"
 #include "support/EngineTest.hpp"
 #include "support/FakeNative.hpp"
 
@@ -114,6 +115,16 @@ TEST_F(LaunchTest, KnowsItsPricesAtOnceAndKeepsWhatIsBought) {
     relaunch();
 
     EXPECT_EQ(require<QVCredits>().getCredits(kCreditSoftCurrency), 800);
+}
+
+TEST_F(LaunchTest, AFirstLaunchSavesEachOfItsTablesOnce) {
+    const auto tables = QVTableToDisk::getAllMetadata().value();
+    ASSERT_GE(tables.size(), 4U);
+    EXPECT_EQ(support::commitsOf("tables.db"), static_cast<int>(tables.size()));
+    // What the first and the last modules to load set, in that one save.
+    const Json saved = require<QVTableToDisk>().read("QVSettingsFile.json").value();
+    EXPECT_EQ(field(saved, "kQVFBData"), Json::object());
+    EXPECT_EQ(field(saved, "QVAchievementsManagerCurrentLevel"), 0);
 }
 
 TEST_F(LaunchTest, FindsItsTablesEvenWhenTheirMetadataIsLost) {

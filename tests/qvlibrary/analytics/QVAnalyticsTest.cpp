@@ -10,6 +10,7 @@
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "support/AnalyticsLog.hpp"
+#include "support/Commits.hpp"
 
 namespace qv {
 namespace {
@@ -117,6 +118,17 @@ TEST_F(QVAnalyticsTest, TheNativeRateFallsBackAndSurvivesABadDocument) {
             << document;
     }
     EXPECT_EQ(console.back(), "QVAnalytics :: Error ::  Download of analytics information failed");
+}
+
+TEST_F(QVAnalyticsTest, BothRatesOfADocumentAreSavedTogether) {
+    startWith(R"({"nativeSampleRate": {"android": 20}, "sprigSampleRate": {"android": 50}})");
+    saveDraw(100, true);
+    const int before = support::commitsOf("tables.db");
+    step(2);
+    EXPECT_EQ(support::commitsOf("tables.db") - before, 1);
+    const Json saved = require<QVTableToDisk>().read("QVSettingsFile.json").value();
+    EXPECT_EQ(field(saved, "QVCurrentNativeSampleRate"), 20);
+    EXPECT_EQ(field(field(saved, "QVCurrentSprigSampleRate"), "rate"), 50);
 }
 
 TEST_F(QVAnalyticsTest, MissingIdsAndModulesAreOnlyPrinted) {

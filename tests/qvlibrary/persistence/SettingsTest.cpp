@@ -34,6 +34,32 @@ TEST_F(Settings, AreSavedOnChangeOnCommitAndOnLeaving) {
     EXPECT_EQ(require<QVSettings>().get(), json(R"({"b":2})"));
 }
 
+TEST_F(Settings, ChangesGatheredTogetherAreSavedOnceWhenTheLastHoldEnds) {
+    const auto saved = [] { return tables().read("QVSettingsFile.json"); };
+    auto& settings = require<QVSettings>();
+    {
+        const Connection outer = settings.gatherSaves();
+        {
+            const Connection inner = settings.gatherSaves();
+            settings.write("a", 1);
+            settings.write("b", 2);
+        }
+        EXPECT_EQ(saved(), std::nullopt);
+        settings.get()["c"] = 3;
+        settings.save();
+        EXPECT_EQ(saved(), std::nullopt);
+    }
+    EXPECT_EQ(saved(), json(R"({"a":1,"b":2,"c":3})"));
+
+    const Connection held = settings.gatherSaves();
+    settings.write("a", nullptr);
+    sharedBus().notify(kQVCommitDataToDisk);  // An explicit save does not wait.
+    EXPECT_EQ(saved(), json(R"({"b":2,"c":3})"));
+    settings.write("d", 4);
+    relaunch();  // Leaving saves what is held back, and the hold outlives its store.
+    EXPECT_EQ(require<QVSettings>().get(), json(R"({"b":2,"c":3,"d":4})"));
+}
+
 TEST_F(Settings, TheDatabaseFormKeepsValuesUnderConfiguredKeysOnly) {
     require<ConfigQVSettings>().entries = {{"it's", "on"}, {"level", "1"}};
     require<QVSettingsDB>().save("it's", "(off)");

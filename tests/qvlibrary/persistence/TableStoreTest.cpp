@@ -6,6 +6,7 @@
 #include "qvlibrary/persistence/PersistenceTest.hpp"
 #include "qvlibrary/persistence/QVTableToDB.hpp"
 #include "qvlibrary/persistence/QVTableToFile.hpp"
+#include "support/Commits.hpp"
 
 namespace qv {
 namespace {
@@ -49,6 +50,20 @@ TEST_F(TableStore, KeepsEachTableAsOneRowAndRecordsItsBackend) {
     EXPECT_EQ(tables().getAllMetadata(),
               (std::vector<TableMetadata>{{"it's (new)", kDatabaseBackend},
                                           {"data.txt", kDatabaseBackend}}));
+}
+
+TEST_F(TableStore, AReadMakesNoDatabaseAndAFirstWriteMakesItInOneCommit) {
+    const std::string metadata = QVTableToDisk::getMetadataDatabaseFilename();
+    EXPECT_EQ(tables().read("purse"), std::nullopt);
+    EXPECT_FALSE(require<Files>().exists("tables.db", Directory::documents));
+    EXPECT_FALSE(require<Files>().exists(metadata, Directory::documents));
+
+    tables().write(rich, "purse");
+    tables().write(rich, "purse");  // The same bytes again change nothing.
+    EXPECT_EQ(support::commitsOf("tables.db"), 1);
+    EXPECT_EQ(support::commitsOf(metadata), 1);
+    relaunch();
+    EXPECT_EQ(tables().read("purse"), rich);
 }
 
 TEST_F(TableStore, ReadsFirstFromTheBackendThatWroteLast) {

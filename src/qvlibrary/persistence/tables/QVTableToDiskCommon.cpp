@@ -23,16 +23,23 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
     };
     std::string failure = stepFailure("establish_connection");
     try {
-        mapped.establish_connection(path);
+        Database& database = mapped.establish_connection(path);
         const Connection whileOpen([&mapped] { mapped.close_connection(); });
 
         failure = stepFailure("execute sql_create");
         // Tables are saved in the middle of play. This spares a flush, and a commit stays atomic.
         mapped.nrows(sql::raw("PRAGMA synchronous = NORMAL"));
-        mapped.execute(sql::raw(schema.sql_create));
-
-        failure = access.failure;
-        work();
+        const auto makeAndWork = [&] {
+            mapped.execute(sql::raw(schema.sql_create));
+            failure = access.failure;
+            work();
+        };
+        // A new file's table and its first rows then reach the disk in one commit.
+        if (access.writes) {
+            database.transaction(makeAndWork);
+        } else {
+            makeAndWork();
+        }
         return Outcome::done;
     } catch (const DatabaseError& error) {
         reportFailure(failure, error);
@@ -55,6 +62,10 @@ bool moveAside(const MappedTable& mapped, const std::string& fileName, Directory
 
 void reportFailure(const std::string& failure, const DatabaseError& error) {
     sendErrorMessage(fmt::format("{}: {}", failure, error.what()));
+}
+
+bool isMade(const Schema& schema, Directory directory) {
+    return require<Files>().exists(schema.dbFilename, directory);
 }
 
 Outcome withConnection(MappedTable& mapped, const Schema& schema, const Access& access,

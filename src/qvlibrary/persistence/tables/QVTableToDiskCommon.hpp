@@ -30,6 +30,10 @@ enum class Outcome { done, damaged, failed };
 Outcome withConnection(MappedTable& mapped, const Schema& schema, const Access& access,
                        const Action& work);
 
+/// Whether the class's file is there. Opening one that is not would make it, so a read that
+/// finds nothing there need not open it.
+bool isMade(const Schema& schema, Directory directory);
+
 /// Reports a failure of the work, as `withConnection` does.
 void reportFailure(const std::string& failure, const DatabaseError& error);
 

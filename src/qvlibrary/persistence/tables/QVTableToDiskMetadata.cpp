@@ -32,6 +32,7 @@ Access reading(const std::string& name, Directory directory) {
 }  // namespace
 
 std::optional<std::string> usedModulePath(const std::string& filename, Directory directory) {
+    if (!isMade(kSchema, directory)) return std::nullopt;
     auto rows = mappedClass();
     std::optional<std::string> path;
     withConnection(rows, kSchema, reading(filename, directory), [&] {

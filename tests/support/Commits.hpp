@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace support {
+
+/// How many times a database among the documents has been changed, by the count that its header
+/// keeps: each commit adds one.
+int commitsOf(std::string_view database);
+
+}  // namespace support
