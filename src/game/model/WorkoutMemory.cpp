@@ -53,10 +53,11 @@ void WorkoutMemory::setFavoriteWasShown() {
 }
 
 void WorkoutMemory::reset() {
-    const Connection oneSave = require<QVSettings>().gatherSaves();
+    auto& settings = require<QVSettings>();
     for (const std::string& key : {lastKey_, favoriteKey_, shownKey_}) {
-        require<QVSettings>().write(key, 0);
+        settings.write(key, 0, true);
     }
+    settings.save();  // The three together, in one commit.
 }
 
 Workout chooseFavoriteMinigame(const GoalConfig& goal, int level) {
