@@ -76,13 +76,6 @@ inline const ButtonStyle No{.sheet = sheet,
                             .labelColor = Colors::White,
                             .labelYOffset = -4};
 
-/// `Yes` for a button shown at that scale, whose label then reads as large as that of `No`.
-inline ButtonStyle yesAtScale(double scale) {
-    ButtonStyle style = Yes;
-    style.fontSize = No.fontSize.value_or(0) / scale;
-    return style;
-}
-
 inline const ButtonStyle SoftCurrency{.sheet = sheet,
                                       .defaultImage = "bt_getmorecoins_notpressed",
                                       .overImage = "bt_getmorecoins_pressed",

@@ -8,9 +8,6 @@
 namespace game {
 namespace {
 
-constexpr Size kCaptionMargin{10, 8};
-constexpr double kCaptionCorner = 8;
-
 void dim(Group& group, const Bounds& area) {
     if (area.width() <= 0 || area.height() <= 0) return;
     group.add<Rect>(area)->setFillColor(Colors::Black.withAlpha(0.8));
@@ -34,14 +31,8 @@ Ref<Group> newStep(const Tutorial::Step& step) {
     outline->setStrokeColor(Colors::Yellow);
     outline->setStrokeWidth(3);
 
-    // The caption lies on a plate of its own, so that nothing dimmed beneath shows through it.
     const TextStyle style{kLightFont, 15, Colors::Yellow};
-    const auto caption = newText({.style = style, .label = step.label.text});
-    const auto plate = group->add<RoundedRect>(
-        step.label.x, step.label.y, caption->contentWidth() + 2 * kCaptionMargin.width,
-        caption->contentHeight() + 2 * kCaptionMargin.height, kCaptionCorner);
-    plate->setFillColor(Colors::Box.withAlpha(0.95));
-    group->put(caption, step.label.x, step.label.y);
+    group->put(newText({.style = style, .label = step.label.text}), step.label.x, step.label.y);
     return group;
 }
 

@@ -182,6 +182,19 @@ TEST_F(OutcomeTest, AClientWhosePhotoIsLostOrDamagedKeepsItsCard) {
     EXPECT_FALSE(sees("game_title"));
 }
 
+TEST_F(OutcomeTest, TheSuccessTextKeepsItsLinesBelowARowLeftForMoreGadgets) {
+    complete(1);
+    pushBeforeAndAfter(1);
+    waitForScreen("ContentBeforeAndAfter");
+    const std::string& thanks = cases().getCompletedCaseByIndex(1)->story.successText;
+    ASSERT_NE(thanks.find('\n'), std::string::npos);
+    const Bounds text = waitFor(thanks);
+
+    const Bounds slot = findAll("holder_bg_powergifts").back();
+    EXPECT_GT(text.yMin, slot.yMax + slot.height());
+    EXPECT_GT(waitFor(kNext).yMin, slot.yMax + slot.height());
+}
+
 TEST_F(OutcomeTest, AShareDuringTheOpeningWaitsForThisClientsPicture) {
     complete(1);
     openHistory();

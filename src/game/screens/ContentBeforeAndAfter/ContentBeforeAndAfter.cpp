@@ -21,8 +21,17 @@ namespace styles = ContentBeforeAndAfterStylesheet;
 constexpr Size kBox{308, 372};
 constexpr double kBoxY = -6;
 
+constexpr double kDividerY = -68;
+constexpr double kFigureScale = 0.52;
+
 constexpr int kSlotsPerRow = 9;
 constexpr double kSlotPitch = 30.2;
+constexpr double kFirstRowY = 57;
+
+/// Room is kept for a row after the last gadget, also when it is empty.
+int gadgetRows() {
+    return static_cast<int>(EquipmentData::equipments().size()) / kSlotsPerRow + 1;
+}
 
 }  // namespace
 
@@ -53,15 +62,17 @@ void ContentBeforeAndAfter::addName() {
 }
 
 void ContentBeforeAndAfter::addFigures() {
-    box().put(newImage(styles::divider), 0, -52);
+    box().put(newImage(styles::divider), 0, kDividerY);
     box().put(newText({.style = styles::BeforeAndAfter, .label = " BEFORE                 AFTER"}),
               0, -153);
 
     const CaseConfig& record = params_.client->config();
-    figures_ = {box().put(make<Character>(Character::asArrived(record)), -70, 54),
-                box().put(make<Character>(record), 70, 54)};
+    // Where the divider's ground is.
+    constexpr double kFeetY = kDividerY + 88;
+    figures_ = {box().put(make<Character>(Character::asArrived(record)), -70, kFeetY),
+                box().put(make<Character>(record), 70, kFeetY)};
     for (const auto& figure : figures_) {
-        figure->setScale(0.64);
+        figure->setScale(kFigureScale);
         figure->skeleton()->setAnimationByName("idle1", true);
     }
 }
@@ -73,7 +84,7 @@ void ContentBeforeAndAfter::addGadgets() {
         const int row = index / kSlotsPerRow;
         const int inRow = std::min(count - row * kSlotsPerRow, kSlotsPerRow);
         const double x = (index % kSlotsPerRow - (inRow - 1) / 2.0) * kSlotPitch;
-        const double y = 91 + row * kSlotPitch;
+        const double y = kFirstRowY + row * kSlotPitch;
 
         box().put(newImage(styles::gadgetSlot), x, y)->setAlpha(0.4);
         if (params_.client->hasEquipment(gadgets[index].name)) {
@@ -83,25 +94,22 @@ void ContentBeforeAndAfter::addGadgets() {
 }
 
 void ContentBeforeAndAfter::addBottomLine() {
-    constexpr double kY = 142;
+    const double y = kFirstRowY + (gadgetRows() - 0.5) * kSlotPitch + 40;
     constexpr double kButtonX = 113;
 
-    // The story's own line breaks suit a wider box.
-    std::string thanks = params_.client->story().successText;
-    std::ranges::replace(thanks, '\n', ' ');
+    // The story breaks its own lines, and a line too wide for the space is set smaller.
     const auto message = newText({.style = styles::Message,
-                                  .label = thanks,
-                                  .width = kBox.width / 2,
+                                  .label = params_.client->story().successText,
                                   .align = TextAlign::center});
-    Util::fitToWidth(*box().put(message, 0, kY - 2), kBox.width / 2);
+    Util::fitToWidth(*box().put(message, 0, y - 2), kBox.width / 2);
 
     buttons_ = box().add<Group>();
     buttons_->put(
         newButton({.style = general::button::Share, .onRelease = [this] { shareButtonEvent(); }}),
-        -kButtonX, kY);
+        -kButtonX, y);
     buttons_->put(
         newButton({.style = general::button::Next, .onRelease = [this] { closeButtonEvent(); }}),
-        kButtonX, kY);
+        kButtonX, y);
 }
 
 void ContentBeforeAndAfter::onOpened() {

@@ -3,7 +3,6 @@
 #include "game/model/CaseManager.hpp"
 #include "game/ui/GeneralStylesheet.hpp"
 #include "game/ui/StoryPicture.hpp"
-#include "game/ui/Util.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/widgets/QVStyle.hpp"
 
@@ -29,10 +28,11 @@ ContentBriefing::ContentBriefing(QVContentStack& stack, const BriefingParams& pa
 
     addTitle(client->name(), 1.3);
 
-    // A story breaks its own lines, so a long one is set smaller instead of being wrapped again.
-    const auto text = newText(
-        {.style = general::text::ExperienceBar, .label = story.text, .align = TextAlign::center});
-    Util::fitToWidth(*contentGroup().put(text, 0, -0.33 * kBox.height), kBox.width - 44);
+    contentGroup().put(newText({.style = general::text::ExperienceBar,
+                                .label = story.text,
+                                .width = kBox.width - 80,
+                                .align = TextAlign::center}),
+                       0, -0.33 * kBox.height);
 
     contentGroup().put(newStoryPicture(story.successImage), 0, 0);
     contentGroup().put(newButton({.style = general::button::No,

@@ -55,14 +55,14 @@ inline const ButtonStyle MinigameLocked{sheet, "btn_minigames_backgroundlocked",
 
 namespace text {
 inline const TextStyle EnergyTimer{kLightFont, 14, Colors::White};
-inline const TextStyle ClientInfo{kLightFont, 12, Colors::Black};
-inline const TextStyle Goal{kLightFont, 12, Colors::LightGreen};
-inline const TextStyle GoalValue{kLightFont, 16, Colors::DarkGreen};
+inline const TextStyle ClientInfo{kLightFont, 10, Colors::Black};
+inline const TextStyle Goal{kLightFont, 10, Colors::LightGreen};
+inline const TextStyle GoalValue{kFont, 14, Colors::DarkGreen};
 inline const TextStyle CardioCurrentValue{kFont, 14, Colors::Red};
 inline const TextStyle MuscleCurrentValue{kFont, 14, Colors::Blue};
 inline const TextStyle FatCurrentValue{kFont, 14, Colors::Yellow};
 inline const TextStyle DeadlineNumber{kLightFont, 16, Colors::Black};
-inline const TextStyle DeadlineText{kLightFont, 12, Colors::Black};
+inline const TextStyle DeadlineText{kLightFont, 7, Colors::Black};
 }  // namespace text
 
 namespace image {

@@ -8,6 +8,7 @@
 #include "game/model/Unlocks.hpp"
 #include "game/screens/ContentDietManager/ContentDietManagerStylesheet.hpp"
 #include "game/ui/PadlockShaker.hpp"
+#include "game/ui/StateNames.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/widgets/QVStyle.hpp"
 
@@ -17,6 +18,18 @@ namespace {
 namespace styles = ContentDietManagerStylesheet;
 
 constexpr int kColumns = 3;
+
+enum class DietLook { notSelected, selected, locked };
+
+constexpr StateName<DietLook> kLooks[]{{DietLook::notSelected, "notSelected"},
+                                       {DietLook::selected, "selected"},
+                                       {DietLook::locked, "locked"}};
+
+DietLook lookOf(int index, int chosen) {
+    if (index == chosen) return DietLook::selected;
+    const bool unlocked = require<PlayerLevelManager>().getLevel() >= dietUnlockLevel(index);
+    return unlocked ? DietLook::notSelected : DietLook::locked;
+}
 
 void showDiet(Group& cell, const Diet& diet) {
     cell.put(newImage(styles::sheet.frame(diet.icon)), -18, 6);
@@ -55,26 +68,21 @@ DietGrid::DietGrid(Ref<Case> client) : client_(std::move(client)) {
 
 Ref<Group> DietGrid::newCell(int index) {
     auto cell = make<Group>();
-    const int level = dietUnlockLevel(index);
-    const bool unlocked = require<PlayerLevelManager>().getLevel() >= level;
-    const char* state = unlocked ? "notSelected" : "locked";
-    if (index == client_->dietIndex()) state = "selected";
-
+    const DietLook look = lookOf(index, client_->dietIndex());
     cell->put(newImage(styles::sheet.frame("btn_centerbackground_currentdiets")))->setScale(0.95);
-    const auto button =
-        newStateButton({.states = {{.state = "notSelected",
-                                    .style = styles::DietNotPressed,
-                                    .onPress = [this, index] { select(index); }},
-                                   {.state = "selected", .style = styles::DietPressed},
-                                   {.state = "locked", .style = styles::DietLocked}},
-                        .initialState = state});
+    const auto button = newStateButton(
+        {.states = {{.state = stateName(kLooks, DietLook::notSelected),
+                     .style = styles::DietNotPressed,
+                     .onPress = [this, index] { select(index); }},
+                    {.state = stateName(kLooks, DietLook::selected), .style = styles::DietPressed},
+                    {.state = stateName(kLooks, DietLook::locked), .style = styles::DietLocked}},
+         .initialState = stateName(kLooks, look)});
     cell->put(button)->setScale(0.94);
     dietButtons_.push_back(button);
 
-    if (button->currentState() == "locked") {
-        button->currentStateButton()->callbacks.onPress = [this, lock = chainUp(*cell, level)] {
-            moveLock(tweens_, lock);
-        };
+    if (look == DietLook::locked) {
+        const auto lock = chainUp(*cell, dietUnlockLevel(index));
+        button->currentStateButton()->callbacks.onPress = [this, lock] { moveLock(tweens_, lock); };
     } else {
         showDiet(*cell, dietAt(index));
     }
@@ -82,10 +90,10 @@ Ref<Group> DietGrid::newCell(int index) {
 }
 
 void DietGrid::select(int index) {
-    for (const auto& button : dietButtons_) {
-        if (button->currentState() == "selected") button->setState("notSelected");
+    if (isDietIndex(client_->dietIndex())) {
+        dietButtons_[client_->dietIndex() - 1]->setState(stateName(kLooks, DietLook::notSelected));
     }
-    dietButtons_[index - 1]->setState("selected");
+    dietButtons_[index - 1]->setState(stateName(kLooks, DietLook::selected));
     client_->setDietByIndex(index);
     const bool man = client_->story().gender == Gender::male;
     require<QVAudio>().playSound(man ? sounds::DietMan : sounds::DietWoman);

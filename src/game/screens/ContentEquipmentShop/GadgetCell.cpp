@@ -4,6 +4,7 @@
 
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/screens/ContentEquipmentShop/ContentEquipmentShopStylesheet.hpp"
+#include "game/ui/StateNames.hpp"
 #include "game/ui/Util.hpp"
 #include "qvlibrary/economy/QVProducts.hpp"
 #include "qvlibrary/economy/QVShop.hpp"
@@ -19,10 +20,16 @@ constexpr double kButtonY = 46;
 /// The bought look is drawn left of its frame's middle, where its label is.
 constexpr double kBoughtX = 8;
 
+enum class GadgetLook { forSale, bought, locked };
+
+constexpr StateName<GadgetLook> kLooks[]{{GadgetLook::forSale, "active"},
+                                         {GadgetLook::bought, "bought"},
+                                         {GadgetLook::locked, "locked"}};
+
 ButtonParams forSale(const Equipment& gadget, const Action& onBuy) {
     const QVProduct& product = *require<QVProducts>().getProduct(gadget.product);
     const bool inApp = product.productIsIAP();
-    return {.state = "active",
+    return {.state = stateName(kLooks, GadgetLook::forSale),
             .style = inApp ? general::button::BuyIAP : general::button::BuyWithCredits,
             .label = inApp ? require<QVShop>().getLocalizedIAPPrice(product).value_or("")
                            : fmt::format("{}", product.chargedCreditsOfType(kCreditSoftCurrency)),
@@ -57,17 +64,20 @@ void GadgetCell::addDescription() {
 void GadgetCell::addButton(const Params& params) {
     button_ = newStateButton(
         {.states = {forSale(gadget_, params.onBuy),
-                    {.state = "bought", .style = styles::Bought, .label = "BOUGHT"},
-                    {.state = "locked",
+                    {.state = stateName(kLooks, GadgetLook::bought),
+                     .style = styles::Bought,
+                     .label = "BOUGHT"},
+                    {.state = stateName(kLooks, GadgetLook::locked),
                      .style = styles::Locked,
                      .label = fmt::format("Level {}", gadget_.lvlToUnlock),
                      .onRelease = [this, onLocked = params.onLocked] { onLocked(lock_); }}},
-         .initialState = params.locked ? "locked" : "active"});
+         .initialState =
+             stateName(kLooks, params.locked ? GadgetLook::locked : GadgetLook::forSale)});
     put(button_, 0, kButtonY)->setScale(0.9);
 }
 
 void GadgetCell::showBought() {
-    button_->setState("bought");
+    button_->setState(stateName(kLooks, GadgetLook::bought));
     button_->setX(kBoughtX);
     if (!lock_) return;
     chain_->setVisible(false);

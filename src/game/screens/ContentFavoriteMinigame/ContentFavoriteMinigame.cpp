@@ -42,9 +42,9 @@ ContentFavoriteMinigame::ContentFavoriteMinigame(QVContentStack& stack,
         items.push_back(newImage(tileOf(*favorite).picture()));
     }
     items.push_back(newLine("Get bonus rewards by playing it!"));
-    items.push_back(newButton({.style = general::button::yesAtScale(kOkScale),
-                               .label = "OK!",
-                               .onRelease = [this] { closeButtonEvent(); }}));
+    items.push_back(newButton({.style = general::button::Yes, .label = "OK!", .onRelease = [this] {
+                                   closeButtonEvent();
+                               }}));
     items.back()->setScale(kOkScale);
 
     const auto column = contentGroup().put(make<Group>(), 0, kBoxY);

@@ -31,9 +31,9 @@ ContentNewMedalPopup::ContentNewMedalPopup(QVContentStack& stack, NewMedalPopupP
     contentGroup().put(newLines(styles::Message, "You earned a new medal!", 18), 0, -42);
     if (params_.medalInfo) addMedal(*params_.medalInfo);
 
-    const auto ok = newButton({.style = general::button::yesAtScale(kOkScale),
-                               .label = "OK!",
-                               .onRelease = [this] { closeButtonEvent(); }});
+    const auto ok = newButton({.style = general::button::Yes, .label = "OK!", .onRelease = [this] {
+                                   closeButtonEvent();
+                               }});
     contentGroup().put(ok, 0, 59)->setScale(kOkScale);
 }
 
