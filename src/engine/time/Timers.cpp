@@ -16,11 +16,13 @@ struct Timer::State {
     Millis due;
     std::int64_t startStep;
     std::optional<Millis> pausedWith;  ///< The time that was left.
+    Millis lateness{};
     int ticks = 0;
     bool active = true;
     bool firing = false;
 
     void fire(Millis now) {
+        lateness = std::max(now - due, Millis{});
         // Keeping to the beat avoids drift; a beat that has passed already is not made up for.
         due = std::max(due + delay, now);
         if (++ticks == repeats) active = false;
@@ -80,6 +82,10 @@ Millis Timer::remaining() const {
 
 int Timer::ticks() const {
     return state_ ? state_->ticks : 0;
+}
+
+Millis Timer::lateness() const {
+    return state_ ? state_->lateness : Millis{};
 }
 
 Timers::Timers() = default;

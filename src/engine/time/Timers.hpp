@@ -35,6 +35,10 @@ public:
     /// The ticks so far, counting one that is being delivered.
     int ticks() const;
 
+    /// How long after its time the last tick came: ticks wait for a step, and a late one is not
+    /// made up for.
+    Millis lateness() const;
+
 private:
     friend class Timers;
     struct State;

@@ -14,6 +14,7 @@ struct PausableTimer::State : std::enable_shared_from_this<State> {
     int counter = 0;
     double speed = QVPausableTimer::NORMAL;  ///< The factor of the scheduled engine timer.
     std::optional<Millis> pausedWith;
+    Millis lateness{};
     bool cancelled = false;
     Timer timer;
 
@@ -31,6 +32,7 @@ struct PausableTimer::State : std::enable_shared_from_this<State> {
 
     void tick() {
         ++counter;
+        lateness = timer.lateness() / speed;
         // The single tick that completes an interval after a pause hands over to a regular beat.
         if (!finished() && !timer.active()) scheduleRest();
         callIfSet(finished() ? std::exchange(callback, {}) : callback);
@@ -87,6 +89,10 @@ int PausableTimer::counter() const {
 
 Millis PausableTimer::remainingTime() const {
     return active() ? state_->remaining() : Millis{};
+}
+
+Millis PausableTimer::lateness() const {
+    return state_ ? state_->lateness : Millis{};
 }
 
 PausableTimer QVPausableTimer::newTimer(Millis duration, Action callback, int count,

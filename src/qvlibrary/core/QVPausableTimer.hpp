@@ -32,6 +32,10 @@ public:
     /// The time until the next tick, before the speed factor.
     Millis remainingTime() const;
 
+    /// How long after its time the last tick came, before the speed factor. A count that must keep
+    /// to time makes up for it: ticks come at most once a step.
+    Millis lateness() const;
+
 private:
     friend class QVPausableTimer;
     struct State;

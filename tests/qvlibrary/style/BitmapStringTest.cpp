@@ -94,6 +94,16 @@ TEST_F(BitmapStringTest, ChangesInPlaceAndKeepsItsAnchor) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(BitmapStringTest, ANewWidthAndHeightWaitForTheNextLayout) {
+    const auto string = write({.text = "a aa"});
+    string->setMaxWidth(23);
+    string->setMaxHeight(30);
+    EXPECT_EQ(string->size(), (Size{33, 10}));
+    string->setFontSize(11);
+    EXPECT_EQ(corners(*string), (std::vector<Vec2>{{0, 6}, {0, 18}, {10, 18}}));  // Centred.
+    EXPECT_EQ(string->size(), (Size{23, 30}));
+}
+
 TEST_F(BitmapStringTest, SingleColoursGoByBytesAndOutlastTheFill) {
     const auto string =
         write({.text = "aé a", .colorForCharacter = {{1, kRed}, {3, kGreen}, {4, kRed}}});

@@ -112,6 +112,35 @@ TEST_F(TextsTest, ANumberCountsInSteps) {
     EXPECT_EQ(newUpdatableText({{kPlain}, 1.26, "%.1f kg"})->text(), "1.3 kg");
 }
 
+TEST_F(TextsTest, ACountKeepsToItsTimeAndTakesTheStepsOfAFrameTogether) {
+    const auto number = newUpdatableText({.text = {kPlain}});
+    int completed = 0;
+
+    // 50 steps of 20 ms, the last 980 ms after the first: in the frame that comes at 983 ms.
+    number->setValue(50, 1000ms, 20ms, [&] { ++completed; });
+    EXPECT_EQ(number->text(), "1");
+    step(29);
+    EXPECT_EQ(number->text(), "25");
+    number->pause();
+    wait(1s);
+    number->resume();
+    step(29);
+    EXPECT_EQ(number->text(), "49");
+    step();
+    EXPECT_EQ(number->text(), "50");
+    EXPECT_EQ(completed, 1);
+
+    // Ticks of 5 ms come three or four to a frame.
+    number->setValue(70, 100ms, 5ms);
+    EXPECT_EQ(number->text(), "51");
+    step();
+    EXPECT_EQ(number->text(), "54");
+    step(4);
+    EXPECT_EQ(number->text(), "67");
+    step();
+    EXPECT_EQ(number->text(), "70");
+}
+
 TEST_F(TextsTest, SpacedLinesAreKeptForLaterTexts) {
     const auto block =
         newLineSpacedText({.text = {kPlain, "one\r\n\ntwo\nthree"}, .lineSpacing = 30});

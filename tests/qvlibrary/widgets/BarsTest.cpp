@@ -155,6 +155,7 @@ TEST_F(LevelBarTest, ALevelUpFillsWithItsSoundThenRenamesAndEmpties) {
     EXPECT_EQ(labelAtCallback, "LEVEL 05");
     EXPECT_EQ(bar->fill()->x(), 0);
     EXPECT_FALSE(require<Audio>().isPlaying(5));
+    EXPECT_THAT(bar->sounds(), ElementsAre(SoundRef(hum)));
 }
 
 TEST_F(LevelBarTest, ACallbackHoldsTheQueueBackAndAStopFreezesTheBar) {
@@ -163,6 +164,7 @@ TEST_F(LevelBarTest, ACallbackHoldsTheQueueBackAndAStopFreezesTheBar) {
     bar->setPercentComplete(50);
     wait(1s);
     EXPECT_EQ(bar->fill()->x(), 20);
+    EXPECT_THAT(bar->actionBuffer(), SizeIs(1));
 
     bar->setPercentComplete(20);
     bar->stop();

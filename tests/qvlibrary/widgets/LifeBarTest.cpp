@@ -108,6 +108,12 @@ TEST_F(LifeBarTest, TheLabelCountsAndStopsWithTheBar) {
     EXPECT_EQ(bar->label().value(), stoppedAt);
     bar->setValue(7);
     EXPECT_EQ(bar->label().text(), "7/100%");
+
+    // The label covers the bar's 20 units of travel half as fast again as the bar: in 1333 ms.
+    bar->setValue(27, true);
+    wait(1340ms);
+    EXPECT_EQ(bar->label().text(), "27/100%");
+    EXPECT_THAT(shown(*bar), ElementsAre(10, 10, testing::Lt(2)));
 }
 
 TEST_F(LifeBarTest, AnIndicatorSpreadsItsMarkersAndFillsTheFirstOnes) {

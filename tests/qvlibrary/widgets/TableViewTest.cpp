@@ -1,3 +1,4 @@
+#include "engine/display/Screen.hpp"
 #include "engine/display/Shapes.hpp"
 #include "qvlibrary/style/StyleTest.hpp"
 #include "qvlibrary/widgets/table/QVTableView.hpp"
@@ -85,6 +86,18 @@ TEST_F(TableViewTest, ItResistsAndBouncesAtBothEnds) {
     wait(450ms);
     EXPECT_EQ(fewRows->listItems().y(), 0);
     EXPECT_EQ(list->listItems().y(), 412 - 1200);
+}
+
+TEST_F(TableViewTest, OnATallScreenTheRowsReachItsBottom) {
+    require<Screen>().setPixelSize({640, 1136});  // 568 units, so rows are seen in 500.
+    const auto list = newList(20);
+    EXPECT_THAT(ids(*list), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+    list->listItems().scroll(-130);
+    EXPECT_GE(list->listItems().rows().back()->y() + 60, 130 + 500);
+
+    drag({100, 420}, {100, 60}, 4);
+    wait(2s);
+    EXPECT_EQ(list->listItems().y(), 500 - 1200);
 }
 
 TEST_F(TableViewTest, AHeldRowIsHighlightedAndOnlyAShortDragIsATap) {

@@ -34,25 +34,30 @@ TableData exercises() {
 }  // namespace
 
 void showLegacyTable(Page& page) {
+    constexpr double kMargin = 40;
     const std::string folder = "qvlibrary/QVAssets/QVLevelBar/";
     const auto list = page.put(
         QVTableView::newList({.data = exercises(),
                               .rowSize = 52,
-                              .top = 40,
-                              .bottom = 40,
+                              .top = kMargin,
+                              .bottom = kMargin,
                               .look = {folder + "background.png", folder + "fill.png", 280, 48, 20},
                               .order = {"Muscle"}}));
+    // Its rows are seen in the screen's height less the margins, so on a tall screen it starts
+    // at the screen's edge, not the content area's.
+    list->setY(screenTop() + kMargin);
     list->enableSelected();
     list->listItems().highlight(1);
     list->listItems().scroll(-90);
 
-    for (const Bounds& margin : {Bounds{screenLeft(), screenTop(), screenRight(), 40},
-                                 Bounds{screenLeft(), 440, screenRight(), screenBottom()}}) {
+    for (const Bounds& margin :
+         {Bounds{screenLeft(), screenTop(), screenRight(), screenTop() + kMargin},
+          Bounds{screenLeft(), screenBottom() - kMargin, screenRight(), screenBottom()}}) {
         const auto bar = page.add<Rect>(margin);
         bar->setFillColor(Color::hex(0x3A1D3B));
         bar->touch.add([](const TouchEvent&) { return true; });
     }
-    page.caption("recycled rows under pinned headers, one selected", 160, 20);
+    page.caption("recycled rows under pinned headers, one selected", 160, screenTop() + 20);
 }
 
 }  // namespace gallery

@@ -10,9 +10,9 @@ BitmapString::BitmapString(Ref<const BitmapFont> font, const Params& params)
       text_(params.text),
       fontSize_(params.fontSize.value_or(font_ ? font_->base : 0)),
       align_(params.align),
+      maxWidth_(params.width),
       maxHeight_(params.height),
-      colorForCharacter_(params.colorForCharacter),
-      options_{.maxWidth = params.width} {
+      colorForCharacter_(params.colorForCharacter) {
     layOut();
 }
 
@@ -39,21 +39,19 @@ void BitmapString::setSpacing(double charSpacing, std::optional<double> spaceWid
 }
 
 void BitmapString::layOut() {
-    if (!font_) {
+    options_.maxWidth = maxWidth_;
+    if (font_) {
+        options_.scale = (fontSize_ - 1) / font_->base;
+        layout_.layOut(text_, *font_, options_);
+    } else {
         layout_ = {};
-        return;
     }
-    options_.scale = (fontSize_ - 1) / font_->base;
-    layout_.layOut(text_, *font_, options_);
-}
-
-Size BitmapString::box() const {
     const Size block = layout_.size();
-    return {std::max(block.width, options_.maxWidth), std::max(block.height, maxHeight_)};
+    box_ = {std::max(block.width, maxWidth_), std::max(block.height, maxHeight_)};
 }
 
 Bounds BitmapString::boxOf(const GlyphLayout::Quad& quad) const {
-    const double boxWidth = box().width;
+    const double boxWidth = box_.width;
     const double spare = boxWidth - layout_.lineWidths()[quad.line];
     const double share = align_ == TextAlign::left ? 0 : align_ == TextAlign::center ? 0.5 : 1;
     const Vec2 shift{spare * share - boxWidth / 2, -layout_.size().height / 2};
@@ -76,7 +74,7 @@ void BitmapString::draw(Canvas& canvas) const {
 
 std::vector<Description> BitmapString::describe() const {
     if (text_.empty()) return {};
-    return {{Description::Kind::text, text_, centeredBox(box())}};
+    return {{Description::Kind::text, text_, centeredBox(box_)}};
 }
 
 }  // namespace qv

@@ -24,6 +24,13 @@ public:
     TextAlign align() const { return align_; }
     void setAlign(TextAlign align) { align_ = align; }
 
+    // Above 0, the width at which lines wrap and the least width and height of the box. A change
+    // is used by the next layout: of another text, size, font or spacing.
+    double maxWidth() const { return maxWidth_; }
+    void setMaxWidth(double width) { maxWidth_ = width; }
+    double maxHeight() const { return maxHeight_; }
+    void setMaxHeight(double height) { maxHeight_ = height; }
+
     /// In the font's pixels: what is added to each advance, and the blank's advance.
     void setSpacing(double charSpacing, std::optional<double> spaceWidth);
 
@@ -33,7 +40,7 @@ public:
     Bounds boxOf(const GlyphLayout::Quad& quad) const;
     const Color& colorOf(const GlyphLayout::Quad& quad) const;
 
-    std::optional<Bounds> localBounds() const override { return centeredBox(box()); }
+    std::optional<Bounds> localBounds() const override { return centeredBox(box_); }
     void draw(Canvas& canvas) const override;
     std::vector<Description> describe() const override;
     /// The whole box, not only the glyphs.
@@ -42,17 +49,18 @@ public:
     }
 
 private:
-    Size box() const;
     void layOut();
 
     Ref<const BitmapFont> font_;
     std::string text_;
     double fontSize_;
     TextAlign align_;
+    double maxWidth_;
     double maxHeight_;
     CharacterColors colorForCharacter_;
     GlyphLayout::Options options_;
     GlyphLayout layout_;
+    Size box_;  ///< Of the last layout.
 };
 
 namespace glyphfont {

@@ -1,5 +1,8 @@
 #include "qvlibrary/style/text/UpdatableText.hpp"
 
+#include <cmath>
+
+#include "qvlibrary/core/QVTimer.hpp"
 #include "qvlibrary/style/text/ValueFormat.hpp"
 
 namespace qv {
@@ -21,11 +24,28 @@ void UpdatableText::setValue(double value, Millis updateTime, Millis updateTick,
     if (value == value_) return;
     const bool timed = updateTick >= Millis(1) && updateTime > Millis(0);
     const double steps = timed ? updateTime / updateTick : 1;
-    step({.target = value,
-          .increment = (value - value_) / steps,
-          .stepsLeft = steps,
-          .tick = updateTick,
-          .onComplete = std::move(onComplete)});
+    count_ = Count{.target = value,
+                   .increment = (value - value_) / steps,
+                   .steps = steps,
+                   .tick = updateTick,
+                   .onComplete = std::move(onComplete)};
+    catchUp();
+}
+
+void UpdatableText::pause() {
+    pauseAllTimers();
+    stepTimer_.pause();
+}
+
+void UpdatableText::resume() {
+    resumeAllTimers();
+    stepTimer_.resume();
+}
+
+void UpdatableText::stop() {
+    stopAllTimers();
+    stepTimer_.cancel();
+    count_.reset();
 }
 
 void UpdatableText::show(double value) {
@@ -33,14 +53,28 @@ void UpdatableText::show(double value) {
     setText(getLabel(value));
 }
 
-void UpdatableText::step(Count count) {
-    if (--count.stepsLeft <= 0) {
-        show(count.target);
-        callIfSet(count.onComplete);
-        return;
+void UpdatableText::catchUp() {
+    Count& count = *count_;
+    // The first step is due at once, and one more each tick after it.
+    const double due = count.steps > 1 ? 1 + std::floor((count.elapsed + 0.001ms) / count.tick) : 1;
+    double running = value_;
+    while (count.taken < due && count.taken < count.steps) {
+        ++count.taken;
+        running += count.increment;
     }
-    show(value_ + count.increment);
-    startTimer(count.tick, [this, count] { step(count); });
+    if (count.taken >= count.steps) {
+        const Action onComplete = std::move(count.onComplete);
+        show(std::exchange(count_, std::nullopt)->target);
+        return callIfSet(onComplete);
+    }
+    show(running);
+
+    // A timer comes on the first step after its time, so the count takes its lateness in.
+    const Millis wait = count.taken * count.tick - count.elapsed;
+    stepTimer_ = QVTimer::performWithDelay(wait, [this, wait] {
+        count_->elapsed += wait + stepTimer_.lateness();
+        catchUp();
+    });
 }
 
 }  // namespace qv

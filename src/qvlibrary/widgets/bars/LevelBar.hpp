@@ -88,7 +88,15 @@ public:
 
     const Ref<TextObject>& levelTextLabel() const { return levelTextLabel_; }
     const Ref<DisplayObject>& fill() const { return fill_; }
+    const std::string& levelStringFormat() const { return levelStringFormat_; }
     bool isBusy() const { return isBusy_; }
+
+    /// The calls that wait, oldest first.
+    const std::deque<Action>& actionBuffer() const { return actionBuffer_; }
+
+    /// Every sound that the fills have played, in order and with repeats. It is never emptied.
+    const std::vector<SoundRef>& sounds() const { return sounds_; }
+
     std::optional<double> currentPercent() const { return currentPercent_; }
 
 private:

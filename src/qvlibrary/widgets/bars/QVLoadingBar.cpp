@@ -2,17 +2,12 @@
 
 #include "qvlibrary/core/device/QVScreenDimensions.hpp"
 #include "qvlibrary/style/Images.hpp"
+#include "qvlibrary/widgets/bars/FillStart.hpp"
 
 namespace qv {
 namespace {
 
 using Travel = QVLoadingBar::Travel;
-
-/// A fill starts its own length away, on the side that it comes from.
-Travel positionTravel(double direction, double startInset, double endInset, double length) {
-    const int sign = (direction > 0) - (direction < 0);
-    return {-startInset - sign * length, endInset};
-}
 
 Travel scaleTravel(double direction, double least, double most) {
     return {direction > 0 ? least : most, direction < 0 ? least : most};
@@ -22,19 +17,18 @@ QVLoadingBar::Fill newFill(const QVLoadingBar::FillParams& own, const QVLoadingB
     const auto image = requirePicture("ERROR : QVLoadingBar : Cant find fill image",
                                       [&] { return newImage(own.image); });
     const Vec2 way = bar.orientation;
-    return {
-        .image = image,
-        .speed = own.speed,
-        .animation = own.animation.value_or(bar.animation),
-        .x = positionTravel(way.x, own.fillInsetLeft.value_or(bar.fillInsetLeft),
-                            own.fillInsetRight.value_or(bar.fillInsetRight), image->contentWidth()),
-        .y = positionTravel(way.y, own.fillInsetTop.value_or(bar.fillInsetTop),
-                            own.fillInsetBottom.value_or(bar.fillInsetBottom),
-                            image->contentHeight()),
-        .xScale = scaleTravel(way.x, own.minXScale.value_or(bar.minXScale),
-                              own.maxXScale.value_or(bar.maxXScale)),
-        .yScale = scaleTravel(way.y, own.minYScale.value_or(bar.minYScale),
-                              own.maxYScale.value_or(bar.maxYScale))};
+    const Vec2 start = fillStartShift(way, {image->contentWidth(), image->contentHeight()});
+    return {.image = image,
+            .speed = own.speed,
+            .animation = own.animation.value_or(bar.animation),
+            .x = {start.x - own.fillInsetLeft.value_or(bar.fillInsetLeft),
+                  own.fillInsetRight.value_or(bar.fillInsetRight)},
+            .y = {start.y - own.fillInsetTop.value_or(bar.fillInsetTop),
+                  own.fillInsetBottom.value_or(bar.fillInsetBottom)},
+            .xScale = scaleTravel(way.x, own.minXScale.value_or(bar.minXScale),
+                                  own.maxXScale.value_or(bar.maxXScale)),
+            .yScale = scaleTravel(way.y, own.minYScale.value_or(bar.minYScale),
+                                  own.maxYScale.value_or(bar.maxYScale))};
 }
 
 Mask placedMask(const std::string& file, const QVLoadingBar::MaskProperties& place) {

@@ -130,7 +130,7 @@ void QVTableView::scrollList(Millis elapsed) {
     if (returning_) y = std::min(y, params.rowSize);
     listItems_->scroll(y);
 
-    const double endPosition = params.viewSize() - listItems_->fullHeight();
+    const double endPosition = listItems_->viewSize() - listItems_->fullHeight();
     if (listItems_->hasFirstRow() && y > 0) {
         bounceTo(0);
     } else if (listItems_->hasLastRow() && y < 0) {

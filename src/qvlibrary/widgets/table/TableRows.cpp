@@ -8,14 +8,12 @@
 
 namespace qv {
 
-double TableListParams::viewSize() const {
-    return Screen::kContentSize.height - top - bottom;
-}
-
 TableRows::TableRows(TableListParams params)
-    : params_(std::move(params)), layout_(params_.data, params_.rowSize, params_.order) {
+    : params_(std::move(params)),
+      viewSize_(require<Screen>().visibleBounds().height() - params_.top - params_.bottom),
+      layout_(params_.data, params_.rowSize, params_.order) {
     ensure(params_.rowSize > 0, "a table view's rows need a height");
-    const int screenful = static_cast<int>(std::ceil(params_.viewSize() / params_.rowSize));
+    const int screenful = static_cast<int>(std::ceil(viewSize_ / params_.rowSize));
     const int numRender = std::min(screenful + 2, params_.data.size());
     for (int place = 0; place < numRender; ++place) {
         const auto [id, y] = layout_.rows[place];
@@ -50,7 +48,7 @@ void TableRows::scroll(double y) {
 void TableRows::updateRender() {
     if (rows_.size() < 2) return;
     const double visibleTop = -y();
-    const double visibleBottom = visibleTop + params_.viewSize();
+    const double visibleBottom = visibleTop + viewSize_;
     const auto shortBelow = [&] { return rows_.end()[-2]->y() + params_.rowSize < visibleBottom; };
 
     if (shortBelow()) {

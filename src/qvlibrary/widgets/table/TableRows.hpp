@@ -19,8 +19,6 @@ struct TableListParams {
 
     std::vector<std::string> order;  ///< The categories that come first.
     std::string categoryBackground;  ///< The file behind a header's text.
-
-    double viewSize() const;
 };
 
 /// The group of a `QVTableView` that scrolls: a screenful of row objects and two more, which are
@@ -30,6 +28,9 @@ public:
     explicit TableRows(TableListParams params);
 
     const TableListParams& params() const { return params_; }
+
+    /// The height in which rows are seen: the visible screen's, less the margins, when it was made.
+    double viewSize() const { return viewSize_; }
     const std::deque<Ref<TableRow>>& rows() const { return rows_; }
     const std::vector<Ref<Group>>& headers() const { return headers_; }
 
@@ -54,6 +55,7 @@ private:
     void moveCat();
 
     TableListParams params_;
+    double viewSize_;
     TableLayout layout_;
     std::deque<Ref<TableRow>> rows_;
     std::size_t first_ = 0;  ///< The place in the layout of the first row object.
