@@ -46,7 +46,8 @@ bool QVRequire::attempt(const std::string& path, const Action& loading) {
     try {
         loading();
         return true;
-    } catch (const ModuleNotFound&) {
+    } catch (const ModuleNotFound& missing) {
+        if (missing.path() != path) report(path, missing.what());
         return false;
     } catch (...) {
         report(path, currentExceptionText());

@@ -61,6 +61,21 @@ TEST_F(QVRequireTest, ReportsEveryFailedAttemptAndNamesTheFirstFailureOfALoop) {
                                           prefix + "(loop or previous error) file not found"));
 }
 
+TEST_F(QVRequireTest, OnlyTheAbsenceOfTheModuleAskedForIsSilent) {
+    resolver.define<int>("needy", [&] { return resolver.oldRequire<int>("needed"); });
+    EXPECT_FALSE(resolver.load<int>("absent"));
+    EXPECT_FALSE(resolver.attempt("step", [] { throw ModuleNotFound("step"); }));
+    EXPECT_THAT(takeFaults(), testing::IsEmpty());
+
+    EXPECT_FALSE(resolver.load<int>("needy"));
+    EXPECT_FALSE(resolver.attempt("step", [&] { resolver.oldRequire<int>("deep"); }));
+    EXPECT_THAT(takeFaults(),
+                ElementsAre("QVRequire: require for 'needy' failed with message: module 'needed' "
+                            "not found",
+                            "QVRequire: require for 'step' failed with message: module 'deep' "
+                            "not found"));
+}
+
 TEST(StringSplitTest, DropsAnEmptyPieceOnlyAtTheEnds) {
     EXPECT_THAT(stringSplit(".a..b.", "."), ElementsAre("a", "", "b"));
     EXPECT_THAT(stringSplit("a, b", ", "), ElementsAre("a", "b"));
