@@ -90,6 +90,9 @@ private:
 
     template <class Result, class... Args, class Callback>
     static Receiver adapt(Callback callback) {
+        static_assert(std::is_invocable_v<Callback&, const Args&...> ||
+                          (std::is_void_v<Result> && std::is_invocable_v<Callback&>),
+                      "A listener takes its signal's arguments, or none");
         return [callback = std::move(callback),
                 reported = false]([[maybe_unused]] Post& post) mutable {
             if constexpr (std::is_void_v<Result> && std::is_invocable_v<Callback&>) {
