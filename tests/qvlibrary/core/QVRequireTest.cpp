@@ -67,13 +67,17 @@ TEST_F(QVRequireTest, OnlyTheAbsenceOfTheModuleAskedForIsSilent) {
     EXPECT_FALSE(resolver.attempt("step", [] { throw ModuleNotFound("step"); }));
     EXPECT_THAT(takeFaults(), testing::IsEmpty());
 
+    resolver.defineValue("Tool", 1);
+    resolver.define<int>("qvlibrary.old.Tool-v1",
+                         []() -> std::shared_ptr<int> { throw std::runtime_error("old"); });
+    EXPECT_EQ(*resolver.load<int>("Tool-v1"), 1);
     EXPECT_FALSE(resolver.load<int>("needy"));
     EXPECT_FALSE(resolver.attempt("step", [&] { resolver.oldRequire<int>("deep"); }));
+    const std::string prefix = "QVRequire: require for ";
     EXPECT_THAT(takeFaults(),
-                ElementsAre("QVRequire: require for 'needy' failed with message: module 'needed' "
-                            "not found",
-                            "QVRequire: require for 'step' failed with message: module 'deep' "
-                            "not found"));
+                ElementsAre(prefix + "'qvlibrary.old.Tool-v1' failed with message: old",
+                            prefix + "'needy' failed with message: module 'needed' not found",
+                            prefix + "'step' failed with message: module 'deep' not found"));
 }
 
 TEST(StringSplitTest, DropsAnEmptyPieceOnlyAtTheEnds) {
