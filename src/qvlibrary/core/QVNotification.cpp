@@ -3,7 +3,10 @@
 #include <map>
 #include <span>
 
+#include <fmt/ranges.h>
+
 #include "qvlibrary/core/Assert.hpp"
+#include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/QVSafeCall.hpp"
 
 namespace qv {
@@ -87,9 +90,19 @@ void QVNotification::detach(const SignalPath& path) {
     root_->prune(path);
 }
 
+void QVNotification::reportOtherTypes(const Post& post) {
+    const std::span posted(*post.path);
+    QVErrorAnalytics::sendErrorMessage(fmt::format(
+        "QVNotification: a listener of '{}' takes other arguments than '{}' carries, and is not "
+        "called",
+        fmt::join(posted.first(post.reached), "."), fmt::join(posted, ".")));
+}
+
 void QVNotification::deliver(SignalPath path, Post& post) const {
     const auto root = root_;
+    post.path = &path;
     for (std::size_t length = 1; length <= path.size(); ++length) {
+        post.reached = length;
         const Node* node = root->find(std::span(path).first(length));
         if (!node) return;
         const std::vector newestFirst(node->listeners.rbegin(), node->listeners.rend());

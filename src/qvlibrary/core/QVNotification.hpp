@@ -22,7 +22,8 @@ inline const Signal<> kQVWillBlockUI{"kQVWillBlockUI"};
 /// may post, listen and disconnect meanwhile.
 ///
 /// A listener takes the signal's arguments, or none. One that takes none hears every longer signal
-/// whatever it carries; one that takes them hears those that carry the same types.
+/// whatever it carries; one that takes them hears those that carry the same types. A post of other
+/// types on its path is a fault, reported the first time that it passes the listener by.
 class QVNotification {
 public:
     QVNotification();
@@ -70,6 +71,9 @@ public:
 private:
     struct Post {
         virtual ~Post() = default;
+
+        const SignalPath* path = nullptr;  ///< The posted signal's.
+        std::size_t reached = 0;           ///< The crumbs of it that the listener's path has.
     };
 
     template <class Result, class... Args>
@@ -86,7 +90,11 @@ private:
 
     template <class Result, class... Args, class Callback>
     static Receiver adapt(Callback callback) {
-        return [callback = std::move(callback)]([[maybe_unused]] Post& post) mutable {
+        static_assert(std::is_invocable_v<Callback&, const Args&...> ||
+                          (std::is_void_v<Result> && std::is_invocable_v<Callback&>),
+                      "A listener takes its signal's arguments, or none");
+        return [callback = std::move(callback),
+                reported = false]([[maybe_unused]] Post& post) mutable {
             if constexpr (std::is_void_v<Result> && std::is_invocable_v<Callback&>) {
                 callback();
             } else if (auto* typed = dynamic_cast<TypedPost<Result, Args...>*>(&post)) {
@@ -95,9 +103,13 @@ private:
                 } else if (std::optional<Result> answer = std::apply(callback, typed->args)) {
                     typed->answers.push_back(std::move(*answer));
                 }
+            } else if (!std::exchange(reported, true)) {
+                reportOtherTypes(post);
             }
         };
     }
+
+    static void reportOtherTypes(const Post& post);
 
     Connection connect(const SignalPath& path, Receiver receiver);
     std::shared_ptr<Listener> append(const SignalPath& path, Receiver receiver);

@@ -46,7 +46,8 @@ bool QVRequire::attempt(const std::string& path, const Action& loading) {
     try {
         loading();
         return true;
-    } catch (const ModuleNotFound&) {
+    } catch (const ModuleNotFound& missing) {
+        if (missing.path() != path) report(path, missing.what());
         return false;
     } catch (...) {
         report(path, currentExceptionText());
@@ -67,11 +68,8 @@ QVRequire::Instance QVRequire::resolve(const Key& key) {
     const ModulePath path = applyNameMap(ModulePath::parse(key.first));
     if (!path.version.empty()) {
         const ModulePath legacy{std::string(kLegacyFolder), path.name, path.version};
-        try {
-            if (auto instance = loadExactly({legacy.text(), key.second})) return instance;
-        } catch (...) {
-            // Not every name with a dash is a legacy version, so this attempt is a silent one.
-        }
+        // Not every name with a dash is a legacy version, so only one that fails is reported.
+        if (auto instance = loadOrReport({legacy.text(), key.second})) return instance;
         if (auto instance = loadOrReport({path.text(), key.second})) return instance;
     }
     return loadOrReport({path.unversioned(), key.second});

@@ -15,7 +15,12 @@ namespace qv {
 class ModuleNotFound : public std::runtime_error {
 public:
     explicit ModuleNotFound(const std::string& path)
-        : std::runtime_error("module '" + path + "' not found") {}
+        : std::runtime_error("module '" + path + "' not found"), path_(path) {}
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
 };
 
 /// The resolver: the modules that are chosen by a text at run time, such as screens, ad networks,
@@ -70,7 +75,9 @@ public:
     /// Lets go of the module at this path, so that it is built again once nobody else holds it.
     void unrequire(const std::string& path);
 
-    /// Runs the loading of a module; a failure is reported under the path and gives false.
+    /// Runs the loading of a module; a failure is reported under the path and gives false. Only
+    /// the absence of the module at that path itself passes silently, not that of another module
+    /// that the loading needs.
     bool attempt(const std::string& path, const Action& loading);
 
 private:

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
-#include "engine/base/Console.hpp"
-#include "engine/base/Faults.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
+#include "qvlibrary/core/QVSafeCall.hpp"
 #include "qvlibrary/core/StackTrace.hpp"
 #include "qvlibrary/services/social/AbsentSocialPlugin.hpp"
 #include "qvlibrary/services/social/FBEventNames.hpp"
@@ -25,12 +24,9 @@ bool processPageV2(FBResponseEvent& event, FBRequest& request) {
     return processPage(event, request, {.suffix = "&"});
 }
 
+/// A callback that fails is reported, and the queue goes on.
 void answer(const FBCallback& callback, const FBResponseEvent& event) {
-    try {
-        callIfSet(callback, event);
-    } catch (...) {
-        printLine("Failed on request callback\t{}", currentExceptionText());
-    }
+    QVSafeCall::safeCall([&] { callIfSet(callback, event); });
 }
 
 }  // namespace

@@ -379,6 +379,33 @@ TEST_F(NetworksTest, MediaBrixPaysTheVideoThatWasShownAndInvalidatesAWholePlacem
     EXPECT_THAT(takeHeard(), ElementsAre("video", "video gone", "video", "unpaid", "video gone"));
 }
 
+TEST_F(NetworksTest, AnAdThatTheNetworkDidNotMakeIsRefusedAndReported) {
+    AdNetworkModule& network = startAlone("mediabrix");
+    step();
+    const auto stray = std::make_shared<AdObject>("Home");
+    const auto foreign = std::make_shared<AdObject>("Home");
+    foreign->network = require<NetworkLoader>().getInstance("dummyInterstitial");
+    EXPECT_FALSE(network.validateCache(stray));
+    EXPECT_FALSE(network.validateCache(nullptr));
+    network.displayInterstitial(foreign, "Home");
+    network.showIncentivizedInterstitial(foreign, paying());
+    EXPECT_FALSE(
+        require<NetworkLoader>().getInstance("pubnative")->createNative(foreign, "Home", {}));
+
+    EXPECT_THAT(takeHeard(), IsEmpty());
+    const auto needs = [](std::string_view operation, std::string_view given) {
+        return fmt::format("QVMediaBrix: {} needs one of its own ads, and was given {}", operation,
+                           given);
+    };
+    EXPECT_THAT(
+        takeFaults(),
+        ElementsAre(needs("validateCache", "another network's ad"), needs("validateCache", "no ad"),
+                    needs("displayInterstitial", "an ad of dummyInterstitial"),
+                    needs("showIncentivizedInterstitial", "an ad of dummyInterstitial"),
+                    "QVPubNative: createNative needs one of its own ads, and was given an "
+                    "ad of dummyInterstitial"));
+}
+
 TEST_F(NetworksTest, LeadboltClosesAnInterstitialThatFailsToShow) {
     AdNetworkModule& network = startAlone("leadbolt");
     Ref<AdObject> ad;

@@ -76,6 +76,22 @@ TEST_F(DebugToolsTest, ThreeQuickTapsHideAndShowTheOverlay) {
     EXPECT_THAT(shown(), Contains(StartsWith("T: ")));
 }
 
+TEST_F(DebugToolsTest, EachChangeOfTheSettingsKeepsWhatItDoesNotName) {
+    auto& debug = require<QVDebug>();
+    debug.setDisplayConfig({.showFrameTimeAsFPS = false, .updateInterval = 3});
+    debug.setDisplayConfig({.fontSize = 12});
+    debug.showFPS({.showMemoryUsage = false});
+    step();
+
+    const DebugDisplayConfig& kept = debug.displayConfig();
+    EXPECT_FALSE(kept.showFrameTimeAsFPS);
+    EXPECT_EQ(kept.updateInterval, 3);
+    EXPECT_EQ(kept.fontSize, 12);
+    EXPECT_FALSE(kept.showMemoryUsage);
+    EXPECT_EQ(kept.maxSavedTimes, DebugDisplayConfig{}.maxSavedTimes);
+    EXPECT_THAT(shown(), Contains("16/16/16 ms"));
+}
+
 TEST_F(DebugToolsTest, KeysToggleTheDrawModeAndTheNavigationBar) {
     auto& debug = require<QVDebug>();
     debug.addDebugToggles();

@@ -38,11 +38,15 @@ TEST_F(QVNotificationTest, CallsShorterPathsFirstAndTheNewestListenerFirst) {
     EXPECT_THAT(take(), IsEmpty());
 }
 
-TEST_F(QVNotificationTest, AListenerNeverReceivesArgumentsOfOtherTypes) {
+TEST_F(QVNotificationTest, AListenerOfOtherTypesIsNotCalledAndReportedOnce) {
     bus.add(Signal<double>("5"), [&](double) { heard.emplace_back("double"); });
     bus.add(Signal<int>("5"), [&](int) { heard.emplace_back("int"); });
+    const Connection family = bus.listen(Signal<std::string>("5"), note("family"));
     bus.signal(Signal<int>(5))(1);
-    EXPECT_THAT(heard, ElementsAre("int"));
+    bus.notify(Signal<int>{"5", "x"}, 2);
+    EXPECT_THAT(heard, ElementsAre("family", "int", "family", "int"));
+    EXPECT_THAT(takeFaults(), ElementsAre("QVNotification: a listener of '5' takes other "
+                                          "arguments than '5' carries, and is not called"));
 }
 
 TEST_F(QVNotificationTest, AQueryGathersTheAnswersThatAreGiven) {

@@ -61,6 +61,25 @@ TEST_F(QVRequireTest, ReportsEveryFailedAttemptAndNamesTheFirstFailureOfALoop) {
                                           prefix + "(loop or previous error) file not found"));
 }
 
+TEST_F(QVRequireTest, OnlyTheAbsenceOfTheModuleAskedForIsSilent) {
+    resolver.define<int>("needy", [&] { return resolver.oldRequire<int>("needed"); });
+    EXPECT_FALSE(resolver.load<int>("absent"));
+    EXPECT_FALSE(resolver.attempt("step", [] { throw ModuleNotFound("step"); }));
+    EXPECT_THAT(takeFaults(), testing::IsEmpty());
+
+    resolver.defineValue("Tool", 1);
+    resolver.define<int>("qvlibrary.old.Tool-v1",
+                         []() -> std::shared_ptr<int> { throw std::runtime_error("old"); });
+    EXPECT_EQ(*resolver.load<int>("Tool-v1"), 1);
+    EXPECT_FALSE(resolver.load<int>("needy"));
+    EXPECT_FALSE(resolver.attempt("step", [&] { resolver.oldRequire<int>("deep"); }));
+    const std::string prefix = "QVRequire: require for ";
+    EXPECT_THAT(takeFaults(),
+                ElementsAre(prefix + "'qvlibrary.old.Tool-v1' failed with message: old",
+                            prefix + "'needy' failed with message: module 'needed' not found",
+                            prefix + "'step' failed with message: module 'deep' not found"));
+}
+
 TEST(StringSplitTest, DropsAnEmptyPieceOnlyAtTheEnds) {
     EXPECT_THAT(stringSplit(".a..b.", "."), ElementsAre("a", "", "b"));
     EXPECT_THAT(stringSplit("a, b", ", "), ElementsAre("a", "b"));

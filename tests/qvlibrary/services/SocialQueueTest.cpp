@@ -6,6 +6,7 @@ namespace qv {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Phase = FBResponseEvent::Phase;
 
@@ -96,6 +97,7 @@ TEST_F(SocialQueueTest, SilenceStrayAnswersAndThrowingCallbacksDoNotStopTheQueue
     network->closeDialog("");
     network->closeDialog("");
     EXPECT_THAT(takeAnswers(), ElementsAre("post nil"));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("boom")));
 }
 
 TEST_F(SocialQueueTest, AListIsReadOverAllItsPagesAndFiltered) {
@@ -240,6 +242,10 @@ TEST_F(SocialQueueTest, APictureIsSavedUnderAPlainNameThatIsNotTheGamesOwn) {
     name = "sample-portrait.png?size=2";
     EXPECT_EQ(fetch(), FBPictureFile{"sample-portrait.png"});
     EXPECT_TRUE(require<Files>().exists("sample-portrait.png", Directory::temporary));
+
+    pictures.getPicture({.callback = [](auto) { throw std::runtime_error("lost picture"); }});
+    step(2);
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("lost picture")));
 }
 
 TEST_F(SocialQueueTest, AListOfUsersGetsItsPicturesInOrder) {
@@ -282,7 +288,7 @@ TEST_F(SocialQueueTest, TheSimulatorAsksWhoToBeAndRemembers) {
     EXPECT_THAT(takeAnswers(), ElementsAre("me failed"));
     facebook().getUserInfo({.callback = data("me")});
     choose(3);
-    EXPECT_THAT(takeAnswers(), ElementsAre(testing::HasSubstr("Fake Facebook User #2")));
+    EXPECT_THAT(takeAnswers(), ElementsAre(HasSubstr("Fake Facebook User #2")));
 
     relaunch();
     facebook().getUserFriends({.filters = {{"last_name", "Friend"}}, .callback = friends()});

@@ -89,8 +89,9 @@ void QVPubNative::prepareNative(const std::string& screen, AdAnswer answer) {
 
 Ref<NativeAdView> QVPubNative::createNative(const Ref<AdObject>& ad, const std::string& screen,
                                             const Json&) {
-    return make<PubNativeView>(dynamic_cast<const PubNativeObject&>(*ad).ad,
-                               iconSizeOf(screen).value());
+    const auto* own = ownAd<PubNativeObject>(ad, "QVPubNative", "createNative");
+    if (!own) return nullptr;
+    return make<PubNativeView>(own->ad, iconSizeOf(screen).value());
 }
 
 }  // namespace qv

@@ -8,6 +8,9 @@ struct MediaBrixAd : AdObject {
     MediaBrixAd(std::string forScreen, std::string inPlacement)
         : AdObject(std::move(forScreen)), placement(std::move(inPlacement)) {}
 
+    /// Always there: the constructor gives it, and it cannot change.
+    const std::string& loadScreen() const { return *screen; }
+
     std::string placement;
 };
 

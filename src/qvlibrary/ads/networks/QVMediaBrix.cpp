@@ -17,9 +17,7 @@ bool isOfKind(const std::string& placement, std::string_view kind) {
     return placement.find(kind) != placement.npos;
 }
 
-const std::string& placementOfAd(const Ref<AdObject>& ad) {
-    return dynamic_cast<const MediaBrixAd&>(*ad).placement;
-}
+constexpr std::string_view kNetwork = "QVMediaBrix";
 
 MediaBrixLoads::Preference holding(const Ref<AdObject>& ad) {
     return [ad](const MediaBrixLoad& load) { return load.adObject == ad; };
@@ -134,11 +132,12 @@ Ref<AdObject> QVMediaBrix::getPreparedInterstitial(const std::string& screen) {
 void QVMediaBrix::displayInterstitial(const Ref<AdObject>& ad, const std::string& screen) {
     constexpr auto kOperation = "displayInterstitial";
     if (!checkInitialized(kOperation)) return;
+    const auto* own = ownAd<MediaBrixAd>(ad, kNetwork, kOperation);
     const auto placement = placementOf(kOperation, screen);
-    if (!placement) return;
-    if (*placement != placementOfAd(ad)) {
+    if (!own || !placement) return;
+    if (*placement != own->placement) {
         warnIn(kOperation, fmt::format("screen {} matches placement {}, not {}.", screen,
-                                       *placement, placementOfAd(ad)));
+                                       *placement, own->placement));
     } else if (plugin_->isLoaded(*placement)) {
         loads_.currentShowScreen.put(screen);
         plugin_->show(*placement);
@@ -151,9 +150,11 @@ void QVMediaBrix::displayInterstitial(const Ref<AdObject>& ad, const std::string
 bool QVMediaBrix::validateCache(const Ref<AdObject>& ad) {
     constexpr auto kOperation = "validateCache";
     if (!checkInitialized(kOperation)) return false;
-    const std::string placement = placementOfAd(ad);
+    const auto* own = ownAd<MediaBrixAd>(ad, kNetwork, kOperation);
+    if (!own) return false;
+    const std::string placement = own->placement;
     if (plugin_->isLoaded(placement)) return true;
-    loads_.remove(loads_.find(kOperation, "nil", placement, *ad->screen, holding(ad)));
+    loads_.remove(loads_.find(kOperation, "nil", placement, own->loadScreen(), holding(ad)));
     invalidatePlacement(placement);
     return false;
 }
@@ -168,7 +169,10 @@ void QVMediaBrix::prepareIncentivizedInterstitial(AdAnswer answer) {
 void QVMediaBrix::showIncentivizedInterstitial(const Ref<AdObject>& ad, RewardAnswer answer) {
     constexpr auto kOperation = "showIncentivizedInterstitial";
     traceStep(kOperation);
-    const auto load = loads_.find(kOperation, "nil", placementOfAd(ad), *ad->screen, holding(ad));
+    const auto* own = ownAd<MediaBrixAd>(ad, kNetwork, kOperation);
+    if (!own) return;
+    const auto load =
+        loads_.find(kOperation, "nil", own->placement, own->loadScreen(), holding(ad));
     if (!load) return;
     load->rewardCallback = std::move(answer);
     callIfSet(videoCallbacks_.invalidate, ad);

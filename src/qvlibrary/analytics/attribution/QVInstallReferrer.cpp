@@ -3,10 +3,10 @@
 #include "engine/base/NamedEvents.hpp"
 #include "engine/native/AttributionPlugins.hpp"
 #include "engine/net/Url.hpp"
+#include "qvlibrary/analytics/attribution/QueryPieces.hpp"
 #include "qvlibrary/analytics/tags/QVTagsManager.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
 #include "qvlibrary/core/native/QVNativePluginLoader.hpp"
-#include "qvlibrary/core/util/QVString.hpp"
 
 namespace qv {
 namespace {
@@ -36,12 +36,8 @@ void QVInstallReferrer::init() {
 
 std::map<std::string, std::string> QVInstallReferrer::parseQuery(std::string_view query) {
     std::map<std::string, std::string> fields;
-    for (const auto& piece : QVString::split(urlUnescape(query), "&")) {
-        const auto start = piece.find_first_not_of('=');
-        if (start == std::string::npos) continue;
-        const auto equals = piece.find('=', start);
-        fields[piece.substr(start, equals - start)] =
-            equals == std::string::npos ? "" : piece.substr(equals + 1);
+    for (auto& [key, value] : splitQueryPieces(urlUnescape(query))) {
+        fields[key] = std::move(value).value_or("");
     }
     return fields;
 }

@@ -4,8 +4,8 @@
 #include "engine/native/AttributionPlugins.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/analytics/Values.hpp"
+#include "qvlibrary/analytics/attribution/QueryPieces.hpp"
 #include "qvlibrary/core/QVConfig.hpp"
-#include "qvlibrary/core/util/QVString.hpp"
 
 namespace qv {
 namespace {
@@ -13,11 +13,8 @@ namespace {
 /// The pieces of a query that have both a key and an "=", still escaped.
 Json fieldsOf(const std::string& query) {
     Json fields = Json::object();
-    for (const auto& piece : QVString::split(query, "&")) {
-        const auto start = piece.find_first_not_of('=');
-        const auto equals = piece.find('=', start);
-        if (equals == std::string::npos) continue;
-        fields[piece.substr(start, equals - start)] = piece.substr(equals + 1);
+    for (const auto& [key, value] : splitQueryPieces(query)) {
+        if (value) fields[key] = *value;
     }
     return fields;
 }

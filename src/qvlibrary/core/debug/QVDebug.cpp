@@ -37,8 +37,17 @@ void QVDebug::setKeyMapping(const KeyMapping& mapping) {
     if (mapping.fakeNavigationBar) keys_.fakeNavigationBar = mapping.fakeNavigationBar;
 }
 
-void QVDebug::showFPS(const std::optional<DebugDisplayConfig>& config) {
-    if (config) setDisplayConfig(*config);
+void QVDebug::setDisplayConfig(const DisplayChanges& changes) {
+    config_.showMemoryUsage = changes.showMemoryUsage.value_or(config_.showMemoryUsage);
+    config_.showFrameTimeAsFPS = changes.showFrameTimeAsFPS.value_or(config_.showFrameTimeAsFPS);
+    config_.maxSavedTimes = changes.maxSavedTimes.value_or(config_.maxSavedTimes);
+    config_.updateInterval = changes.updateInterval.value_or(config_.updateInterval);
+    config_.fontSize = changes.fontSize.value_or(config_.fontSize);
+    if (changes.textualDisplay) config_.textualDisplay = changes.textualDisplay;
+}
+
+void QVDebug::showFPS(const DisplayChanges& changes) {
+    setDisplayConfig(changes);
     setEnabled(true);
 }
 

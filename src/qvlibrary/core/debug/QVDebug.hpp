@@ -19,17 +19,27 @@ public:
         std::optional<std::string> fakeNavigationBar;
     };
 
+    /// What is not given stays as it is.
+    struct DisplayChanges {
+        std::optional<bool> showMemoryUsage;
+        std::optional<bool> showFrameTimeAsFPS;
+        std::optional<int> maxSavedTimes;
+        std::optional<int> updateInterval;
+        std::optional<double> fontSize;
+        std::optional<bool> textualDisplay;
+    };
+
     QVDebug();
 
     const DebugDisplayConfig& displayConfig() const { return config_; }
-    void setDisplayConfig(const DebugDisplayConfig& config) { config_ = config; }
+    void setDisplayConfig(const DisplayChanges& changes);
     void setKeyMapping(const KeyMapping& mapping);
 
     /// Also shows or hides the group that the resolver has as "DebugTools.Setup", if any.
     void setEnabled(bool enabled);
     bool isEnabled() const { return !listeners_.empty(); }
 
-    void showFPS(const std::optional<DebugDisplayConfig>& config = {});
+    void showFPS(const DisplayChanges& changes = {});
     void addDebugToggles(const KeyMapping& mapping = {});
 
     /// Shortens the screen by a grey strip, as soft keys do, or gives the room back.

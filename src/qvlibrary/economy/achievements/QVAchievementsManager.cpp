@@ -37,7 +37,7 @@ void QVAchievementsManager::init() {
     load();
     clean();
     save();
-    getCurrentLevel();
+    if (!asInt(require<QVSettingsFile>().read(config_.currentLevelKey))) setCurrentLevel(0);
     showBanner_ = true;
 }
 
@@ -93,12 +93,10 @@ void QVAchievementsManager::complete(const Achievements& achievements) const {
 }
 
 int QVAchievementsManager::getCurrentLevel() const {
-    const auto stored = asInt(require<QVSettingsFile>().read(config_.currentLevelKey));
-    if (!stored) setCurrentLevel(0);
-    return stored.value_or(0);
+    return asInt(require<QVSettingsFile>().read(config_.currentLevelKey)).value_or(0);
 }
 
-void QVAchievementsManager::setCurrentLevel(int level) const {
+void QVAchievementsManager::setCurrentLevel(int level) {
     require<QVSettingsFile>().write(config_.currentLevelKey, level);
 }
 

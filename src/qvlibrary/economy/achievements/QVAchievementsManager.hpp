@@ -55,8 +55,9 @@ public:
     void postEvent(const std::string& event, double value);
     void forceCompleteAchievement(Achievement& achievement) { complete({&achievement}); }
 
+    /// 0 until a level is stored; the start stores it.
     int getCurrentLevel() const;
-    void setCurrentLevel(int level) const;
+    void setCurrentLevel(int level);
 
     /// The highest level that has an achievement.
     int totalLevels() const;

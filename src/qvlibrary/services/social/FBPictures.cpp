@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/Console.hpp"
-#include "engine/base/Faults.hpp"
 #include "engine/display/Screen.hpp"
 #include "engine/net/Http.hpp"
 #include "engine/net/Url.hpp"
+#include "qvlibrary/core/QVSafeCall.hpp"
 #include "qvlibrary/services/social/QVFBConfig.hpp"
 
 namespace qv {
@@ -48,12 +47,9 @@ std::optional<std::string> fileNameFor(const std::string& url) {
     return name;
 }
 
+/// A callback that fails is reported, and the pictures go on.
 void answer(const FBPictureParams& params, const std::optional<FBPictureFile>& file) {
-    try {
-        callIfSet(params.callback, file);
-    } catch (...) {
-        printLine("Failed in downloadPictureCallback callback: {}", currentExceptionText());
-    }
+    QVSafeCall::safeCall([&] { callIfSet(params.callback, file); });
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/base/Console.hpp"
-#include "engine/base/Faults.hpp"
 #include "engine/native/BusyIndicator.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/QVConfig.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
+#include "qvlibrary/core/QVSafeCall.hpp"
 #include "qvlibrary/services/social/FBEventNames.hpp"
 #include "qvlibrary/services/social/QVFBConfig.hpp"
 
@@ -26,14 +26,10 @@ Type typeAnswering(RequestTypes type) {
     return type == FB_SHOW_DIALOG ? Type::dialog : Type::session;
 }
 
+/// A callback that fails is reported, and the queue goes on.
 void answer(const FBRequest& request, const FBResponseEvent& event) {
-    try {
-        callIfSet(request.callback, event);
-    } catch (...) {
-        if (!configQV().debug) return;
-        printLine("Failed on request callback: {}", currentExceptionText());
-        printLine("Requested started at: {}", request.origin);
-    }
+    const bool answered = QVSafeCall::safeCall([&] { callIfSet(request.callback, event); });
+    if (!answered && configQV().debug) printLine("Requested started at: {}", request.origin);
 }
 
 void failAll(const std::deque<Ref<FBRequest>>& requests) {
