@@ -167,7 +167,8 @@ private:
     bool drawing_ = !underValgrind();
 };
 
-/// Steps and frames of the screen that `way` leads to, timed apart.
+/// Steps and frames of the screen that `way` leads to, timed apart: `stepMs` is a step alone on
+/// average and `playMs` the longest step alone, while the screen or workout is under way.
 void onScreen(benchmark::State& state, const std::function<void(Tour&)>& way) {
     Tour tour;
     way(tour);
@@ -178,18 +179,22 @@ void onScreen(benchmark::State& state, const std::function<void(Tour&)>& way) {
     }
     auto& renderer = require<Renderer>();
     Clock::duration stepping{};
+    Clock::duration longest{};
     {
         const CountedScope counted;
         for (auto _ : state) {
             const auto start = Clock::now();
             tour.driver().step();
-            stepping += Clock::now() - start;
+            const auto took = Clock::now() - start;
+            stepping += took;
+            longest = std::max(longest, took);
             renderer.drawOffscreen();
         }
     }
     countFrame(state);
     const auto steps = static_cast<double>(state.iterations());
-    state.counters["stepMs"] = std::chrono::duration<double, std::milli>(stepping).count() / steps;
+    state.counters["stepMs"] = Millis(stepping).count() / steps;
+    state.counters["playMs"] = Millis(longest).count();
     state.counters["changeMs"] = tour.longestStep().count();
     state.SetLabel("slowest on " + tour.longestOn());
 }
