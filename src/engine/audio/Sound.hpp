@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/SoundFile.hpp"
 #include "engine/time/Duration.hpp"
@@ -20,8 +23,21 @@ public:
         stream  ///< Decoded while it plays, on one channel at a time.
     };
 
+    /// What a file gives on the way to a sound, on any thread.
+    struct Decoded {
+        /// Throws a `FileError` when the file is missing or damaged. `samples` holds a whole
+        /// sound's if `decode` asks for them.
+        Decoded(const std::filesystem::path& path, bool decode);
+
+        SoundFile file;
+        std::vector<std::int16_t> samples;
+    };
+
     /// Throws a `FileError` when the file is missing or damaged.
     Sound(std::string file, Kind kind);
+
+    /// A whole sound is heard only with the samples of its file.
+    Sound(std::string file, Kind kind, Decoded decoded);
 
     const std::string& file() const { return file_; }
     Millis length() const { return length_; }

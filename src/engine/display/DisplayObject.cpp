@@ -67,7 +67,8 @@ std::optional<Bounds> DisplayObject::boundsInParent() const {
 
 Transform DisplayObject::placing(const std::optional<Bounds>& anchoredBox) const {
     const Transform transform =
-        Transform::placing(position_, rotation_, {scale_.x * stretch_.x, scale_.y * stretch_.y});
+        Transform::placing(placedByPosition() ? position_ : Vec2{}, rotation_,
+                           {scale_.x * stretch_.x, scale_.y * stretch_.y});
     if (!anchoredBox) return transform;
     const Vec2 pivot{anchoredBox->xMin + anchoredBox->width() * anchor_.x,
                      anchoredBox->yMin + anchoredBox->height() * anchor_.y};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Color.hpp"
@@ -42,11 +43,11 @@ public:
     double x() const { return position_.x; }
     double y() const { return position_.y; }
     Vec2 position() const { return position_; }
-    void setX(double x) { position_.x = x; }
-    void setY(double y) { position_.y = y; }
-    void setPosition(Vec2 position) { position_ = position; }
-    void setPosition(double x, double y) { position_ = {x, y}; }
-    void translate(double dx, double dy) { position_ += {dx, dy}; }
+    void setX(double x) { moveTo({x, position_.y}); }
+    void setY(double y) { moveTo({position_.x, y}); }
+    void setPosition(Vec2 position) { moveTo(position); }
+    void setPosition(double x, double y) { moveTo({x, y}); }
+    void translate(double dx, double dy) { moveTo(position_ + Vec2{dx, dy}); }
 
     double xScale() const { return scale_.x; }
     double yScale() const { return scale_.y; }
@@ -180,12 +181,24 @@ protected:
     /// Runs after the `finalize` listeners: the place to stop what should not outlast the object.
     virtual void onFinalize() {}
 
+    /// Runs after any change of its position, however it was written, with the position before.
+    virtual void moved(Vec2 /*from*/) {}
+
+    /// Whether its position places it. If not, it lies on its parent's origin whatever its position
+    /// reads, as a group does that hands its moves on to its children.
+    virtual bool placedByPosition() const { return true; }
+
 private:
     friend class Group;
     friend class Stage;
 
     Transform placing(const std::optional<Bounds>& anchoredBox) const;
     void release();
+
+    void moveTo(Vec2 position) {
+        const Vec2 from = std::exchange(position_, position);
+        if (from.x != position.x || from.y != position.y) moved(from);
+    }
 
     Vec2 position_;
     Vec2 scale_{1, 1};

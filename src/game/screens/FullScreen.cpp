@@ -1,10 +1,9 @@
 #include "game/screens/FullScreen.hpp"
 
-#include <vector>
-
 #include "engine/display/Stage.hpp"
 #include "game/config/QVAudioConfig.hpp"
 #include "game/config/QVCreditsConfig.hpp"
+#include "game/screens/BehindBlack.hpp"
 #include "game/screens/Routes.hpp"
 #include "game/ui/BannerHolder.hpp"
 #include "game/ui/CreditButton.hpp"
@@ -47,11 +46,8 @@ void FullScreen::finish(Action callback, Millis fadeTime) {
     // screens beneath it when the fade is over.
     require<Stage>().releaseEveryFocus();
     if (hasBanner_) require<BannerHolder>().hideAd();
-    closingFade_ = contentStack().pushContentAndStart(
-        routes::fadeToBlack,
-        {.fadeInTime = fadeTime,
-         .onFadeIn = lifetime().guard([this] { leaveUnder(closingFade_.lock().get()); }),
-         .onFadeOut = std::move(callback)});
+    leaveBehindBlack(
+        *this, fadeTime, [this] { hideBannerStrip(); }, std::move(callback));
 }
 
 void FullScreen::goTo(ContentConfig next, Millis fadeTime) {
@@ -60,19 +56,8 @@ void FullScreen::goTo(ContentConfig next, Millis fadeTime) {
            fadeTime);
 }
 
-void FullScreen::leaveUnder(const QVContent* fade) {
+void FullScreen::hideBannerStrip() {
     if (hasBanner_) require<BannerHolder>().hideHolder(*this);
-    QVContentStack& stack = contentStack();
-    const auto ownPlace = stack.getIndexOfContent(*this);
-    if (!ownPlace) return;
-
-    std::vector<Ref<QVContent>> leaving;
-    for (int place = stack.getAmountContents(); place >= *ownPlace; --place) {
-        leaving.push_back(stack.peekContent(place));
-    }
-    for (const auto& content : leaving) {
-        if (content.get() != fade) content->popOrStopSelf();
-    }
 }
 
 void FullScreen::showBanner(Action onFreed) {

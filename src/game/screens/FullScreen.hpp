@@ -43,6 +43,9 @@ protected:
     /// `onFreed` runs when the player owns no-ads: at once, or at the purchase.
     void showBanner(Action onFreed = {});
 
+    /// Takes the banner's strip away, when it has one.
+    void hideBannerStrip();
+
     /// The lowest edge that the banner's strip leaves free.
     double freeBottom() const;
 
@@ -55,10 +58,7 @@ protected:
     virtual void creditButtonEvent();
 
 private:
-    void leaveUnder(const QVContent* fade);
-
     bool hasBanner_ = false;
-    std::weak_ptr<QVContent> closingFade_;
 };
 
 }  // namespace game

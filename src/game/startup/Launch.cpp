@@ -8,8 +8,8 @@
 #include "game/startup/ApplicationEvents.hpp"
 #include "game/startup/Configuration.hpp"
 #include "game/startup/GlobalContentStack.hpp"
-#include "game/startup/SoundLoading.hpp"
 #include "qvlibrary/ads/links/QVInterAppCommunication.hpp"
+#include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/economy/achievements/QVAchievementsManager.hpp"
 #include "qvlibrary/economy/achievements/QVAchievementsReporter.hpp"
@@ -53,9 +53,9 @@ void takeOverScreen() {
 }
 
 void loadSounds() {
-    auto& loading = require<SoundLoading>();
-    loading.add(groups::kGeneralSoundGroup);
-    loading.add(groups::kGameSoundGroup);
+    auto& audio = require<QVAudio>();
+    audio.loadSoundGroup(groups::kGeneralSoundGroup);
+    audio.loadSoundGroup(groups::kGameSoundGroup);
 }
 
 void openFirstScreens() {

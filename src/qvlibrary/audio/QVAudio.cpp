@@ -125,7 +125,7 @@ QVAudio::ChannelResult QVAudio::stopWithFadeOut(SoundRef sound, Millis time, boo
             releaseOrRewind(sound, shouldDispose);
         });
     }
-    if (channels.empty() && shouldDispose) loadedSounds_.erase(sound);
+    if (channels.empty() && shouldDispose) forget(sound);
     return {};
 }
 
@@ -166,12 +166,8 @@ QVAudio::ChannelResult QVAudio::stopAll(bool shouldDispose) {
 }
 
 Ref<Sound> QVAudio::loadSound(SoundRef sound) {
-    if (isAbsent(sound, "Trying to load nil sound") || soundIsLoaded(sound)) return nullptr;
-    if (sound.set()) {
-        warn("Trying to load an array of sounds, skipped.");
-        return nullptr;
-    }
-    ensure(!sound.record()->file.empty(), "ERROR : QVAudio : loadSound - sound.file not found!");
+    if (loading_.contains(sound)) return settle(sound);
+    if (!isLoadable(sound)) return nullptr;
     Ref<Sound> handle;
     guarded([&] { handle = loadFile(*sound.record()); });
     if (handle) loadedSounds_[sound] = handle;
@@ -180,11 +176,51 @@ Ref<Sound> QVAudio::loadSound(SoundRef sound) {
 
 bool QVAudio::soundIsLoaded(SoundRef sound) const {
     return !isAbsent(sound, "Trying to check if nil sound is loaded") &&
-           loadedSounds_.contains(sound);
+           (loadedSounds_.contains(sound) || loading_.contains(sound));
 }
 
 void QVAudio::loadSoundGroup(const SoundGroup& group) {
-    std::ranges::for_each(group, [this](SoundRef sound) { loadSound(sound); });
+    for (const SoundRef sound : group) {
+        if (!isLoadable(sound)) continue;
+        const SoundInfo& record = *sound.record();
+        if (usesOldMedia(record)) {
+            loadSound(record);
+        } else {
+            const auto kind = record.isBackground ? Sound::Kind::stream : Sound::Kind::whole;
+            guarded([&] { loading_[sound] = loader_.load(record.file, kind); });
+        }
+    }
+}
+
+bool QVAudio::isLoadable(SoundRef sound) const {
+    if (isAbsent(sound, "Trying to load nil sound") || soundIsLoaded(sound)) return false;
+    if (sound.set()) {
+        warn("Trying to load an array of sounds, skipped.");
+        return false;
+    }
+    ensure(!sound.record()->file.empty(), "ERROR : QVAudio : loadSound - sound.file not found!");
+    return true;
+}
+
+Ref<Sound> QVAudio::settle(SoundRef sound) {
+    const auto pending = loading_.extract(sound);
+    Ref<Sound> handle;
+    guarded([&] { handle = loader_.take(*pending.mapped()); });
+    if (handle) loadedSounds_[sound] = handle;
+    return handle;
+}
+
+void QVAudio::settleReady() {
+    std::vector<SoundRef> ready;
+    for (const auto& [sound, pending] : loading_) {
+        if (SoundLoader::ready(*pending)) ready.push_back(sound);
+    }
+    std::ranges::for_each(ready, [this](SoundRef sound) { settle(sound); });
+}
+
+void QVAudio::forget(SoundRef sound) {
+    loadedSounds_.erase(sound);
+    loading_.erase(sound);
 }
 
 void QVAudio::pauseGroup(const SoundGroup& group) {
@@ -223,7 +259,8 @@ bool QVAudio::isSilenced(const SoundInfo& record) const {
     });
 }
 
-Ref<Sound> QVAudio::handleOf(SoundRef sound) const {
+Ref<Sound> QVAudio::handleOf(SoundRef sound) {
+    if (loading_.contains(sound)) return settle(sound);
     const auto found = loadedSounds_.find(sound);
     return found == loadedSounds_.end() ? nullptr : found->second;
 }
@@ -253,7 +290,7 @@ PlayResult QVAudio::playOnListedChannel(const SoundInfo& record,
 
 void QVAudio::releaseOrRewind(SoundRef sound, bool shouldDispose) {
     if (shouldDispose) {
-        loadedSounds_.erase(sound);
+        forget(sound);
     } else {
         rewindSound(sound);
     }

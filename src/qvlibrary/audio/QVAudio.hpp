@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.hpp"
+#include "engine/audio/SoundLoader.hpp"
 #include "qvlibrary/audio/SoundChannels.hpp"
 #include "qvlibrary/audio/SoundInfo.hpp"
 #include "qvlibrary/audio/SoundPicker.hpp"
@@ -66,8 +67,13 @@ public:
 
     /// Null when it was loaded already, or is not to be loaded. A bad file is reported as a fault.
     Ref<Sound> loadSound(SoundRef sound);
+
+    /// True from `loadSoundGroup` on, while the group's files are still being read.
     bool soundIsLoaded(SoundRef sound) const;
 
+    /// Loads the records behind the caller's back, in order, so that it need not wait for them. A
+    /// record that is used sooner is loaded then. A bad file is reported as a fault once it has
+    /// been read, in a later step.
     void loadSoundGroup(const SoundGroup& group);
     void pauseGroup(const SoundGroup& group);
     void resumeGroup(const SoundGroup& group);
@@ -92,8 +98,14 @@ private:
     void listenForInterruptions();
     void interrupt(std::vector<int>& paused);
 
+    bool isLoadable(SoundRef sound) const;
+    /// Takes in a record that is being loaded: at once when it is ready, else when it has been.
+    Ref<Sound> settle(SoundRef sound);
+    void settleReady();
+    void forget(SoundRef sound);
+
     bool isSilenced(const SoundInfo& record) const;
-    Ref<Sound> handleOf(SoundRef sound) const;
+    Ref<Sound> handleOf(SoundRef sound);
     std::optional<int> channelToTakeOver(const SoundInfo& record) const;
     PlayResult playOnListedChannel(const SoundInfo& record,
                                    std::function<void(bool completed)> onComplete);
@@ -101,7 +113,9 @@ private:
     ChannelResult stopLoaded(bool (*wanted)(const SoundInfo&), bool shouldDispose);
 
     Audio& audio_ = require<Audio>();
+    SoundLoader& loader_ = require<SoundLoader>();
     std::map<SoundRef, Ref<Sound>> loadedSounds_;
+    std::map<SoundRef, std::shared_ptr<SoundLoader::Pending>> loading_;
     SoundChannels soundChannels_;
     SoundPicker picker_;
     std::set<const SoundGroup*> mutedGroups_;

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSession.hpp"
 #include "engine/base/Application.hpp"
+#include "engine/time/Frames.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/audio/VideoSignals.hpp"
 #include "qvlibrary/core/AnalyticsHook.hpp"
@@ -45,6 +46,7 @@ QVAudio::QVAudio() : audioEventLogsEnabled_(isOn(kLogEventSettingsKey)) {
     initEnableBgm();
     initEnableSfx();
     listenForInterruptions();
+    listeners_ += require<Frames>().exitFrame.listen([this] { settleReady(); });
     audio_.setMasterVolume(1);
 }
 

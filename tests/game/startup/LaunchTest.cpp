@@ -1,5 +1,6 @@
 #include "desktop/standins/StandIns.hpp"
 #include "engine/base/Application.hpp"
+#include "game/config/QVAudioConfig.hpp"
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/config/QVProductsConfig.hpp"
 #include "game/config/ReminderSignals.hpp"
@@ -8,6 +9,7 @@
 #include "game/model/FirstPlays.hpp"
 #include "game/startup/GlobalContentStack.hpp"
 #include "game/startup/Launch.hpp"
+#include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/core/device/QVConfigSelectorByStore.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
@@ -95,6 +97,25 @@ TEST_F(LaunchTest, StartsItsServicesInTheirOrder) {
     EXPECT_THAT(stack.moduleNames(), ElementsAre("ContentBackground", "QVContentLoading"));
     wait(10s);
     EXPECT_THAT(stack.moduleNames(), ElementsAre("ContentBackground", "ContentHome"));
+}
+
+TEST_F(LaunchTest, HasEverySoundLoadedBeforeTheFirstScreenPlaysIt) {
+    const auto loaded = [](SoundRef sound) {
+        return !sound.record() || require<QVAudio>().soundIsLoaded(sound);
+    };
+    // With no loading screen, the home screen starts at the next step.
+    for (const bool simulator : {false, true}) {
+        adjust = [simulator](Build& build) { build.simulator = simulator; };
+        relaunch();
+        EXPECT_TRUE(std::ranges::all_of(groups::kGeneralSoundGroup, loaded) &&
+                    std::ranges::all_of(groups::kGameSoundGroup, loaded));
+        console.clear();
+        wait(6s);
+        EXPECT_EQ(require<GlobalContentStack>().stack->moduleNames().back(), "ContentHome");
+        EXPECT_THAT(console, testing::Each(testing::Not(testing::HasSubstr("not loaded"))))
+            << "simulator: " << simulator;
+        EXPECT_TRUE(std::ranges::all_of(groups::kGeneralSoundGroup, loaded));
+    }
 }
 
 TEST_F(LaunchTest, OnlyTheFirstLaunchIsTheInstall) {

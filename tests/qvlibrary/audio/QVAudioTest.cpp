@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "AudioFixture.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/native/DeviceInfo.hpp"
@@ -167,6 +169,28 @@ TEST_F(QVAudioTest, GroupsLoadPauseAndMuteTogether) {
     EXPECT_THAT(console.back(), HasSubstr("playing sound was not loaded (will load sound file: '"));
     manager().stopAll(true);
     EXPECT_FALSE(manager().soundIsLoaded(hum) || manager().soundIsLoaded(effect));
+}
+
+TEST_F(QVAudioTest, AGroupIsReadBehindTheCallersBackAndItsBadFilesReportedOnceRead) {
+    const SoundInfo missing{.file = "nowhere.ogg"};
+    const SoundInfo unnamed{.file = "../outside.ogg"};
+    manager().loadSoundGroup({effect, music, missing, unnamed});
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("../outside.ogg")));
+    EXPECT_TRUE(manager().soundIsLoaded(effect) && manager().soundIsLoaded(missing));
+    EXPECT_FALSE(manager().soundIsLoaded(unnamed));
+    console.clear();
+
+    // A play takes its record in, read or not.
+    EXPECT_GT(play(effect), 0);
+    EXPECT_GT(play(music), 0);
+    EXPECT_THAT(console, testing::IsEmpty());
+    for (int steps = 0; steps < 500 && manager().soundIsLoaded(missing); ++steps) {
+        std::this_thread::sleep_for(1ms);
+        step();
+    }
+    EXPECT_FALSE(manager().soundIsLoaded(missing));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("nowhere.ogg")));
+    EXPECT_TRUE(manager().soundIsLoaded(effect));
 }
 
 TEST_F(QVAudioTest, BadRecordsAreReportedAndTheGameGoesOn) {

@@ -1,7 +1,9 @@
 #include "engine/base/Application.hpp"
 #include "engine/display/Screen.hpp"
 #include "engine/display/Stage.hpp"
+#include "engine/physics/Body.hpp"
 #include "engine/physics/Physics.hpp"
+#include "qvlibrary/core/TransitionControls.hpp"
 #include "qvlibrary/effects/particles/QVParticles.hpp"
 #include "qvlibrary/effects/particles/QVPhysicsGroup.hpp"
 #include "support/LibraryTest.hpp"
@@ -214,6 +216,32 @@ TEST_F(QVParticlesTest, APhysicsGroupMovesItsChildrenAndNotItself) {
     EXPECT_EQ(child->position(), (Vec2{15, 20}));
     EXPECT_EQ(group->x(), 5);
     EXPECT_EQ(group->localToContent(), Vec2{});
+}
+
+TEST_F(QVParticlesTest, APhysicsGroupMovedAsAnyDisplayObjectCarriesItsBodies) {
+    require<Physics>().start();
+    require<Physics>().setGravity({0, 0});
+    const auto holder = make<Group>();
+    holder->setPosition(100, 100);
+    // Placed, moved by a tween and read as a plain display object.
+    const auto group = holder->put(QVPhysicsGroup::newGroup(), 5, 0);
+    const auto crate = group->add<Rect>(0, 0, 30, 30);
+    crate->setPosition(10, 20);
+    const Body body(*crate);
+    TransitionControls tweens;
+    tweens.transitionTo(group, {.y = 60, .time = 500ms});
+    wait(1s);
+
+    const DisplayObject& plain = *group;
+    EXPECT_EQ(plain.position(), (Vec2{5, 60}));
+    // The simulation keeps positions in single precision.
+    EXPECT_NEAR(crate->x(), 10, 1e-3);
+    EXPECT_NEAR(crate->y(), 80, 1e-3);
+    EXPECT_EQ(group->localToContent(), (Vec2{100, 100}));
+    const auto corners = body.outlines().at(0);
+    const auto [lowest, highest] = std::ranges::minmax(corners, {}, &Vec2::y);
+    EXPECT_NEAR(lowest.y, 65, 1e-3);
+    EXPECT_NEAR(highest.y, 95, 1e-3);
 }
 
 }  // namespace

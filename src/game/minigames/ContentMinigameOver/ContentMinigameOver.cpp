@@ -7,6 +7,7 @@
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/model/CaseManager.hpp"
 #include "game/model/WorkoutMemory.hpp"
+#include "game/screens/BehindBlack.hpp"
 #include "game/ui/BannerHolder.hpp"
 #include "game/ui/GeneralStylesheet.hpp"
 #include "game/ui/StatIcon.hpp"
@@ -14,7 +15,6 @@
 #include "qvlibrary/ads/QVAds.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
-#include "qvlibrary/contents/QVContentStack.hpp"
 #include "qvlibrary/input/QVTouchLocker.hpp"
 #include "qvlibrary/services/social/QVFB.hpp"
 #include "qvlibrary/style/Images.hpp"
@@ -125,18 +125,7 @@ void ContentMinigameOver::closeButtonEvent() {
     ads().ignorePendingInterstitial();
     require<BannerHolder>().hideAd();
 
-    const auto onBlack = [this] {
-        require<QVAudio>().stopSound(sounds::BGMGame);
-        popOrStopSelf();
-    };
-    const auto returnToClient = [&stack = contentStack(), callback = params_.callback] {
-        callIfSet(callback);
-        stack.pushContentAndStart(routes::clientManager);
-        require<QVAudio>().playSound(sounds::BGMMenu);
-    };
-    contentStack().pushContentAndStart(routes::fadeToBlack, {.fadeInTime = kLeavingTime,
-                                                             .onFadeIn = lifetime().guard(onBlack),
-                                                             .onFadeOut = returnToClient});
+    returnToClientScreen(*this, kLeavingTime, params_.callback);
 }
 
 void ContentMinigameOver::shareButtonEvent() {

@@ -9,6 +9,7 @@
 #include "game/minigames/frame/MinigameStylesheet.hpp"
 #include "game/model/CaseManager.hpp"
 #include "game/model/FirstPlays.hpp"
+#include "game/screens/BehindBlack.hpp"
 #include "game/screens/Routes.hpp"
 #include "game/ui/BannerHolder.hpp"
 #include "game/ui/Character.hpp"
@@ -157,21 +158,11 @@ void ContentMinigame::finish() {
 
 void ContentMinigame::backButtonEvent() {
     gameObject_stop();
-    const auto onBlack = [this] {
-        require<QVAudio>().stopSound(sounds::BGMGame);
-        leaveStack();
-    };
-    const auto returnToClient = [&stack = contentStack()] {
-        require<QVAudio>().playSound(sounds::BGMMenu);
-        stack.pushContentAndStart(routes::clientManager);
-    };
-    contentStack().pushContentAndStart(routes::fadeToBlack, {.fadeInTime = kLeavingTime,
-                                                             .onFadeIn = lifetime().guard(onBlack),
-                                                             .onFadeOut = returnToClient});
+    returnToClientScreen(*this, kLeavingTime, [this] { hideBannerStrip(); });
 }
 
 void ContentMinigame::leaveStack() {
-    require<BannerHolder>().hideHolder(*this);
+    hideBannerStrip();
     popOrStopSelf();
 }
 
