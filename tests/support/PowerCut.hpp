@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include <sys/types.h>
+
+#include "engine/storage/Disk.hpp"
+
+namespace support {
+
+/// Keeps, of a data folder, only what a power cut would leave of it: a file's bytes as they were
+/// at its last flush, and a folder's names as they were at its last flush. A file whose name was
+/// kept and whose bytes never were is left empty. The save writer flushes through it as its disk,
+/// and SQLite through a file system of its own over the default one, for as long as it exists.
+/// Nothing is flushed for real.
+class PowerCut : public engine::Disk {
+public:
+    /// What the folder holds now is taken to be on the disk.
+    explicit PowerCut(std::filesystem::path folder);
+    ~PowerCut() override;
+    PowerCut(const PowerCut&) = delete;
+    PowerCut& operator=(const PowerCut&) = delete;
+
+    void flush(int descriptor, const std::filesystem::path& file) override;
+    void flushFolder(const std::filesystem::path& folder) override;
+
+    /// Makes a folder hold what the cut would leave, as it is at this moment.
+    void leaveIn(const std::filesystem::path& target) const;
+
+    int flushes() const;
+
+private:
+    struct Name {
+        ino_t inode = 0;
+        bool folder = false;
+    };
+    using Names = std::map<std::string, Name>;
+
+    void noteFolder(const std::filesystem::path& folder);
+    void noteBytes(int descriptor);
+    void leave(const std::filesystem::path& folder, const std::filesystem::path& target) const;
+
+    std::filesystem::path folder_;
+    mutable std::mutex mutex_;
+    std::map<ino_t, std::string> bytes_;
+    std::map<std::filesystem::path, Names> names_;
+    int flushes_ = 0;
+
+    friend struct PowerCutFiles;
+};
+
+}  // namespace support
