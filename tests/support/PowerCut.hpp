@@ -32,6 +32,10 @@ public:
 
     int flushes() const;
 
+    /// SQLite's flushes come here too.
+    void noteFolder(const std::filesystem::path& folder);
+    void noteBytes(int descriptor);
+
 private:
     struct Name {
         ino_t inode = 0;
@@ -39,8 +43,6 @@ private:
     };
     using Names = std::map<std::string, Name>;
 
-    void noteFolder(const std::filesystem::path& folder);
-    void noteBytes(int descriptor);
     void leave(const std::filesystem::path& folder, const std::filesystem::path& target) const;
 
     std::filesystem::path folder_;
@@ -48,8 +50,6 @@ private:
     std::map<ino_t, std::string> bytes_;
     std::map<std::filesystem::path, Names> names_;
     int flushes_ = 0;
-
-    friend struct PowerCutFiles;
 };
 
 }  // namespace support

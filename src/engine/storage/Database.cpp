@@ -77,7 +77,12 @@ Database::Database(const std::filesystem::path& file, Millis busyTimeout)
     if (findModule<Files>()) useLog(file);
 }
 
-Database::~Database() = default;
+Database::~Database() {
+    connection_.reset();
+    // The writer's connection is then the last, and removes the log once it is copied.
+    if (log_) log_->writer.checkpoint(log_->file);
+}
+
 Database::Database(Database&&) noexcept = default;
 Database& Database::operator=(Database&&) noexcept = default;
 
@@ -116,6 +121,7 @@ std::string Database::image() {
 void Database::leaveLog() {
     if (!log_) return;
     sqlite3_wal_hook(connection_.get(), nullptr, nullptr);
+    log_->writer.finish();
     log_.reset();
     execute("PRAGMA journal_mode = DELETE");
 }

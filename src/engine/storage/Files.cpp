@@ -47,6 +47,7 @@ void put(const fs::path& path, std::string_view bytes, Writing how) {
     if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1) {
         fail(path, Step::write);
     }
+    if (std::fflush(file.get()) != 0) fail(path, Step::write);
     if (std::fclose(file.release()) != 0) fail(path, Step::close);
 }
 

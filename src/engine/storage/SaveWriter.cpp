@@ -99,14 +99,6 @@ void SaveWriter::finish() {
     });
 }
 
-void SaveWriter::release(const fs::path& database) {
-    finish();
-    std::unique_lock lock(mutex_);
-    releasing_ = database;
-    wake_.notify_all();
-    done_.wait(lock, [&] { return !releasing_; });
-}
-
 std::vector<SaveWriter::Failure> SaveWriter::takeFailures() {
     const std::lock_guard lock(mutex_);
     return std::exchange(failures_, {});
@@ -115,12 +107,6 @@ std::vector<SaveWriter::Failure> SaveWriter::takeFailures() {
 void SaveWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        if (releasing_) {
-            closeConnection(*releasing_);
-            releasing_.reset();
-            done_.notify_all();
-            continue;
-        }
         const bool due = !later_.empty() && Clock::now() >= laterAt_;
         if (queue_.empty() && !due) {
             if (stopping_) break;
@@ -166,9 +152,6 @@ void SaveWriter::run() {
         finished_ = upTo;
         done_.notify_all();
     }
-    while (!connections_.empty()) {
-        closeConnection(connections_.begin()->first);
-    }
 }
 
 std::vector<SaveWriter::Undone> SaveWriter::work(const std::vector<Job>& batch) {
@@ -199,11 +182,10 @@ std::vector<SaveWriter::Undone> SaveWriter::work(const std::vector<Job>& batch) 
     }
     for (const fs::path& database : databases) {
         try {
-            // A new database's own name is not flushed by the database.
-            const bool isNew = !connections_.contains(database);
             if (!checkpointNow(database)) {
                 undone.push_back({{Kind::database, database}, std::nullopt});
-            } else if (isNew) {
+            } else if (databasesSeen_.insert(database).second) {
+                // A new database's own name is not flushed by SQLite.
                 addOnce(folders, database.parent_path());
             }
         } catch (const FileError& error) {
@@ -254,36 +236,20 @@ void SaveWriter::flushFileNow(const fs::path& file) {
 }
 
 bool SaveWriter::checkpointNow(const fs::path& database) {
-    if (std::error_code ignored; !fs::exists(database, ignored)) {
-        closeConnection(database);
-        return true;
-    }
-    sqlite3*& connection = connections_[database];
-    if (!connection) {
-        const int opened =
-            sqlite3_open_v2(database.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
-        if (opened != SQLITE_OK) {
-            const std::string text = connection ? sqlite3_errmsg(connection) : "out of memory";
-            closeConnection(database);
-            throw FileError(fmt::format("{}: {}", database.string(), text), FileError::Step::write);
-        }
-        // A connection finds the log at its first read.
-        sqlite3_exec(connection, "PRAGMA schema_version", nullptr, nullptr, nullptr);
-    }
+    if (std::error_code ignored; !fs::exists(database, ignored)) return true;
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(database.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close_v2);
+    if (result != SQLITE_OK) failInDatabase(database, opened);
+    // A connection finds the log at its first read.
+    sqlite3_exec(opened, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     int logged = 0;
     int copied = 0;
-    const int result =
-        sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
-    if (result == SQLITE_BUSY || result == SQLITE_LOCKED) return false;
-    if (result != SQLITE_OK) failInDatabase(database, connection);
+    const int done =
+        sqlite3_wal_checkpoint_v2(opened, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+    if (done == SQLITE_BUSY || done == SQLITE_LOCKED) return false;
+    if (done != SQLITE_OK) failInDatabase(database, opened);
     return copied >= logged;
-}
-
-void SaveWriter::closeConnection(const fs::path& database) {
-    const auto open = connections_.find(database);
-    if (open == connections_.end()) return;
-    sqlite3_close_v2(open->second);
-    connections_.erase(open);
 }
 
 }  // namespace engine

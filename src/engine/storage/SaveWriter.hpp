@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -14,8 +15,6 @@
 #include <sys/types.h>
 
 #include "engine/storage/Files.hpp"
-
-struct sqlite3;
 
 namespace engine {
 
@@ -47,15 +46,12 @@ public:
     /// A folder whose names changed: a file was removed or renamed away.
     void flushFolder(std::filesystem::path folder);
 
-    /// A database's log is flushed and copied into it, which flushes the database.
+    /// A database's log is flushed and copied into it, which flushes the database. The writer's
+    /// connection is closed again, and the last one to close removes the log.
     void checkpoint(std::filesystem::path database);
 
     /// Waits until all that was queued before the call is on the disk, or has failed once since.
     void finish();
-
-    /// Finishes, and closes the writer's own connection to a database that is about to be moved
-    /// or replaced.
-    void release(const std::filesystem::path& database);
 
     /// The failures since the last call. A file that goes on failing is told of once, until it
     /// is written again.
@@ -86,7 +82,6 @@ private:
     std::vector<Undone> work(const std::vector<Job>& batch);
     void flushFileNow(const std::filesystem::path& file);
     bool checkpointNow(const std::filesystem::path& database);
-    void closeConnection(const std::filesystem::path& database);
 
     Disk& disk_;
 
@@ -100,12 +95,11 @@ private:
     std::uint64_t finished_ = 0;
     std::vector<Failure> failures_;
     std::set<std::filesystem::path> failing_;
-    std::optional<std::filesystem::path> releasing_;
     bool stopping_ = false;
 
     // The writer's thread alone uses these.
-    std::map<std::filesystem::path, sqlite3*> connections_;
     std::map<std::filesystem::path, ino_t> flushed_;
+    std::set<std::filesystem::path> databasesSeen_;
 
     std::thread thread_;
 };

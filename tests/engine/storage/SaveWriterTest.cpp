@@ -127,17 +127,17 @@ TEST_F(SaveWriterTest, ACommitIsCopiedIntoTheDatabaseOffTheCallersThread) {
     EXPECT_EQ(Database(copy).query("SELECT value FROM saves").size(), 1);
 }
 
-TEST_F(SaveWriterTest, AReleasedDatabaseCanBeMovedAsideWithItsLog) {
+TEST_F(SaveWriterTest, AClosedDatabaseLeavesNoLogBehindOnceItIsCopied) {
     const auto& files = require<Files>();
-    const fs::path file = files.path("moved.db", documents);
     {
-        Database database(file);
+        Database database(files.path("closed.db", documents));
         database.execute("CREATE TABLE saves (value)");
+        EXPECT_TRUE(files.exists("closed.db-wal", documents));
     }
-    writer().release(file);
-    files.rename("moved.db", "aside.db", documents);
-    Database again(file);
-    EXPECT_THAT(again.query("SELECT name FROM sqlite_master"), IsEmpty());
+    writer().finish();
+    EXPECT_FALSE(files.exists("closed.db-wal", documents));
+    EXPECT_FALSE(files.exists("closed.db-shm", documents));
+    EXPECT_EQ(Database(files.path("closed.db", documents)).query("SELECT * FROM saves").size(), 0);
 }
 
 }  // namespace

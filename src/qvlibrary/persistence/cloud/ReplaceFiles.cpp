@@ -35,7 +35,7 @@ void dropLog(const std::string& name) {
     const fs::path database = files.path(name, kDocuments);
     Database* open = require<SqlStore>().find(database);
     if (!open && !files.exists(name + "-wal", kDocuments)) return;
-    files.writer().release(database);
+    files.writer().finish();
     if (open) open->leaveLog();
     files.remove(name + "-wal", kDocuments);
     files.remove(name + "-shm", kDocuments);

@@ -47,10 +47,11 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
 }
 
 /// The log goes aside with its database; a new database would otherwise have it played into it.
+/// The writer is done with the file first.
 bool moveAside(const MappedTable& mapped, const std::string& fileName, Directory directory) {
     const auto& files = require<Files>();
     try {
-        files.writer().release(files.path(fileName, directory));
+        files.writer().finish();
         const std::string aside = nameForDamaged(fileName, directory);
         files.rename(fileName, aside, directory);
         if (files.exists(fileName + "-wal", directory)) {
