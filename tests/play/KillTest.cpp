@@ -32,8 +32,10 @@ struct Played {
 
 /// The driver program plays at random while the same game runs here step for step; it is killed at
 /// a random moment, and the save it leaves is launched here and compared with what this game held.
-class KillTest : public testing::Test {
+class KillTest : public RandomRounds {
 protected:
+    KillTest() : RandomRounds(fromEnvironment("KILLS_SEED", 1) * 1000) {}
+
     void playRounds(int rounds) {
         for (round_ = 1; round_ <= rounds; ++round_) {
             playRound();
@@ -171,34 +173,10 @@ private:
                            trail_[state - 1], played.answered);
     }
 
-    /// Until the saves are loaded and a screen is up.
-    void settle(desktop::Driver& game) {
-        for (int steps = 0; savedNow() == std::nullopt || game.screens().size() < 2 ||
-                            game.screens().back() == "QVContentLoading";
-             ++steps) {
-            if (steps == 60 * 20) fail(fmt::format("the game does not start: {}", game.screens()));
-            game.step();
-        }
-    }
-
-    void expectNoFaults(const desktop::Driver& game, std::string_view which) {
-        if (!game.faults().empty()) fail(fmt::format("{} reports {}", which, game.faults()));
-    }
-
-    [[noreturn]] void fail(std::string_view what) {
-        throw std::runtime_error(fmt::format("seed {}, round {}: {}\nafter: {}", seed_, round_,
-                                             what, fmt::join(trail_, ", ")));
-    }
-
-    const std::uint64_t seed_ = fromEnvironment("KILLS_SEED", 1) * 1000;
-    Random random_{seed_};
-    RandomPlayer player_{random_};
     TemporaryFolder save_;
     TemporaryFolder copies_;
     Seconds epoch_ = desktop::DriverOptions{}.epoch;
     Saved before_;
-    int round_ = 0;
-    std::vector<std::string> trail_;
 };
 
 /// KILLS chooses the number of kills in each test.

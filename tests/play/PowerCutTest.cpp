@@ -35,8 +35,10 @@ struct Moment {
 /// The game is played at random on a disk that keeps only what was flushed, and the power is cut
 /// at a random moment. What the cut leaves is launched, and each save must read and be no older
 /// than the aim allows.
-class PowerCutTest : public testing::Test {
+class PowerCutTest : public RandomRounds {
 protected:
+    PowerCutTest() : RandomRounds(fromEnvironment("POWER_CUTS_SEED", 1) * 1000) {}
+
     void cutRounds(int rounds) {
         for (round_ = 1; round_ <= rounds; ++round_) {
             cutRound();
@@ -147,36 +149,12 @@ private:
         }
     }
 
-    /// Until the saves are loaded and a screen is up.
-    void settle(desktop::Driver& game) {
-        for (int steps = 0; savedNow() == std::nullopt || game.screens().size() < 2 ||
-                            game.screens().back() == "QVContentLoading";
-             ++steps) {
-            if (steps == 60 * 20) fail(fmt::format("the game does not start: {}", game.screens()));
-            game.step();
-        }
-    }
-
-    void expectNoFaults(const desktop::Driver& game, std::string_view which) {
-        if (!game.faults().empty()) fail(fmt::format("{} reports {}", which, game.faults()));
-    }
-
-    [[noreturn]] void fail(std::string_view what) {
-        throw std::runtime_error(fmt::format("seed {}, round {}: {}\nafter: {}", seed_, round_,
-                                             what, fmt::join(trail_, ", ")));
-    }
-
-    const std::uint64_t seed_ = fromEnvironment("POWER_CUTS_SEED", 1) * 1000;
-    Random random_{seed_};
-    RandomPlayer player_{random_};
     TemporaryFolder save_;
     TemporaryFolder rounds_;
     Seconds epoch_ = desktop::DriverOptions{}.epoch;
     Saved before_;
-    int round_ = 0;
     Millis oldest_{};
     int flushes_ = 0;
-    std::vector<std::string> trail_;
 };
 
 /// POWER_CUTS chooses the number of cuts in each test.

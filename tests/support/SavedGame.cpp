@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "game/model/CaseJson.hpp"
 #include "game/model/CaseManager.hpp"
@@ -159,6 +160,24 @@ void RandomPlayer::apply(desktop::Driver& game, const std::string& command) {
         game.resume();
         suspended_ = false;
     }
+}
+
+void RandomRounds::settle(desktop::Driver& game) {
+    for (int steps = 0; savedNow() == std::nullopt || game.screens().size() < 2 ||
+                        game.screens().back() == "QVContentLoading";
+         ++steps) {
+        if (steps == 60 * 20) fail(fmt::format("the game does not start: {}", game.screens()));
+        game.step();
+    }
+}
+
+void RandomRounds::expectNoFaults(const desktop::Driver& game, std::string_view which) {
+    if (!game.faults().empty()) fail(fmt::format("{} reports {}", which, game.faults()));
+}
+
+void RandomRounds::fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("seed {}, round {}: {}\nafter: {}", seed_, round_, what,
+                                         fmt::join(trail_, ", ")));
 }
 
 }  // namespace support

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "desktop/driver/Driver.hpp"
 #include "engine/base/Random.hpp"
 
@@ -46,6 +48,25 @@ private:
 
     engine::Random& random_;
     bool suspended_ = false;
+};
+
+/// Rounds of random play, each told by its seed, its number and the commands played when it fails.
+class RandomRounds : public testing::Test {
+protected:
+    explicit RandomRounds(std::uint64_t seed) : seed_(seed) {}
+
+    /// Until the saves are loaded and a screen is up.
+    void settle(desktop::Driver& game);
+
+    void expectNoFaults(const desktop::Driver& game, std::string_view which);
+
+    [[noreturn]] void fail(std::string_view what);
+
+    const std::uint64_t seed_;
+    engine::Random random_{seed_};
+    RandomPlayer player_{random_};
+    int round_ = 0;
+    std::vector<std::string> trail_;
 };
 
 }  // namespace support

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/util/QVIO.hpp"
 #include "qvlibrary/persistence/mapper/SqlStore.hpp"
@@ -27,20 +26,6 @@ void report(const std::string& target, const std::string& why) {
         fmt::format("QVSaveArchive: Failed to restore '{}': {}", target, why));
 }
 
-/// A database that is replaced must not keep the log of the one before it, which would be played
-/// into it at its next opening. An open connection leaves its log; one that is closed has left
-/// what it wrote in the log's file.
-void dropLog(const std::string& name) {
-    const auto& files = require<Files>();
-    const fs::path database = files.path(name, kDocuments);
-    Database* open = require<SqlStore>().find(database);
-    if (!open && !files.exists(name + "-wal", kDocuments)) return;
-    files.writer().finish();
-    if (open) open->leaveLog();
-    files.remove(name + "-wal", kDocuments);
-    files.remove(name + "-shm", kDocuments);
-}
-
 /// Finds out beforehand what would make the rename fail.
 bool makeRoomFor(const std::string& target) {
     try {
@@ -49,7 +34,7 @@ bool makeRoomFor(const std::string& target) {
             report(target, std::make_error_code(std::errc::is_a_directory).message());
             return false;
         }
-        dropLog(target);
+        dropLog(target, kDocuments);
         return true;
     } catch (const std::runtime_error& error) {
         report(target, error.what());
