@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -42,10 +43,34 @@ void PowerCut::flushFolder(const fs::path& folder) {
     noteFolder(folder);
 }
 
+namespace {
+
+struct Found {
+    std::int64_t inode = 0;
+    std::int64_t born = 0;
+    std::int64_t size = 0;
+    bool folder = false;
+};
+
+/// Of an open file when the path is empty.
+std::optional<Found> find(int descriptor, const char* path) {
+    struct statx status {};
+    const int flags = *path ? AT_SYMLINK_NOFOLLOW : AT_EMPTY_PATH;
+    if (statx(descriptor, path, flags, STATX_INO | STATX_BTIME | STATX_SIZE | STATX_TYPE,
+              &status) != 0) {
+        return std::nullopt;
+    }
+    return Found{static_cast<std::int64_t>(status.stx_ino),
+                 status.stx_btime.tv_sec * 1'000'000'000 + status.stx_btime.tv_nsec,
+                 static_cast<std::int64_t>(status.stx_size), S_ISDIR(status.stx_mode)};
+}
+
+}  // namespace
+
 void PowerCut::noteBytes(int descriptor) {
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0) throw std::runtime_error(std::strerror(errno));
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    const auto status = find(descriptor, "");
+    if (!status) throw std::runtime_error(std::strerror(errno));
+    std::string bytes(static_cast<std::size_t>(status->size), '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {
         const auto count =
@@ -55,7 +80,7 @@ void PowerCut::noteBytes(int descriptor) {
     }
     bytes.resize(done);
     const std::lock_guard lock(mutex_);
-    bytes_[status.st_ino] = std::move(bytes);
+    bytes_[{static_cast<ino_t>(status->inode), status->born}] = std::move(bytes);
     ++flushes_;
 }
 
@@ -63,9 +88,10 @@ void PowerCut::noteFolder(const fs::path& folder) {
     Names names;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        struct stat status {};
-        if (lstat(entry.path().c_str(), &status) != 0) continue;
-        names[entry.path().filename().string()] = {status.st_ino, S_ISDIR(status.st_mode)};
+        const auto status = find(AT_FDCWD, entry.path().c_str());
+        if (!status) continue;
+        names[entry.path().filename().string()] = {
+            {static_cast<ino_t>(status->inode), status->born}, status->folder};
     }
     const std::lock_guard lock(mutex_);
     names_[fs::weakly_canonical(folder)] = std::move(names);
@@ -87,7 +113,7 @@ void PowerCut::leave(const fs::path& folder, const fs::path& target) const {
             leave(folder / name, target / name);
             continue;
         }
-        const auto bytes = bytes_.find(kept.inode);
+        const auto bytes = bytes_.find(kept.file);
         std::ofstream(target / name, std::ios::binary)
             << (bytes == bytes_.end() ? std::string() : bytes->second);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -37,8 +39,16 @@ public:
     void noteBytes(int descriptor);
 
 private:
-    struct Name {
+    /// A number of a file that a removed one had may be given to a new one, which is told apart
+    /// by the moment it was made.
+    struct Identity {
         ino_t inode = 0;
+        std::int64_t born = 0;
+        auto operator<=>(const Identity&) const = default;
+    };
+
+    struct Name {
+        Identity file;
         bool folder = false;
     };
     using Names = std::map<std::string, Name>;
@@ -47,7 +57,7 @@ private:
 
     std::filesystem::path folder_;
     mutable std::mutex mutex_;
-    std::map<ino_t, std::string> bytes_;
+    std::map<Identity, std::string> bytes_;
     std::map<std::filesystem::path, Names> names_;
     int flushes_ = 0;
 };
