@@ -26,6 +26,9 @@ using Clock = std::chrono::steady_clock;
 /// How old the saves that a power cut leaves may be.
 const Millis kAim{fromEnvironment("POWER_CUTS_AIM", 1000)};
 
+/// How long each flush takes.
+const std::chrono::milliseconds kFlushTime{fromEnvironment("POWER_CUTS_FLUSH_MS", 0)};
+
 /// What the game held at a moment.
 struct Moment {
     Clock::time_point time;
@@ -75,7 +78,7 @@ private:
 
         std::vector<Moment> moments;
         {
-            const auto disk = std::make_shared<PowerCut>(played);
+            const auto disk = std::make_shared<PowerCut>(played, kFlushTime);
             auto game = launch(played, disk);
             // What each step left, after the step's own saves.
             const Connection watching = require<Frames>().release.listen([&] {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,7 +17,8 @@ namespace support {
 
 namespace fs = std::filesystem;
 
-PowerCut::PowerCut(fs::path folder) : folder_(fs::weakly_canonical(folder)) {
+PowerCut::PowerCut(fs::path folder, std::chrono::milliseconds flushTime)
+    : folder_(fs::weakly_canonical(folder)), flushTime_(0) {
     noteFolder(folder_);
     for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
         if (entry.is_directory()) {
@@ -28,6 +30,7 @@ PowerCut::PowerCut(fs::path folder) : folder_(fs::weakly_canonical(folder)) {
         }
     }
     flushes_ = 0;
+    flushTime_ = flushTime;
     setPowerCut(this);
 }
 
@@ -68,6 +71,7 @@ std::optional<Found> find(int descriptor, const char* path) {
 }  // namespace
 
 void PowerCut::noteBytes(int descriptor) {
+    std::this_thread::sleep_for(flushTime_);
     const auto status = find(descriptor, "");
     if (!status) throw std::runtime_error(std::strerror(errno));
     std::string bytes(static_cast<std::size_t>(status->size), '\0');
@@ -85,6 +89,7 @@ void PowerCut::noteBytes(int descriptor) {
 }
 
 void PowerCut::noteFolder(const fs::path& folder) {
+    std::this_thread::sleep_for(flushTime_);
     Names names;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <compare>
 #include <cstdint>
 #include <filesystem>
@@ -20,8 +21,10 @@ namespace support {
 /// Nothing is flushed for real.
 class PowerCut : public engine::Disk {
 public:
-    /// What the folder holds now is taken to be on the disk.
-    explicit PowerCut(std::filesystem::path folder);
+    /// What the folder holds now is taken to be on the disk. Each flush takes `flushTime`, as on a
+    /// disk that something else keeps busy.
+    explicit PowerCut(std::filesystem::path folder,
+                      std::chrono::milliseconds flushTime = std::chrono::milliseconds{0});
     ~PowerCut() override;
     PowerCut(const PowerCut&) = delete;
     PowerCut& operator=(const PowerCut&) = delete;
@@ -56,6 +59,7 @@ private:
     void leave(const std::filesystem::path& folder, const std::filesystem::path& target) const;
 
     std::filesystem::path folder_;
+    std::chrono::milliseconds flushTime_;
     mutable std::mutex mutex_;
     std::map<Identity, std::string> bytes_;
     std::map<std::filesystem::path, Names> names_;
