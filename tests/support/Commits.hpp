@@ -4,8 +4,8 @@
 
 namespace support {
 
-/// How many times a database among the documents has been changed, by the count that its header
-/// keeps: each commit adds one.
+/// How many times a database among the documents has been changed in this process: each commit
+/// adds one.
 int commitsOf(std::string_view database);
 
 }  // namespace support

@@ -20,7 +20,7 @@ void EngineTest::launch(Seconds wallTime) {
     faultsTaken_ = 0;
     require<Console>().sink = [this](std::string_view line) { console.emplace_back(line); };
     runtime_->provide<WallClock, VirtualWallClock>(wallTime);
-    const auto& files = runtime_->provide<Files>(shippedResources(), dataFolder.path());
+    const auto& files = runtime_->provide<Files>(shippedResources(), dataFolder.path(), disk);
     runtime_->provide<AppSettings>(*parseJson(*files.read("settings.json", Directory::resource)));
     onLaunch();
 }

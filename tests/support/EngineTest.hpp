@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Runtime.hpp"
+#include "engine/storage/Disk.hpp"
 #include "engine/time/Duration.hpp"
 #include "support/TemporaryFolder.hpp"
 
@@ -50,6 +52,9 @@ protected:
 
     TemporaryFolder dataFolder;
     std::vector<std::string> console;
+
+    /// Where the files are flushed from the next launch on; the system's own when null.
+    std::shared_ptr<engine::Disk> disk;
 
 private:
     void launch(engine::Seconds wallTime);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/storage/SaveWriter.hpp"
 #include "game/model/Unlocks.hpp"
 #include "support/PlayTest.hpp"
 #include "support/players/WorkoutPlayer.hpp"
@@ -31,12 +32,14 @@ protected:
     /// From a workout's result back to the client. Ends as `openClient`.
     void leaveResult();
 
-    /// A whole workout, from the client screen. Ends as `openClient`.
+    /// A whole workout, from the client screen. Ends as `openClient`, with what it saved on the
+    /// disk, so that the data folder holds still until the next step.
     template <class Player>
     void train(game::Workout workout, Skill skill = Skill::good) {
         pickWorkout(workout);
         Player(driver(), skill).play();
         leaveResult();
+        engine::require<engine::Files>().writer().finish();
     }
 
     /// Lets a full-screen ad go by, if one is up.

@@ -28,7 +28,8 @@ Millis timeOf(const auto& work) {
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options, const Action& prepare) : session_(options) {
+Driver::Driver(const DriverOptions& options, const Action& prepare)
+    : session_(options, options.disk) {
     Runtime::current().provide<WallClock, VirtualWallClock>(options.epoch);
     Runtime::current().provide<Random>(options.seed);
     callIfSet(prepare);

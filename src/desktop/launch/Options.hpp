@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "desktop/Prelude.hpp"
 #include "engine/display/Pixels.hpp"
+#include "engine/storage/Disk.hpp"
 #include "qvlibrary/core/device/QVConfigSelectorByStore.hpp"
 
 namespace desktop {
@@ -24,6 +26,9 @@ struct Options {
 struct DriverOptions : Options {
     std::uint64_t seed = 1;
     Seconds epoch{1780315200};  ///< The wall clock at launch: noon UTC on 1 June 2026.
+
+    /// Where the saves are flushed; a test hands in one that sees what a power cut would keep.
+    std::shared_ptr<engine::Disk> disk;
 };
 
 }  // namespace desktop

@@ -12,8 +12,10 @@
 #include "engine/display/Stage.hpp"
 #include "engine/input/Touches.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/SaveWriter.hpp"
 #include "engine/time/Frames.hpp"
 #include "game/startup/Launch.hpp"
+#include "qvlibrary/core/util/QVIO.hpp"
 
 namespace desktop {
 namespace {
@@ -22,14 +24,20 @@ void send(SystemEvent::Type type) {
     require<Application>().send({type});
 }
 
+/// A suspended game may be ended without a word, so all that it saved goes to the disk first.
+void finishSaves() {
+    require<Files>().writer().finish();
+    qv::QVIO::reportLateFailures();
+}
+
 }  // namespace
 
-Session::Session(Options options)
+Session::Session(Options options, std::shared_ptr<Disk> disk)
     : options_(std::move(options)),
       settings_(loadSettings(options_.settingsFile)),
       dataFolder_(options_.dataFolder) {
     returnLargeBuffersAtOnce();
-    runtime_.provide<Files>(shippedResources(), dataFolder_.path());
+    runtime_.provide<Files>(shippedResources(), dataFolder_.path(), std::move(disk));
     runtime_.provide<AppSettings>(settings_);
     runtime_.provide<Screen>(options_.screen);
     runtime_.provide<DeviceInfo>(deviceFor(options_));
@@ -65,6 +73,7 @@ void Session::suspend() {
     if (!running()) return;
     require<Touches>().queueCancelAll();
     send(SystemEvent::Type::suspend);
+    finishSaves();
 }
 
 void Session::resume() {
@@ -74,7 +83,9 @@ void Session::resume() {
 void Session::close() {
     if (std::exchange(closed_, true)) return;
     send(SystemEvent::Type::suspend);
+    finishSaves();
     send(SystemEvent::Type::exit);
+    finishSaves();
 }
 
 bool Session::running() const {

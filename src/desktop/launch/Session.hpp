@@ -3,6 +3,7 @@
 #include "desktop/launch/DataFolder.hpp"
 #include "desktop/launch/Options.hpp"
 #include "engine/base/AppSettings.hpp"
+#include "engine/storage/Disk.hpp"
 
 namespace desktop {
 
@@ -12,7 +13,7 @@ class Session {
 public:
     /// Throws, before anything is written, when the settings or the data folder will not do. The
     /// host then provides what is its own (clocks, sound, a GL context) and calls `startGame`.
-    explicit Session(Options options);
+    explicit Session(Options options, std::shared_ptr<Disk> disk = nullptr);
     ~Session();
 
     void startGame();

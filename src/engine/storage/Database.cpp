@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "engine/base/Runtime.hpp"
+#include "engine/storage/Files.hpp"
+#include "engine/storage/SaveWriter.hpp"
+
 namespace engine {
 namespace {
 
@@ -44,6 +48,12 @@ SqlRow currentRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
+/// Where the commits in the log are taken to be checkpointed.
+struct Database::Log {
+    SaveWriter& writer;
+    std::filesystem::path file;
+};
+
 DatabaseError::Kind DatabaseError::kind() const {
     switch (code_) {
         case SQLITE_BUSY:
@@ -64,6 +74,56 @@ Database::Database(const std::filesystem::path& file, Millis busyTimeout)
 
     // Otherwise the quoted name of a column that does not exist would be read as a text.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    if (findModule<Files>()) useLog(file);
+}
+
+Database::~Database() {
+    connection_.reset();
+    // The writer's connection is then the last, and removes the log once it is copied.
+    if (log_) log_->writer.checkpoint(log_->file);
+}
+
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+
+void Database::useLog(const std::filesystem::path& file) {
+    // A file that cannot be changed, or is no database, stays as it is, and says so at its first
+    // statement.
+    try {
+        const auto mode = query("PRAGMA journal_mode = WAL");
+        if (mode.empty() || mode.front().begin()->second != SqlValue(std::string("wal"))) return;
+        execute("PRAGMA synchronous = NORMAL");
+    } catch (const DatabaseError&) {
+        return;
+    }
+    sqlite3* connection = connection_.get();
+    // The writer checkpoints, and the last connection to close leaves the log to it too.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    log_ = std::make_unique<Log>(Log{require<Files>().writer(), std::filesystem::absolute(file)});
+    sqlite3_wal_hook(
+        connection,
+        [](void* log, sqlite3*, const char*, int) {
+            const auto& [writer, path] = *static_cast<Log*>(log);
+            writer.checkpoint(path);
+            return SQLITE_OK;
+        },
+        log_.get());
+}
+
+std::string Database::image() {
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
+        sqlite3_serialize(connection_.get(), "main", &size, 0), sqlite3_free);
+    if (!bytes) fail();
+    return {reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)};
+}
+
+void Database::leaveLog() {
+    if (!log_) return;
+    sqlite3_wal_hook(connection_.get(), nullptr, nullptr);
+    log_->writer.finish();
+    log_.reset();
+    execute("PRAGMA journal_mode = DELETE");
 }
 
 std::vector<SqlRow> Database::query(std::string_view sql, const SqlValues& values) {

@@ -44,10 +44,16 @@ private:
 
 /// A connection to an SQLite file. Values reach a statement only through its "?" places, and
 /// whatever fails throws a `DatabaseError` that names the file.
+///
+/// Inside the runtime's files, a commit goes to the write-ahead log and returns once the system
+/// has it, and the save writer flushes the log and copies it into the database soon after.
 class Database {
 public:
     /// Makes the file when it is missing, and waits `busyTimeout` for a lock on it.
     explicit Database(const std::filesystem::path& file, Millis busyTimeout = 250ms);
+    ~Database();
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
 
     /// Runs one statement and gives its rows.
     std::vector<SqlRow> query(std::string_view sql, const SqlValues& values = {});
@@ -60,11 +66,22 @@ public:
 
     std::int64_t lastInsertId() const;
 
+    /// The whole database as it stands, the log's commits included, as its file would hold it.
+    std::string image();
+
+    /// Leaves the write-ahead log: its commits are copied into the file, which is flushed, and the
+    /// log is removed. For a file that is about to be replaced.
+    void leaveLog();
+
 private:
+    struct Log;
+
     [[noreturn]] void fail() const;
+    void useLog(const std::filesystem::path& file);
 
     std::string fileName_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    std::unique_ptr<Log> log_;
 };
 
 /// The name of a table or a column, quoted so that it can stand in a statement.

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include <fmt/format.h>
-#include <unistd.h>
+
+#include "engine/storage/Disk.hpp"
+#include "engine/storage/SaveWriter.hpp"
 
 namespace engine {
 namespace {
@@ -23,34 +25,49 @@ using Step = FileError::Step;
     throw FileError(fmt::format("{}: {}", path.string(), error.message()), step, error);
 }
 
-void makeFolder(const fs::path& folder) {
+/// Makes the folder and those above it, and gives the folders whose names it changed.
+std::vector<fs::path> makeFolder(const fs::path& folder) {
+    std::vector<fs::path> changed;
+    for (fs::path missing = folder; !missing.empty() && !fs::exists(missing);
+         missing = missing.parent_path()) {
+        changed.push_back(missing.parent_path());
+    }
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) fail(folder, Step::open, error);
+    return changed;
 }
 
-enum class Writing { durable, appending };
+enum class Writing { replacing, appending };
 
+/// Hands the bytes to the system.
 void put(const fs::path& path, std::string_view bytes, Writing how) {
-    makeFolder(path.parent_path());
-    OpenFile file(std::fopen(path.c_str(), how == Writing::durable ? "wb" : "ab"), std::fclose);
+    OpenFile file(std::fopen(path.c_str(), how == Writing::replacing ? "wb" : "ab"), std::fclose);
     if (!file) fail(path, Step::open);
     if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1) {
         fail(path, Step::write);
     }
     if (std::fflush(file.get()) != 0) fail(path, Step::write);
-    if (how == Writing::durable && fsync(fileno(file.get())) != 0) fail(path, Step::write);
     if (std::fclose(file.release()) != 0) fail(path, Step::close);
 }
 
 }  // namespace
 
-Files::Files(fs::path resources, fs::path dataFolder)
-    : resources_(std::move(resources)), dataFolder_(std::move(dataFolder)) {
+Files::Files(fs::path resources, fs::path dataFolder, std::shared_ptr<Disk> disk)
+    : resources_(std::move(resources)),
+      dataFolder_(std::move(dataFolder)),
+      disk_(disk ? std::move(disk) : std::make_shared<Disk>()),
+      writer_(std::make_unique<SaveWriter>(*disk_)) {
     for (const auto directory : {Directory::documents, Directory::caches, Directory::temporary}) {
-        makeFolder(root(directory));
+        for (fs::path& folder : makeFolder(root(directory))) {
+            writer_->flushFolder(std::move(folder));
+        }
     }
 }
+
+Files::~Files() = default;
+Files::Files(Files&&) noexcept = default;
+Files& Files::operator=(Files&&) noexcept = default;
 
 bool Files::isValidName(std::string_view name) {
     const fs::path path(name);
@@ -105,7 +122,8 @@ void Files::write(std::string_view name, Directory directory, std::string_view b
     const std::string draft = fmt::format("{}.part", name);
     const fs::path target = writablePath(name, directory);
     try {
-        put(path(draft, directory), bytes, Writing::durable);
+        makeFolderFor(target);
+        put(path(draft, directory), bytes, Writing::replacing);
         rename(draft, name, directory);
     } catch (const FileError&) {
         std::error_code ignored;
@@ -115,14 +133,21 @@ void Files::write(std::string_view name, Directory directory, std::string_view b
 }
 
 void Files::append(std::string_view name, Directory directory, std::string_view bytes) const {
-    put(writablePath(name, directory), bytes, Writing::appending);
+    const fs::path target = writablePath(name, directory);
+    makeFolderFor(target);
+    put(target, bytes, Writing::appending);
+    writer_->flushFile(target);
 }
 
 void Files::rename(std::string_view from, std::string_view to, Directory directory) const {
+    const fs::path source = writablePath(from, directory);
     const fs::path target = writablePath(to, directory);
     std::error_code error;
-    fs::rename(path(from, directory), target, error);
+    fs::rename(source, target, error);
     if (error) fail(target, Step::write, error);
+    // What is renamed may not be on the disk yet.
+    writer_->flushFile(target);
+    if (source.parent_path() != target.parent_path()) writer_->flushFolder(source.parent_path());
 }
 
 bool Files::remove(std::string_view name, Directory directory) const {
@@ -130,7 +155,14 @@ bool Files::remove(std::string_view name, Directory directory) const {
     std::error_code error;
     const bool removed = fs::remove(target, error);
     if (error) fail(target, Step::write, error);
+    if (removed) writer_->flushFolder(target.parent_path());
     return removed;
+}
+
+void Files::makeFolderFor(const fs::path& file) const {
+    for (fs::path& folder : makeFolder(file.parent_path())) {
+        writer_->flushFolder(std::move(folder));
+    }
 }
 
 fs::path shippedResources() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,9 @@
 #include <system_error>
 
 namespace engine {
+
+class Disk;
+class SaveWriter;
 
 enum class Directory { resource, documents, caches, temporary };
 
@@ -31,10 +35,19 @@ private:
 
 /// The four base directories. A name is relative to one of them and cannot leave it, and the
 /// resources are never written. Whatever fails throws a `FileError`.
+///
+/// What is written is with the system when a call returns, so that a crash of the game loses
+/// nothing, and a save writer of its own brings it to the disk soon after.
 class Files {
 public:
     /// Makes "documents", "caches" and "temporary" in the data folder.
-    Files(std::filesystem::path resources, std::filesystem::path dataFolder);
+    Files(std::filesystem::path resources, std::filesystem::path dataFolder,
+          std::shared_ptr<Disk> disk = nullptr);
+
+    /// Finishes the writes.
+    ~Files();
+    Files(Files&&) noexcept;
+    Files& operator=(Files&&) noexcept;
 
     /// Whether the name stays inside its directory.
     static bool isValidName(std::string_view name);
@@ -48,7 +61,7 @@ public:
     /// Nothing when there is no such file. One that is there and cannot be read throws.
     std::optional<std::string> read(std::string_view name, Directory directory) const;
 
-    /// Replaces the file in one stroke: after a crash it is whole, old or new.
+    /// Replaces the file in one stroke: after a crash or a power cut it is whole, old or new.
     void write(std::string_view name, Directory directory, std::string_view bytes) const;
 
     void append(std::string_view name, Directory directory, std::string_view bytes) const;
@@ -59,12 +72,18 @@ public:
     /// Whether there was such a file.
     bool remove(std::string_view name, Directory directory) const;
 
+    /// Brings the writes to the disk, and the checkpoints of the databases in the data folder.
+    SaveWriter& writer() const { return *writer_; }
+
 private:
     std::filesystem::path root(Directory directory) const;
     std::filesystem::path writablePath(std::string_view name, Directory directory) const;
+    void makeFolderFor(const std::filesystem::path& file) const;
 
     std::filesystem::path resources_;
     std::filesystem::path dataFolder_;
+    std::shared_ptr<Disk> disk_;
+    std::unique_ptr<SaveWriter> writer_;
 };
 
 /// The "resources" folder beside the running program.

@@ -1,6 +1,5 @@
 #include "game/model/CaseSaveFile.hpp"
 
-#include <filesystem>
 #include <vector>
 
 #include <fmt/format.h>
@@ -63,16 +62,33 @@ struct Reading {
     }
 };
 
-/// A photo belongs to a position in the list, so it moves up with its client.
+void reportPhoto(int position, const FileError& error) {
+    QVErrorAnalytics::sendErrorMessage(
+        fmt::format("CaseManager: Failed to give client {} its photo: {}", position, error.what()));
+}
+
+/// A photo belongs to a position in the list, so it moves up with its client. A client whose
+/// photo is missing, or cannot be moved, is left with none rather than with another's.
 void closeUpPhotos(const std::vector<int>& photos) {
-    const auto pathOf = [](int photo) {
-        return require<Files>().path(characterPhotoName(photo), Directory::documents);
-    };
+    const auto& files = require<Files>();
     int position = 0;
     for (const int photo : photos) {
         if (photo == ++position) continue;
-        std::error_code noPhoto;
-        std::filesystem::rename(pathOf(photo), pathOf(position), noPhoto);
+        const std::string from = characterPhotoName(photo);
+        const std::string to = characterPhotoName(position);
+        try {
+            if (files.exists(from, Directory::documents)) {
+                files.rename(from, to, Directory::documents);
+                continue;
+            }
+        } catch (const FileError& error) {
+            reportPhoto(position, error);
+        }
+        try {
+            files.remove(to, Directory::documents);
+        } catch (const FileError& error) {
+            reportPhoto(position, error);
+        }
     }
 }
 

@@ -112,8 +112,11 @@ bool QVTableToDisk::write(const Json& data, const std::string& filename, Directo
         return false;
     }
 
+    // The record follows the table, so that it never names a backend that lacks it, also when the
+    // two are cut apart.
+    if (!primary_->write(data, filename, directory)) return false;
     QVTableToDiskMetadata::record({filename, primaryPath_}, directory);
-    return primary_->write(data, filename, directory);
+    return true;
 }
 
 }  // namespace qv

@@ -37,26 +37,34 @@ std::optional<Json> copyDefault(const DefaultTable& source, const std::string& f
     return table;
 }
 
-/// Writes the new file through to the disk and reads it back.
+/// Writes the new file and reads it back.
 bool writeNewFile(const std::string& newFile, Directory directory, const std::string& text) {
     if (!QVIO::writeContentsToFile(newFile, directory, text)) return false;
-    if (readContentsOfFile(newFile, directory) == text) return true;
+    const auto readBack = readContentsOfFile(newFile, directory);
+    if (readBack == text) return true;
 
-    sendErrorMessage(fmt::format("QVTableToFile: File '{}' is not a JSON file.", newFile));
-    std::error_code ignored;
-    std::filesystem::remove(require<Files>().path(newFile, directory), ignored);
+    sendErrorMessage(
+        readBack ? fmt::format("QVTableToFile: File '{}' reads back {} bytes of the {} written.",
+                               newFile, readBack->size(), text.size())
+                 : fmt::format("QVTableToFile: File '{}' cannot be read back.", newFile));
+    try {
+        require<Files>().remove(newFile, directory);
+    } catch (const FileError&) {
+        // The next attempt replaces it.
+    }
     return false;
 }
 
 bool replace(const std::string& file, const std::string& newFile, Directory directory) {
-    const auto& files = require<Files>();
-    std::error_code error;
-    std::filesystem::rename(files.path(newFile, directory), files.path(file, directory), error);
-    if (error) {
+    try {
+        require<Files>().rename(newFile, file, directory);
+        return true;
+    } catch (const FileError& error) {
+        const std::error_code cause = error.cause();
         sendErrorMessage(fmt::format("QVTableToFile: Failed to rename '{}'. Code {}, Reason: {}",
-                                     newFile, error.value(), error.message()));
+                                     newFile, cause.value(), cause.message()));
+        return false;
     }
-    return !error;
 }
 
 }  // namespace

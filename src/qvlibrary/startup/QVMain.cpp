@@ -17,6 +17,7 @@
 #include "qvlibrary/core/QVTimer.hpp"
 #include "qvlibrary/core/debug/QVDebug.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
+#include "qvlibrary/core/util/QVIO.hpp"
 #include "qvlibrary/economy/QVShop.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/startup/Sequences.hpp"
@@ -70,6 +71,7 @@ void QVMain::main(const LaunchArgs& launchArgs) {
     }
     systemListener_ =
         require<Application>().system.listen([this](const SystemEvent& event) { system(event); });
+    lateFailures_ = require<Frames>().input.listen(QVIO::reportLateFailures);
     startLoading();
 }
 

@@ -46,6 +46,7 @@ private:
     std::unique_ptr<QVNonPreemptionManager> nonPreemptionManager_;
     Connection systemListener_;
     Connection frameListener_;
+    Connection lateFailures_;
 };
 
 }  // namespace qv

@@ -183,6 +183,21 @@ TEST_F(CaseManagerTest, TheReadableClientsOfADamagedSaveStayWithTheirPhotos) {
     EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("is damaged")));
 }
 
+TEST_F(CaseManagerTest, AClientWhosePhotoCannotMoveUpIsLeftWithoutOneAndTheFaultIsTold) {
+    completeClients(3);
+    relaunch();
+    Json table = savedTable();
+    table["completedCases"][1] = nullptr;
+    writeDocument(kCaseSaveFileName, toJsonText(table));
+    // The photo of the client that is dropped, and in its place a folder that cannot be replaced.
+    writeDocument(characterPhotoName(2), "second");
+    writeDocument(characterPhotoName(3) + "/inner", "x");
+
+    EXPECT_EQ(manager().getCompletedCasesCount(), 2);
+    EXPECT_FALSE(require<Files>().exists(characterPhotoName(2), Directory::documents));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("is damaged"), HasSubstr("client 2")));
+}
+
 TEST_F(CaseManagerTest, ANewPhotoIsNumberedByItsClientsPlaceInTheHistory) {
     completeClients(2);
     for (const int counted : {0, 7}) {

@@ -116,7 +116,9 @@ TEST_F(TableStore, NeverWritesAmongTheResourcesOrWhileIgnoringWrites) {
 TEST_F(TableStore, DefaultsDoNotReplaceATableThatWasLockedWhenItWasRead) {
     tables().write(rich, "save");
     {
+        // Readers pass a writer of the log, but not a connection that holds the whole file.
         Database other(pathOf("tables.db"));
+        other.execute("PRAGMA locking_mode = EXCLUSIVE");
         other.execute("BEGIN EXCLUSIVE");
         EXPECT_EQ(tables().read("save"), std::nullopt);
         EXPECT_EQ(tables().read("unused"), std::nullopt);

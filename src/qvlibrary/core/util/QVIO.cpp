@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 
 namespace qv::QVIO {
@@ -40,6 +41,15 @@ bool writeContentsToFile(std::string_view name, Directory directory, std::string
     } catch (const FileError& error) {
         report(describeWrite(error.step(), name), error);
         return false;
+    }
+}
+
+void reportLateFailures() {
+    const auto* files = findModule<Files>();
+    if (!files) return;
+    for (const auto& [file, error] : files->writer().takeFailures()) {
+        const auto name = file.lexically_relative(files->dataFolder()).string();
+        report(fmt::format("Failed to write to file '{}'", name), error);
     }
 }
 

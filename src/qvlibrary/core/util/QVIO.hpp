@@ -16,4 +16,8 @@ std::optional<std::string> readContentsOfFile(std::string_view name, Directory d
 /// False, with a report, unless the whole contents are on disk; the old file then stays as it was.
 bool writeContentsToFile(std::string_view name, Directory directory, std::string_view contents);
 
+/// Reports the writes that failed on their way to the disk after the call had returned. They are
+/// tried again.
+void reportLateFailures();
+
 }  // namespace qv::QVIO

@@ -4,6 +4,7 @@
 
 #include "engine/base/Application.hpp"
 #include "qvlibrary/core/Assert.hpp"
+#include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
 #include "qvlibrary/core/util/QVIO.hpp"
@@ -11,11 +12,34 @@
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
 #include "qvlibrary/persistence/cloud/ReplaceFiles.hpp"
+#include "qvlibrary/persistence/mapper/SqlStore.hpp"
 
 namespace qv {
 namespace {
 
 constexpr int kMetadataVersion = 1;
+
+constexpr std::string_view kDatabaseStart("SQLite format 3\0", 16);
+
+/// A database's file lacks the commits that are still in its log; a connection reads the two as
+/// one.
+std::optional<std::string> contentsOf(const std::string& name) {
+    auto contents = QVIO::readContentsOfFile(name, Directory::documents);
+    const auto& files = require<Files>();
+    if (!contents || (!contents->starts_with(kDatabaseStart) &&
+                      !files.exists(name + "-wal", Directory::documents))) {
+        return contents;
+    }
+    const auto path = files.path(name, Directory::documents);
+    try {
+        if (Database* open = require<SqlStore>().find(path)) return open->image();
+        return Database(path).image();
+    } catch (const DatabaseError& error) {
+        QVErrorAnalytics::sendErrorMessage(
+            fmt::format("QVSaveArchive: Failed to read '{}': {}", name, error.what()));
+        return contents;
+    }
+}
 
 void renameEntry(Json& header, const std::string& from, const std::string& to) {
     Json& sizes = header["sizes"];
@@ -107,7 +131,7 @@ std::set<std::string> QVSaveArchive::getTrackedFileNames() const {
 std::string QVSaveArchive::createEncodedArchiveFromDisk() const {
     FileSet files;
     for (const std::string& name : getTrackedFileNames()) {
-        if (auto content = QVIO::readContentsOfFile(name, Directory::documents)) {
+        if (auto content = contentsOf(name)) {
             files[name] = std::move(*content);
         }
     }

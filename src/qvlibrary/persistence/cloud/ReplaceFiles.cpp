@@ -7,33 +7,39 @@
 
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/util/QVIO.hpp"
+#include "qvlibrary/persistence/mapper/SqlStore.hpp"
 
 namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr Directory kDocuments = Directory::documents;
+
 struct Draft {
-    fs::path written;
-    fs::path target;
+    std::string written;
+    std::string target;
 };
 
-bool report(const fs::path& target, std::error_code error) {
-    if (error) {
-        QVErrorAnalytics::sendErrorMessage(fmt::format("QVSaveArchive: Failed to restore '{}': {}",
-                                                       target.string(), error.message()));
-    }
-    return !error;
+void report(const std::string& target, const std::string& why) {
+    QVErrorAnalytics::sendErrorMessage(
+        fmt::format("QVSaveArchive: Failed to restore '{}': {}", target, why));
 }
 
 /// Finds out beforehand what would make the rename fail.
-bool makeRoomFor(const fs::path& target) {
-    std::error_code error;
-    fs::create_directories(target.parent_path(), error);
-    if (std::error_code ignored; fs::is_directory(target, ignored)) {
-        error = std::make_error_code(std::errc::is_a_directory);
+bool makeRoomFor(const std::string& target) {
+    try {
+        if (std::error_code ignored;
+            fs::is_directory(require<Files>().path(target, kDocuments), ignored)) {
+            report(target, std::make_error_code(std::errc::is_a_directory).message());
+            return false;
+        }
+        dropLog(target, kDocuments);
+        return true;
+    } catch (const std::runtime_error& error) {
+        report(target, error.what());
+        return false;
     }
-    return report(target, error);
 }
 
 }  // namespace
@@ -44,22 +50,26 @@ void replaceFiles(const std::map<std::string, std::string>& contentsByName) {
     bool sound = true;
     for (const auto& [name, contents] : contentsByName) {
         if (!sound || !Files::isValidName(name)) continue;
-        const std::string draftName = fmt::format("restoring-{}", drafts.size() + 1);
-        drafts.push_back(
-            {files.path(draftName, Directory::temporary), files.path(name, Directory::documents)});
-        sound = QVIO::writeContentsToFile(draftName, Directory::temporary, contents);
+        // Beside its place, so that the rename stays within one file system.
+        drafts.push_back({name + ".restoring", name});
+        sound = QVIO::writeContentsToFile(drafts.back().written, kDocuments, contents);
     }
     for (const Draft& draft : drafts) {
         sound = sound && makeRoomFor(draft.target);
     }
 
     for (const Draft& draft : drafts) {
-        std::error_code error;
-        if (sound) {
-            fs::rename(draft.written, draft.target, error);
-            sound = report(draft.target, error);
+        try {
+            if (sound) files.rename(draft.written, draft.target, kDocuments);
+        } catch (const FileError& error) {
+            report(draft.target, error.cause().message());
+            sound = false;
         }
-        fs::remove(draft.written, error);
+        try {
+            files.remove(draft.written, kDocuments);
+        } catch (const FileError&) {
+            // A draft left behind is replaced by the next restore.
+        }
     }
 }
 

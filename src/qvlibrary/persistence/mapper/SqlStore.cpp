@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/persistence/mapper/ResultCodes.hpp"
 
 namespace qv {
@@ -16,6 +17,17 @@ Database& SqlStore::open(const std::filesystem::path& file) {
                             fmt::format("Failed to establish_connection: Code: {}, Message: {}",
                                         error.code(), error.what()));
     }
+}
+
+void dropLog(std::string_view name, Directory directory) {
+    const auto& files = require<Files>();
+    const std::string log = fmt::format("{}-wal", name);
+    Database* open = require<SqlStore>().find(files.path(name, directory));
+    if (!open && !files.exists(log, directory)) return;
+    if (open) open->leaveLog();
+    files.writer().finish();
+    files.remove(log, directory);
+    files.remove(fmt::format("{}-shm", name), directory);
 }
 
 Database* SqlStore::find(const std::filesystem::path& file) {

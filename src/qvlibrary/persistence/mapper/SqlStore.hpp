@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/storage/Files.hpp"
 #include "qvlibrary/persistence/mapper/Sql.hpp"
 
 namespace qv {
@@ -23,6 +24,11 @@ public:
 private:
     std::map<std::filesystem::path, Database> connections_;
 };
+
+/// For a database that is about to be replaced: an open connection leaves the write-ahead log, and
+/// a log that a closed one left is removed, or it would be played into the new file at its next
+/// opening. Throws a `FileError` or a `DatabaseError`.
+void dropLog(std::string_view name, Directory directory);
 
 /// What all mapped classes have in common: a table and a connection to its file. Whatever fails in
 /// SQLite throws a `DatabaseError`.

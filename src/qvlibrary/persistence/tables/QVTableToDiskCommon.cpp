@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
 
@@ -27,8 +28,6 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
         const Connection whileOpen([&mapped] { mapped.close_connection(); });
 
         failure = stepFailure("execute sql_create");
-        // Tables are saved in the middle of play. This spares a flush, and a commit stays atomic.
-        mapped.nrows(sql::raw("PRAGMA synchronous = NORMAL"));
         const auto makeAndWork = [&] {
             mapped.execute(sql::raw(schema.sql_create));
             failure = access.failure;
@@ -47,9 +46,18 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
     }
 }
 
+/// The log goes aside with its database; a new database would otherwise have it played into it.
+/// The writer is done with the file first.
 bool moveAside(const MappedTable& mapped, const std::string& fileName, Directory directory) {
+    const auto& files = require<Files>();
     try {
-        require<Files>().rename(fileName, nameForDamaged(fileName, directory), directory);
+        files.writer().finish();
+        const std::string aside = nameForDamaged(fileName, directory);
+        files.rename(fileName, aside, directory);
+        if (files.exists(fileName + "-wal", directory)) {
+            files.rename(fileName + "-wal", aside + "-wal", directory);
+        }
+        files.remove(fileName + "-shm", directory);
         return true;
     } catch (const FileError& error) {
         sendErrorMessage(fmt::format("{}: Failed to keep the damaged database aside: {}",

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+/// Where written bytes are made to stay through a power cut. Until then a file's new bytes, and
+/// the names that were made, changed or removed in a folder, live in the system's memory only. The
+/// save writer flushes through this, so a test can stand in for it and see what a cut would keep.
+class Disk {
+public:
+    virtual ~Disk() = default;
+
+    /// Makes the bytes written to an open file stay. Throws a `FileError` that names the file.
+    virtual void flush(int descriptor, const std::filesystem::path& file);
+
+    /// Makes the names in a folder stay: the files made, renamed into it and removed from it.
+    virtual void flushFolder(const std::filesystem::path& folder);
+};
+
+}  // namespace engine

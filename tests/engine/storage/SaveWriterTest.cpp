@@ -1,0 +1,144 @@
+#include <mutex>
+#include <set>
+
+#include "engine/storage/Database.hpp"
+#include "engine/storage/Disk.hpp"
+#include "engine/storage/Files.hpp"
+#include "engine/storage/SaveWriter.hpp"
+#include "support/EngineTest.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using enum Directory;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Notes each flush as "file NAME" or "folder NAME", and refuses those of the files it is told.
+class NotedDisk : public Disk {
+public:
+    void flush(int, const fs::path& file) override { note("file " + file.filename().string()); }
+
+    void flushFolder(const fs::path& folder) override {
+        note("folder " + folder.filename().string());
+    }
+
+    void refuse(const std::string& name) {
+        const std::lock_guard lock(mutex_);
+        refused_.insert(name);
+    }
+
+    void allow() {
+        const std::lock_guard lock(mutex_);
+        refused_.clear();
+    }
+
+    std::vector<std::string> take() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(flushes_, {});
+    }
+
+private:
+    void note(const std::string& flush) {
+        const std::lock_guard lock(mutex_);
+        if (refused_.contains(flush)) {
+            throw FileError(flush + ": Input/output error", FileError::Step::write,
+                            std::make_error_code(std::errc::io_error));
+        }
+        flushes_.push_back(flush);
+    }
+
+    std::mutex mutex_;
+    std::set<std::string> refused_;
+    std::vector<std::string> flushes_;
+};
+
+class SaveWriterTest : public support::EngineTest {
+protected:
+    SaveWriterTest() { disk = noted_; }
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        writer().finish();
+        noted_->take();
+    }
+
+    static SaveWriter& writer() { return require<Files>().writer(); }
+
+    std::shared_ptr<NotedDisk> noted_ = std::make_shared<NotedDisk>();
+};
+
+TEST_F(SaveWriterTest, EachSaveIsReadAtOnceAndFlushedLaterBytesBeforeTheirName) {
+    const auto& files = require<Files>();
+    files.write("one", documents, "1");
+    EXPECT_EQ(files.read("one", documents), "1");
+    files.write("two", caches, "2");
+    files.write("new/three", documents, "3");
+    files.remove("one", documents);
+    writer().finish();
+
+    // The writer may have begun before the last save, and flushed a folder more than once.
+    const auto flushes = noted_->take();
+    const auto first = [&](const std::string& flush) {
+        return std::ranges::find(flushes, flush) - flushes.begin();
+    };
+    const auto last = [&](const std::string& flush) {
+        return flushes.rend() - std::ranges::find(flushes.rbegin(), flushes.rend(), flush) - 1;
+    };
+    EXPECT_LT(first("file two"), last("folder caches")) << testing::PrintToString(flushes);
+    EXPECT_LT(first("file three"), last("folder new"));
+    EXPECT_THAT(flushes, testing::Contains("folder documents"));
+}
+
+TEST_F(SaveWriterTest, AFlushThatFailsIsToldOnceAndTriedAgainUntilItIsDone) {
+    const auto& files = require<Files>();
+    noted_->refuse("file save");
+    files.write("save", documents, "1");
+    writer().finish();
+    files.write("save", documents, "2");
+    writer().finish();
+
+    const auto failures = writer().takeFailures();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures.front().file, files.path("save", documents));
+    EXPECT_THAT(failures.front().error.what(), HasSubstr("Input/output error"));
+    // Its name is not flushed while its bytes are not.
+    EXPECT_THAT(noted_->take(), testing::Not(testing::Contains("folder documents")));
+
+    noted_->allow();
+    writer().finish();
+    EXPECT_THAT(noted_->take(), ElementsAre("file save", "folder documents"));
+    EXPECT_THAT(writer().takeFailures(), IsEmpty());
+}
+
+TEST_F(SaveWriterTest, ACommitIsCopiedIntoTheDatabaseOffTheCallersThread) {
+    const fs::path file = require<Files>().path("saves.db", documents);
+    Database database(file);
+    database.execute("CREATE TABLE saves (value)");
+    database.execute("INSERT INTO saves VALUES (?)", {std::int64_t{7}});
+    writer().finish();
+    EXPECT_THAT(noted_->take(), testing::Contains("folder documents"));
+
+    // The database's own file holds it, without its log.
+    const fs::path copy = dataFolder.path() / "copy.db";
+    fs::copy_file(file, copy);
+    EXPECT_EQ(Database(copy).query("SELECT value FROM saves").size(), 1);
+}
+
+TEST_F(SaveWriterTest, AClosedDatabaseLeavesNoLogBehindOnceItIsCopied) {
+    const auto& files = require<Files>();
+    {
+        Database database(files.path("closed.db", documents));
+        database.execute("CREATE TABLE saves (value)");
+        EXPECT_TRUE(files.exists("closed.db-wal", documents));
+    }
+    writer().finish();
+    EXPECT_FALSE(files.exists("closed.db-wal", documents));
+    EXPECT_FALSE(files.exists("closed.db-shm", documents));
+    EXPECT_EQ(Database(files.path("closed.db", documents)).query("SELECT * FROM saves").size(), 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "support/SqliteFiles.hpp"
+
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "support/PowerCut.hpp"
+
+namespace support {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Each call goes to the default file system's file. While there is a power cut, a sync notes the
+/// bytes; the default file system flushes the folder of a new journal or log at its first sync,
+/// and of a file that it deletes when it is asked to, and so does this.
+struct SqliteFiles {
+    struct File {
+        sqlite3_file base;
+        PowerCut* cut;
+        int flags;
+        bool synced;
+        char path[512];
+        sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+
+    static inline PowerCut* cut = nullptr;
+    static inline std::mutex mutex;
+    static inline std::map<std::string, int> commits;
+    static inline sqlite3_vfs* below = nullptr;
+    static inline sqlite3_vfs vfs{};
+    static inline sqlite3_io_methods methods{};
+
+    static File& of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
+    static sqlite3_file* real(sqlite3_file* file) { return of(file).real(); }
+
+    static int sync(sqlite3_file* file, int flags) {
+        File& self = of(file);
+        const int result = self.real()->pMethods->xSync(self.real(), flags);
+        if (result != SQLITE_OK || !self.path[0] || !self.cut) return result;
+        const int descriptor = open(self.path, O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return SQLITE_IOERR_FSYNC;
+        self.cut->noteBytes(descriptor);
+        close(descriptor);
+        const bool logOrJournal = (self.flags & (SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL)) != 0;
+        if (logOrJournal && !std::exchange(self.synced, true)) {
+            self.cut->noteFolder(fs::path(self.path).parent_path());
+        }
+        return SQLITE_OK;
+    }
+
+    static int openFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
+                        int* outFlags) {
+        File& self = of(file);
+        self = File{{nullptr}, cut, flags, false, {}};
+        const int result = below->xOpen(below, name, self.real(), flags, outFlags);
+        if (result != SQLITE_OK || !self.real()->pMethods) return result;
+        if (name) std::strncpy(self.path, name, sizeof self.path - 1);
+        if (!methods.iVersion) makeMethods(*self.real()->pMethods);
+        self.base.pMethods = &methods;
+        return SQLITE_OK;
+    }
+
+    static int remove(sqlite3_vfs*, const char* name, int syncFolder) {
+        const int result = below->xDelete(below, name, syncFolder);
+        if (result == SQLITE_OK && syncFolder && cut) cut->noteFolder(fs::path(name).parent_path());
+        return result;
+    }
+
+    /// A frame of the log is written as its header and then its page. The header of a commit's
+    /// last frame gives the size of the database after it, the others 0.
+    static void noteCommit(const File& file, const void* bytes, int size) {
+        constexpr int kFrameHeader = 24;
+        if (!(file.flags & SQLITE_OPEN_WAL) || size != kFrameHeader) return;
+        const auto* header = static_cast<const unsigned char*>(bytes);
+        if (header[4] == 0 && header[5] == 0 && header[6] == 0 && header[7] == 0) return;
+        const std::lock_guard lock(mutex);
+        ++commits[file.path];
+    }
+
+    static void makeMethods(const sqlite3_io_methods& original) {
+        methods = original;
+        methods.xClose = [](sqlite3_file* file) {
+            return real(file)->pMethods->xClose(real(file));
+        };
+        methods.xRead = [](sqlite3_file* file, void* bytes, int size, sqlite3_int64 offset) {
+            return real(file)->pMethods->xRead(real(file), bytes, size, offset);
+        };
+        methods.xWrite = [](sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
+            const int result = real(file)->pMethods->xWrite(real(file), bytes, size, offset);
+            if (result == SQLITE_OK) noteCommit(of(file), bytes, size);
+            return result;
+        };
+        methods.xTruncate = [](sqlite3_file* file, sqlite3_int64 size) {
+            return real(file)->pMethods->xTruncate(real(file), size);
+        };
+        methods.xSync = sync;
+        methods.xFileSize = [](sqlite3_file* file, sqlite3_int64* size) {
+            return real(file)->pMethods->xFileSize(real(file), size);
+        };
+        methods.xLock = [](sqlite3_file* file, int lock) {
+            return real(file)->pMethods->xLock(real(file), lock);
+        };
+        methods.xUnlock = [](sqlite3_file* file, int lock) {
+            return real(file)->pMethods->xUnlock(real(file), lock);
+        };
+        methods.xCheckReservedLock = [](sqlite3_file* file, int* out) {
+            return real(file)->pMethods->xCheckReservedLock(real(file), out);
+        };
+        methods.xFileControl = [](sqlite3_file* file, int operation, void* argument) {
+            return real(file)->pMethods->xFileControl(real(file), operation, argument);
+        };
+        methods.xSectorSize = [](sqlite3_file* file) {
+            return real(file)->pMethods->xSectorSize(real(file));
+        };
+        methods.xDeviceCharacteristics = [](sqlite3_file* file) {
+            return real(file)->pMethods->xDeviceCharacteristics(real(file));
+        };
+        methods.xShmMap = [](sqlite3_file* file, int region, int size, int extend,
+                             void volatile** map) {
+            return real(file)->pMethods->xShmMap(real(file), region, size, extend, map);
+        };
+        methods.xShmLock = [](sqlite3_file* file, int offset, int count, int flags) {
+            return real(file)->pMethods->xShmLock(real(file), offset, count, flags);
+        };
+        methods.xShmBarrier = [](sqlite3_file* file) {
+            real(file)->pMethods->xShmBarrier(real(file));
+        };
+        methods.xShmUnmap = [](sqlite3_file* file, int remove) {
+            return real(file)->pMethods->xShmUnmap(real(file), remove);
+        };
+        // Mapping the file would write it behind the file system's back.
+        methods.xFetch = [](sqlite3_file*, sqlite3_int64, int, void** page) {
+            *page = nullptr;
+            return SQLITE_OK;
+        };
+        methods.xUnfetch = [](sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; };
+    }
+
+    static void install() {
+        below = sqlite3_vfs_find(nullptr);
+        vfs = *below;
+        vfs.iVersion = 1;
+        vfs.szOsFile = static_cast<int>(sizeof(File)) + below->szOsFile;
+        vfs.zName = "test-files";
+        vfs.pNext = nullptr;
+        vfs.xOpen = openFile;
+        vfs.xDelete = remove;
+        sqlite3_vfs_register(&vfs, 1);
+    }
+};
+
+const bool installed = (SqliteFiles::install(), true);
+
+}  // namespace
+
+void setPowerCut(PowerCut* cut) {
+    if (cut && SqliteFiles::cut) throw std::logic_error("one power cut at a time");
+    SqliteFiles::cut = cut;
+}
+
+int commitsTo(const std::filesystem::path& database) {
+    const std::lock_guard lock(SqliteFiles::mutex);
+    const auto found = SqliteFiles::commits.find(database.string() + "-wal");
+    return found == SqliteFiles::commits.end() ? 0 : found->second;
+}
+
+}  // namespace support

@@ -1,0 +1,57 @@
+#include <atomic>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Runtime.hpp"
+#include "engine/storage/Database.hpp"
+#include "engine/storage/Disk.hpp"
+#include "engine/storage/Files.hpp"
+#include "engine/storage/SaveWriter.hpp"
+#include "support/TemporaryFolder.hpp"
+
+namespace engine {
+namespace {
+
+using enum Directory;
+
+/// Refuses every third flush, so that the writer's retries run beside the saves too.
+class UnsteadyDisk : public Disk {
+public:
+    void flush(int descriptor, const std::filesystem::path& file) override {
+        if (++flushes_ % 3 == 0) throw FileError(file.string() + ": refused");
+        Disk::flush(descriptor, file);
+    }
+
+private:
+    std::atomic<int> flushes_ = 0;
+};
+
+/// The game's thread saves files and commits while the writer flushes and checkpoints them, and
+/// waits for it now and then, as a suspend does.
+void play(std::shared_ptr<Disk> disk) {
+    const support::TemporaryFolder folder;
+    Runtime runtime;
+    const auto& files = runtime.provide<Files>(folder.path(), folder.path(), std::move(disk));
+    Database database(files.path("saves.db", documents));
+    database.execute("CREATE TABLE IF NOT EXISTS saves (value)");
+    for (std::int64_t save = 0; save < 300; ++save) {
+        files.write(save % 2 ? "one" : "two", documents, std::to_string(save));
+        files.append("log", caches, "x");
+        database.execute("INSERT INTO saves VALUES (?)", {save});
+        if (save % 50 == 0) files.writer().finish();
+        files.writer().takeFailures();
+    }
+    EXPECT_EQ(files.read("two", documents), "298");
+    // The runtime ends with saves still queued.
+}
+
+TEST(SaveWriterThreadsTest, SavesAndFlushesShareNothingUnguarded) {
+    play(nullptr);
+}
+
+TEST(SaveWriterThreadsTest, RetriesShareNothingUnguarded) {
+    play(std::make_shared<UnsteadyDisk>());
+}
+
+}  // namespace
+}  // namespace engine
