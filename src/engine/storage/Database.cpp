@@ -66,6 +66,8 @@ DatabaseError::Kind DatabaseError::kind() const {
 
 Database::Database(const std::filesystem::path& file, Millis busyTimeout)
     : fileName_(file.filename().string()), connection_(nullptr, sqlite3_close_v2) {
+    std::error_code noFile;
+    const bool fresh = std::filesystem::file_size(file, noFile) == 0 || noFile;
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     connection_.reset(opened);
@@ -74,25 +76,31 @@ Database::Database(const std::filesystem::path& file, Millis busyTimeout)
 
     // Otherwise the quoted name of a column that does not exist would be read as a text.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    if (findModule<Files>()) useLog(file);
+    if (findModule<Files>()) useLog(file, fresh);
 }
 
 Database::~Database() {
     connection_.reset();
-    // The writer's connection is then the last, and removes the log once it is copied.
+    // The writer copies the log in; its own connection, closed when it finishes, removes it.
     if (log_) log_->writer.checkpoint(log_->file);
 }
 
 Database::Database(Database&&) noexcept = default;
 Database& Database::operator=(Database&&) noexcept = default;
 
-void Database::useLog(const std::filesystem::path& file) {
+void Database::useLog(const std::filesystem::path& file, bool fresh) {
+    // This connection never flushes: the save writer flushes the log before it copies it into the
+    // database, and flushes the database after. Even the start of a new log, which SQLite flushes
+    // on its own at the "normal" level, would hold up the step that commits. An empty file is
+    // switched to the log unflushed too, as there is nothing in it to lose; one with tables in it
+    // is switched with SQLite's own flushes, once.
     // A file that cannot be changed, or is no database, stays as it is, and says so at its first
     // statement.
     try {
+        if (fresh) execute("PRAGMA synchronous = OFF");
         const auto mode = query("PRAGMA journal_mode = WAL");
         if (mode.empty() || mode.front().begin()->second != SqlValue(std::string("wal"))) return;
-        execute("PRAGMA synchronous = NORMAL");
+        execute("PRAGMA synchronous = OFF");
     } catch (const DatabaseError&) {
         return;
     }

@@ -77,7 +77,7 @@ private:
     struct Log;
 
     [[noreturn]] void fail() const;
-    void useLog(const std::filesystem::path& file);
+    void useLog(const std::filesystem::path& file, bool fresh);
 
     std::string fileName_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;

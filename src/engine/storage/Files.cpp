@@ -67,7 +67,15 @@ Files::Files(fs::path resources, fs::path dataFolder, std::shared_ptr<Disk> disk
 
 Files::~Files() = default;
 Files::Files(Files&&) noexcept = default;
-Files& Files::operator=(Files&&) noexcept = default;
+Files& Files::operator=(Files&& other) noexcept {
+    // The writer finishes with the disk that it was given before that disk goes.
+    writer_.reset();
+    resources_ = std::move(other.resources_);
+    dataFolder_ = std::move(other.dataFolder_);
+    disk_ = std::move(other.disk_);
+    writer_ = std::move(other.writer_);
+    return *this;
+}
 
 bool Files::isValidName(std::string_view name) {
     const fs::path path(name);

@@ -92,6 +92,9 @@ void SaveWriter::finish() {
         ++queued_;
     }
     later_.clear();
+    // The writer's connections close too, and the last connection of a database removes its log.
+    queue_.push_back({Kind::release, {}});
+    ++queued_;
     const std::uint64_t target = queued_;
     wake_.notify_all();
     done_.wait(lock, [&] {
@@ -109,7 +112,11 @@ void SaveWriter::run() {
     for (;;) {
         const bool due = !later_.empty() && Clock::now() >= laterAt_;
         if (queue_.empty() && !due) {
-            if (stopping_) break;
+            if (stopping_) {
+                lock.unlock();
+                connections_.clear();
+                return;
+            }
             if (later_.empty()) {
                 wake_.wait(lock);
             } else {
@@ -158,7 +165,12 @@ std::vector<SaveWriter::Undone> SaveWriter::work(const std::vector<Job>& batch) 
     std::vector<fs::path> files;
     std::vector<fs::path> databases;
     std::vector<fs::path> folders;
+    bool release = false;
     for (const Job& job : batch) {
+        if (job.kind == Kind::release) {
+            release = true;
+            continue;
+        }
         addOnce(job.kind == Kind::file       ? files
                 : job.kind == Kind::database ? databases
                                              : folders,
@@ -212,6 +224,7 @@ std::vector<SaveWriter::Undone> SaveWriter::work(const std::vector<Job>& batch) 
             undone.push_back({{Kind::folder, folder}, error});
         }
     }
+    if (release) connections_.clear();
     return undone;
 }
 
@@ -236,11 +249,20 @@ void SaveWriter::flushFileNow(const fs::path& file) {
 }
 
 bool SaveWriter::checkpointNow(const fs::path& database) {
-    if (std::error_code ignored; !fs::exists(database, ignored)) return true;
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(database.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close_v2);
-    if (result != SQLITE_OK) failInDatabase(database, opened);
+    if (std::error_code ignored; !fs::exists(database, ignored)) {
+        connections_.erase(database);
+        return true;
+    }
+    auto found = connections_.find(database);
+    if (found == connections_.end()) {
+        sqlite3* opened = nullptr;
+        const int result =
+            sqlite3_open_v2(database.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+        Connection connection(opened, sqlite3_close_v2);
+        if (result != SQLITE_OK) failInDatabase(database, opened);
+        found = connections_.emplace(database, std::move(connection)).first;
+    }
+    sqlite3* opened = found->second.get();
     // A connection finds the log at its first read.
     sqlite3_exec(opened, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     int logged = 0;

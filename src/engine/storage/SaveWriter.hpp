@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -15,6 +16,8 @@
 #include <sys/types.h>
 
 #include "engine/storage/Files.hpp"
+
+struct sqlite3;
 
 namespace engine {
 
@@ -60,7 +63,9 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    enum class Kind { file, folder, database };
+    /// `release` closes the writer's connections to the databases.
+    enum class Kind { file, folder, database, release };
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
     struct Job {
         Kind kind;
@@ -100,6 +105,9 @@ private:
     // The writer's thread alone uses these.
     std::map<std::filesystem::path, ino_t> flushed_;
     std::set<std::filesystem::path> databasesSeen_;
+    /// Kept open between checkpoints, so that the log stays for the game's connections and no
+    /// checkpoint waits for the log to be made again.
+    std::map<std::filesystem::path, Connection> connections_;
 
     std::thread thread_;
 };

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/persistence/PersistenceTest.hpp"
 #include "qvlibrary/persistence/QVTableToDB.hpp"
@@ -115,6 +116,8 @@ TEST_F(TableStore, NeverWritesAmongTheResourcesOrWhileIgnoringWrites) {
 
 TEST_F(TableStore, DefaultsDoNotReplaceATableThatWasLockedWhenItWasRead) {
     tables().write(rich, "save");
+    // Until then the save writer keeps a connection of its own.
+    require<Files>().writer().finish();
     {
         // Readers pass a writer of the log, but not a connection that holds the whole file.
         Database other(pathOf("tables.db"));
