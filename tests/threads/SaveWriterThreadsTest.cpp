@@ -26,8 +26,8 @@ private:
     std::atomic<int> flushes_ = 0;
 };
 
-/// The game's thread saves files and commits while the writer flushes and checkpoints them, and
-/// waits for it now and then, as a suspend does.
+/// The game's thread saves, renames and removes files and commits while the writer promotes,
+/// flushes and checkpoints them, and waits for it now and then, as a suspend does.
 void play(std::shared_ptr<Disk> disk) {
     const support::TemporaryFolder folder;
     Runtime runtime;
@@ -36,6 +36,10 @@ void play(std::shared_ptr<Disk> disk) {
     database.execute("CREATE TABLE IF NOT EXISTS saves (value)");
     for (std::int64_t save = 0; save < 300; ++save) {
         files.write(save % 2 ? "one" : "two", documents, std::to_string(save));
+        // Drafts are moved and dropped while the writer promotes them.
+        if (save % 7 == 1) files.rename("one", "three", documents);
+        if (save % 11 == 0) files.remove("three", documents);
+        files.read("three", documents);
         files.append("log", caches, "x");
         database.execute("INSERT INTO saves VALUES (?)", {save});
         if (save % 50 == 0) files.writer().finish();

@@ -4,11 +4,15 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/storage/Disk.hpp"
+#include "engine/storage/Drafts.hpp"
 #include "engine/storage/SaveWriter.hpp"
 
 namespace engine {
@@ -51,6 +55,42 @@ void put(const fs::path& path, std::string_view bytes, Writing how) {
     if (std::fclose(file.release()) != 0) fail(path, Step::close);
 }
 
+struct Opened {
+    OpenFile file{nullptr, std::fclose};
+    int error = 0;
+};
+
+/// The file is named for what fails.
+std::optional<std::string> readAll(const fs::path& source, Opened opened) {
+    if (!opened.file && opened.error == ENOENT) return std::nullopt;
+    if (!opened.file) fail(source, Step::open, {opened.error, std::generic_category()});
+
+    std::string bytes;
+    std::array<char, 65536> block;
+    while (const auto count = std::fread(block.data(), 1, block.size(), opened.file.get())) {
+        bytes.append(block.data(), count);
+    }
+    if (std::ferror(opened.file.get())) fail(source, Step::read);
+    return bytes;
+}
+
+Opened openToRead(const fs::path& source) {
+    Opened opened;
+    opened.file.reset(std::fopen(source.c_str(), "rb"));
+    if (!opened.file) opened.error = errno;
+    return opened;
+}
+
+/// Whether a draft left by an earlier run holds what its name tells.
+bool isWhole(const fs::path& draft, const Drafts::Mark& mark) {
+    try {
+        const auto bytes = readAll(draft, openToRead(draft));
+        return bytes && Drafts::holds(mark, *bytes);
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 Files::Files(fs::path resources, fs::path dataFolder, std::shared_ptr<Disk> disk)
@@ -62,6 +102,41 @@ Files::Files(fs::path resources, fs::path dataFolder, std::shared_ptr<Disk> disk
         for (fs::path& folder : makeFolder(root(directory))) {
             writer_->flushFolder(std::move(folder));
         }
+        takeUpDrafts(root(directory));
+    }
+}
+
+void Files::takeUpDrafts(const fs::path& folder) const {
+    struct Left {
+        Drafts::Mark mark;
+        fs::path draft;
+    };
+    std::map<fs::path, std::vector<Left>> left;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        if (auto found = Drafts::parse(entry.path())) {
+            left[found->file].push_back({found->mark, entry.path()});
+        }
+    }
+
+    // Of a file's drafts the newest whole one is promoted, as the writer would have; the others
+    // are older or were cut short.
+    for (auto& [file, drafts] : left) {
+        std::ranges::sort(drafts, std::greater{},
+                          [](const Left& draft) { return draft.mark.sequence; });
+        bool promoted = false;
+        bool removed = false;
+        for (const Left& draft : drafts) {
+            writer_->drafts().follow(draft.mark.sequence);
+            if (!promoted && isWhole(draft.draft, draft.mark)) {
+                writer_->promote(file, draft.draft);
+                promoted = true;
+            } else if (fs::remove(draft.draft, error)) {
+                removed = true;
+            }
+        }
+        if (removed) writer_->flushFolder(file.parent_path());
     }
 }
 
@@ -95,6 +170,14 @@ fs::path Files::root(Directory directory) const {
 }
 
 fs::path Files::path(std::string_view name, Directory directory) const {
+    fs::path file = nameInside(name, directory);
+    // Whoever opens it by its path finds the newest content there, as before the draft was
+    // written; the writer flushes the bytes before the folder.
+    if (writer_->drafts().settle(file)) writer_->flushFile(file);
+    return file;
+}
+
+fs::path Files::nameInside(std::string_view name, Directory directory) const {
     if (!isValidName(name)) throw FileError(fmt::format("{}: not a valid file name", name));
     return root(directory) / name;
 }
@@ -103,45 +186,57 @@ fs::path Files::writablePath(std::string_view name, Directory directory) const {
     if (directory == Directory::resource) {
         throw FileError(fmt::format("{}: resources cannot be changed", name));
     }
-    return path(name, directory);
+    return nameInside(name, directory);
 }
 
 bool Files::exists(std::string_view name, Directory directory) const {
-    std::error_code ignored;
-    return isValidName(name) && fs::exists(path(name, directory), ignored);
+    if (!isValidName(name)) return false;
+    return writer_->drafts().withNewest(nameInside(name, directory), [](const fs::path& newest) {
+        std::error_code ignored;
+        return fs::exists(newest, ignored);
+    });
 }
 
 std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
-    const fs::path source = path(name, directory);
-    const OpenFile file(std::fopen(source.c_str(), "rb"), std::fclose);
-    if (!file && errno == ENOENT) return std::nullopt;
-    if (!file) fail(source, Step::open);
-
-    std::string bytes;
-    std::array<char, 65536> block;
-    while (const auto count = std::fread(block.data(), 1, block.size(), file.get())) {
-        bytes.append(block.data(), count);
-    }
-    if (std::ferror(file.get())) fail(source, Step::read);
-    return bytes;
+    const fs::path source = nameInside(name, directory);
+    return readAll(source, writer_->drafts().withNewest(source, openToRead));
 }
 
 void Files::write(std::string_view name, Directory directory, std::string_view bytes) const {
-    const std::string draft = fmt::format("{}.part", name);
     const fs::path target = writablePath(name, directory);
+    makeFolderFor(target);
+    // The draft would never be renamed over it.
+    if (std::error_code ignored; fs::is_directory(target, ignored)) {
+        fail(target, Step::write, std::make_error_code(std::errc::is_a_directory));
+    }
+    auto& drafts = writer_->drafts();
+    const fs::path draft = drafts.name(target, bytes);
     try {
-        makeFolderFor(target);
-        put(path(draft, directory), bytes, Writing::replacing);
-        rename(draft, name, directory);
+        put(draft, bytes, Writing::replacing);
+        if (directory == Directory::temporary) {
+            // What is handed to others by its path is there at once, and need not outlast a cut.
+            drafts.drop(target);
+            std::error_code error;
+            fs::rename(draft, target, error);
+            if (error) fail(target, Step::write, error);
+            writer_->flushFile(target);
+            return;
+        }
     } catch (const FileError&) {
         std::error_code ignored;
-        fs::remove(fs::path(target) += ".part", ignored);
+        fs::remove(draft, ignored);
         throw;
     }
+    writer_->promote(target, draft);
 }
 
 void Files::append(std::string_view name, Directory directory, std::string_view bytes) const {
     const fs::path target = writablePath(name, directory);
+    if (writer_->drafts().has(target)) {
+        // Its newest content is a draft, which has to stay what its name tells.
+        write(name, directory, read(name, directory).value_or("") + std::string(bytes));
+        return;
+    }
     makeFolderFor(target);
     put(target, bytes, Writing::appending);
     writer_->flushFile(target);
@@ -150,7 +245,21 @@ void Files::append(std::string_view name, Directory directory, std::string_view 
 void Files::rename(std::string_view from, std::string_view to, Directory directory) const {
     const fs::path source = writablePath(from, directory);
     const fs::path target = writablePath(to, directory);
+    auto& drafts = writer_->drafts();
     std::error_code error;
+    if (source == target && exists(from, directory)) return;
+    if (const auto draft = drafts.move(source, target)) {
+        // What the old name still points at goes with it.
+        if (fs::remove(source, error) && source.parent_path() != target.parent_path()) {
+            writer_->flushFolder(source.parent_path());
+        }
+        if (error) fail(source, Step::write, error);
+        writer_->promote(target, *draft);
+        return;
+    }
+
+    // A draft of the new name would be renamed over what is renamed there now.
+    drafts.drop(target);
     fs::rename(source, target, error);
     if (error) fail(target, Step::write, error);
     // What is renamed may not be on the disk yet.
@@ -160,11 +269,12 @@ void Files::rename(std::string_view from, std::string_view to, Directory directo
 
 bool Files::remove(std::string_view name, Directory directory) const {
     const fs::path target = writablePath(name, directory);
+    const bool drafted = writer_->drafts().drop(target);
     std::error_code error;
     const bool removed = fs::remove(target, error);
     if (error) fail(target, Step::write, error);
-    if (removed) writer_->flushFolder(target.parent_path());
-    return removed;
+    if (removed || drafted) writer_->flushFolder(target.parent_path());
+    return removed || drafted;
 }
 
 void Files::makeFolderFor(const fs::path& file) const {

@@ -37,7 +37,9 @@ private:
 /// resources are never written. Whatever fails throws a `FileError`.
 ///
 /// What is written is with the system when a call returns, so that a crash of the game loses
-/// nothing, and a save writer of its own brings it to the disk soon after.
+/// nothing, and a save writer of its own brings it to the disk soon after. A file written is
+/// first a draft beside it, which the writer renames over it once the draft is on the disk; until
+/// then every call here sees the draft, and a launch takes up the drafts that a crash left.
 class Files {
 public:
     /// Makes "documents", "caches" and "temporary" in the data folder.
@@ -52,6 +54,8 @@ public:
     /// Whether the name stays inside its directory.
     static bool isValidName(std::string_view name);
 
+    /// A draft not yet on the disk is renamed over the file first, so that what opens the path
+    /// finds the newest content.
     std::filesystem::path path(std::string_view name, Directory directory) const;
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
@@ -77,8 +81,12 @@ public:
 
 private:
     std::filesystem::path root(Directory directory) const;
+    std::filesystem::path nameInside(std::string_view name, Directory directory) const;
     std::filesystem::path writablePath(std::string_view name, Directory directory) const;
     void makeFolderFor(const std::filesystem::path& file) const;
+
+    /// Promotes what an earlier run left of its drafts in a folder, and removes what it cut short.
+    void takeUpDrafts(const std::filesystem::path& folder) const;
 
     std::filesystem::path resources_;
     std::filesystem::path dataFolder_;

@@ -67,6 +67,11 @@ void SaveWriter::flushFile(fs::path file) {
     enqueue({Kind::file, std::move(file)});
 }
 
+void SaveWriter::promote(fs::path file, fs::path draft) {
+    drafts_.add(file, draft);
+    enqueue({Kind::draft, std::move(file), std::move(draft)});
+}
+
 void SaveWriter::flushFolder(fs::path folder) {
     enqueue({Kind::folder, std::move(folder)});
 }
@@ -166,9 +171,14 @@ std::vector<SaveWriter::Undone> SaveWriter::work(const std::vector<Job>& batch) 
     std::vector<fs::path> databases;
     std::vector<fs::path> folders;
     bool release = false;
+    std::vector<Job> promotions;
     for (const Job& job : batch) {
         if (job.kind == Kind::release) {
             release = true;
+            continue;
+        }
+        if (job.kind == Kind::draft) {
+            promotions.push_back(job);
             continue;
         }
         addOnce(job.kind == Kind::file       ? files
@@ -190,6 +200,15 @@ std::vector<SaveWriter::Undone> SaveWriter::work(const std::vector<Job>& batch) 
         } catch (const FileError& error) {
             undone.push_back({{Kind::file, file}, error});
             blockedFolders.insert(file.parent_path());
+        }
+    }
+    for (const Job& promotion : promotions) {
+        const fs::path folder = promotion.path.parent_path();
+        try {
+            if (promoteNow(promotion)) addOnce(folders, folder);
+        } catch (const FileError& error) {
+            undone.push_back({promotion, error});
+            blockedFolders.insert(folder);
         }
     }
     for (const fs::path& database : databases) {
@@ -246,6 +265,22 @@ void SaveWriter::flushFileNow(const fs::path& file) {
     }
     close(descriptor);
     flushed_[file] = status.st_ino;
+}
+
+bool SaveWriter::promoteNow(const Job& job) {
+    // One that a newer draft replaced is gone, and the newer one's own promotion follows.
+    if (!drafts_.isNewest(job.path, job.draft)) return false;
+    const int descriptor = open(job.draft.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT) return false;
+    if (descriptor < 0) failToFlush(job.path);
+    try {
+        disk_.flush(descriptor, job.path);
+    } catch (const FileError&) {
+        close(descriptor);
+        throw;
+    }
+    close(descriptor);
+    return drafts_.promote(job.path, job.draft);
 }
 
 bool SaveWriter::checkpointNow(const fs::path& database) {

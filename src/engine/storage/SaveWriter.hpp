@@ -15,6 +15,7 @@
 
 #include <sys/types.h>
 
+#include "engine/storage/Drafts.hpp"
 #include "engine/storage/Files.hpp"
 
 struct sqlite3;
@@ -43,8 +44,16 @@ public:
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
-    /// The file's bytes and then its folder: a file written, appended to or renamed into place.
+    /// The file's bytes and then its folder: a file appended to or renamed into place.
     void flushFile(std::filesystem::path file);
+
+    /// Makes the draft the newest content of its file. Once the draft's bytes are on the disk,
+    /// and if no newer draft came meanwhile, it is renamed over the file, and then the folder is
+    /// flushed: a name only ever points at bytes that are on the disk.
+    void promote(std::filesystem::path file, std::filesystem::path draft);
+
+    /// The drafts not yet renamed over their files.
+    Drafts& drafts() { return drafts_; }
 
     /// A folder whose names changed: a file was removed or renamed away.
     void flushFolder(std::filesystem::path folder);
@@ -64,12 +73,13 @@ private:
     using Clock = std::chrono::steady_clock;
 
     /// `release` closes the writer's connections to the databases.
-    enum class Kind { file, folder, database, release };
+    enum class Kind { file, folder, database, draft, release };
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
     struct Job {
         Kind kind;
         std::filesystem::path path;
+        std::filesystem::path draft = {};  ///< Of a promotion.
     };
 
     /// A job that did not get done, and whether that was a fault or only a reader in the way.
@@ -86,9 +96,12 @@ private:
     void run();
     std::vector<Undone> work(const std::vector<Job>& batch);
     void flushFileNow(const std::filesystem::path& file);
+    /// Whether the draft was renamed over its file.
+    bool promoteNow(const Job& job);
     bool checkpointNow(const std::filesystem::path& database);
 
     Disk& disk_;
+    Drafts drafts_;
 
     std::mutex mutex_;
     std::condition_variable wake_;

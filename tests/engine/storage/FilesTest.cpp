@@ -1,11 +1,28 @@
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "engine/storage/Drafts.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/SaveWriter.hpp"
 #include "support/EngineTest.hpp"
 
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
 using enum Directory;
 using FilesTest = support::EngineTest;
+
+/// The names in a folder, and in those it holds.
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) names.push_back(entry.path().lexically_relative(folder));
+    }
+    std::ranges::sort(names);
+    return names;
+}
 
 TEST_F(FilesTest, WritesAppendsRenamesAndRemoves) {
     const std::string bytes("a\0b", 3);
@@ -41,8 +58,62 @@ TEST_F(FilesTest, AFailedWriteNamesTheFileAndLeavesNoDraft) {
     files.write("taken/inner", documents, "x");
     EXPECT_THAT([&] { files.write("taken", documents, "y"); },
                 testing::ThrowsMessage<FileError>(testing::HasSubstr("taken")));
-    EXPECT_FALSE(files.exists("taken.part", documents));
+    files.writer().finish();
+    EXPECT_THAT(namesIn(files.path("taken", documents).parent_path()),
+                testing::ElementsAre("taken/inner"));
     EXPECT_THROW(files.read("taken", documents), FileError);
+}
+
+/// A draft that a kill or a power cut left: its sequence, the bytes its name tells of, and the
+/// bytes it holds.
+struct LeftDraft {
+    std::uint64_t sequence;
+    std::string named;
+    std::string held;
+};
+
+TEST_F(FilesTest, ALaunchPromotesTheNewestWholeDraftAndRemovesTheOthers) {
+    struct Case {
+        const char* what;
+        std::vector<LeftDraft> drafts;
+        std::optional<std::string> found;
+    };
+    const std::vector<Case> cases{
+        {"a whole one", {{9, "new", "new"}}, "new"},
+        {"a wrong sum", {{9, "new", "nex"}}, "old"},
+        {"one cut short", {{9, "new", "ne"}}, "old"},
+        {"two whole ones", {{9, "new", "new"}, {4, "older", "older"}}, "new"},
+        {"the newer cut short", {{4, "older", "older"}, {9, "new", ""}}, "older"},
+    };
+    for (const auto directory : {documents, caches}) {
+        for (std::size_t index = 0; index < cases.size(); ++index) {
+            const std::string name = fmt::format("saves/{}", index);
+            require<Files>().write(name, directory, "old");
+        }
+    }
+    relaunch();
+    for (const auto directory : {documents, caches}) {
+        for (std::size_t index = 0; index < cases.size(); ++index) {
+            const fs::path file = require<Files>().path(fmt::format("saves/{}", index), directory);
+            for (const LeftDraft& left : cases[index].drafts) {
+                Drafts drafts;
+                drafts.follow(left.sequence - 1);
+                std::ofstream(drafts.nextName(file, left.named), std::ios::binary) << left.held;
+            }
+        }
+    }
+
+    relaunch();
+    const auto& files = require<Files>();
+    for (const auto directory : {documents, caches}) {
+        for (std::size_t index = 0; index < cases.size(); ++index) {
+            EXPECT_EQ(files.read(fmt::format("saves/{}", index), directory), cases[index].found)
+                << cases[index].what;
+        }
+    }
+    files.writer().finish();
+    EXPECT_THAT(namesIn(files.path("saves", documents)),
+                testing::ElementsAre("0", "1", "2", "3", "4"));
 }
 
 }  // namespace

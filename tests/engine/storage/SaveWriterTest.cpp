@@ -1,5 +1,8 @@
+#include <functional>
 #include <mutex>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "engine/storage/Database.hpp"
 #include "engine/storage/Disk.hpp"
@@ -102,7 +105,8 @@ TEST_F(SaveWriterTest, AFlushThatFailsIsToldOnceAndTriedAgainUntilItIsDone) {
 
     const auto failures = writer().takeFailures();
     ASSERT_EQ(failures.size(), 1);
-    EXPECT_EQ(failures.front().file, files.path("save", documents));
+    // Asking for its path would put the draft in place.
+    EXPECT_EQ(failures.front().file, dataFolder.path() / "documents" / "save");
     EXPECT_THAT(failures.front().error.what(), HasSubstr("Input/output error"));
     // Its name is not flushed while its bytes are not.
     EXPECT_THAT(noted_->take(), testing::Not(testing::Contains("folder documents")));
@@ -111,6 +115,76 @@ TEST_F(SaveWriterTest, AFlushThatFailsIsToldOnceAndTriedAgainUntilItIsDone) {
     writer().finish();
     EXPECT_THAT(noted_->take(), ElementsAre("file save", "folder documents"));
     EXPECT_THAT(writer().takeFailures(), IsEmpty());
+}
+
+TEST_F(SaveWriterTest, AFileWhoseDraftIsNotOnTheDiskYetIsSeenAsTheDraft) {
+    using Contents = std::optional<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void(const Files&, const std::string& a, const std::string& c)> act;
+        Contents a;
+        Contents c;
+    };
+    const std::vector<Case> cases{
+        {"kept", [](auto&&...) {}, "new", "old c"},
+        {"written again",
+         [](const Files& files, const std::string& a, const std::string&) {
+             files.write(a, documents, "newer");
+         },
+         "newer", "old c"},
+        {"removed",
+         [](const Files& files, const std::string& a, const std::string&) {
+             EXPECT_TRUE(files.remove(a, documents));
+         },
+         std::nullopt, "old c"},
+        {"renamed over another",
+         [](const Files& files, const std::string& a, const std::string& c) {
+             files.rename(a, c, documents);
+         },
+         std::nullopt, "new"},
+        {"replaced by a rename",
+         [](const Files& files, const std::string& a, const std::string& c) {
+             files.rename(c, a, documents);
+         },
+         "old c", std::nullopt},
+    };
+
+    const auto& files = require<Files>();
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const std::string a = fmt::format("a{}", index);
+        const std::string c = fmt::format("c{}", index);
+        files.write(a, documents, "old");
+        files.write(c, documents, "old c");
+        writer().finish();
+        // The draft stays one until its bytes can be flushed.
+        noted_->refuse("file " + a);
+        files.write(a, documents, "new");
+        writer().finish();
+        cases[index].act(files, a, c);
+    }
+    const auto check = [&](const char* when) {
+        for (std::size_t index = 0; index < cases.size(); ++index) {
+            const Case& expected = cases[index];
+            const auto& now = require<Files>();
+            for (const auto& [name, contents] :
+                 {std::pair{fmt::format("a{}", index), expected.a},
+                  std::pair{fmt::format("c{}", index), expected.c}}) {
+                EXPECT_EQ(now.read(name, documents), contents) << expected.what << ", " << when;
+                EXPECT_EQ(now.exists(name, documents), contents.has_value())
+                    << expected.what << ", " << when;
+            }
+        }
+    };
+    check("with the drafts");
+    noted_->allow();
+    writer().finish();
+    check("once flushed");
+    relaunch();
+    check("after a relaunch");
+    const fs::path folder = require<Files>().path("a0", documents).parent_path();
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_FALSE(entry.path().string().ends_with(".part")) << entry.path();
+    }
 }
 
 TEST_F(SaveWriterTest, ACommitIsCopiedIntoTheDatabaseOffTheCallersThread) {

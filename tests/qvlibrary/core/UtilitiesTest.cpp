@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/core/util/EnumKeys.hpp"
 #include "qvlibrary/core/util/FileHelpers.hpp"
 #include "qvlibrary/core/util/PrintTable.hpp"
@@ -95,7 +96,8 @@ TEST_F(UtilitiesTest, AFileHoldsExactlyWhatWasLastWritten) {
 TEST_F(UtilitiesTest, AFailedWriteOrReadIsReportedAndKeepsTheOldFile) {
     const auto& files = require<Files>();
     files.write("a", kDocuments, "old");
-    std::filesystem::create_symlink("/dev/full", files.path("a.part", kDocuments));
+    std::filesystem::create_symlink(
+        "/dev/full", files.writer().drafts().nextName(files.path("a", kDocuments), "new"));
     std::filesystem::create_directory(files.path("folder", kDocuments));
 
     EXPECT_FALSE(QVIO::writeContentsToFile("a", kDocuments, "new"));

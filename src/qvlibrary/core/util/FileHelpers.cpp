@@ -1,14 +1,11 @@
 #include "qvlibrary/core/util/FileHelpers.hpp"
 
-#include <fstream>
-
 #include "engine/base/Console.hpp"
 
 namespace qv {
 
 bool doesFileExist(std::string_view name, Directory directory) {
-    return Files::isValidName(name) &&
-           std::ifstream(require<Files>().path(name, directory)).is_open();
+    return require<Files>().exists(name, directory);
 }
 
 CopyResult copyFile(std::string_view sourceName, Directory sourceDirectory,

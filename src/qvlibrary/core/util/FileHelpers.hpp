@@ -7,7 +7,7 @@
 
 namespace qv {
 
-/// Whether the file opens for reading. Never throws.
+/// Whether there is such a file. Never throws.
 bool doesFileExist(std::string_view name, Directory directory);
 
 enum class CopyResult { sourceMissing, failed, targetExists, copied };
