@@ -1,5 +1,6 @@
 // A frame in which nothing changes asks the heap for nothing. The counting replaces the global
-// allocation functions of this test program, and counts only while a frame is being drawn.
+// allocation functions of this test program, and counts only while a frame is being drawn, on
+// the thread that draws it: the save writer may be busy with the files the scene was made of.
 
 #include <atomic>
 #include <cstdlib>
@@ -15,7 +16,7 @@
 
 namespace {
 
-std::atomic<bool> counting = false;
+thread_local bool counting = false;
 std::atomic<int> allocations = 0;
 
 void* tryToAllocate(std::size_t size) noexcept {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "ModelTest.hpp"
+#include "engine/storage/SaveWriter.hpp"
 #include "game/config/ReminderSignals.hpp"
 #include "support/Commits.hpp"
 
@@ -192,6 +193,8 @@ TEST_F(CaseManagerTest, AClientWhosePhotoCannotMoveUpIsLeftWithoutOneAndTheFault
     // The photo of the client that is dropped, and in its place a folder that cannot be replaced.
     writeDocument(characterPhotoName(2), "second");
     writeDocument(characterPhotoName(3) + "/inner", "x");
+    // Until then the photo is a draft, and a folder could be renamed to its name.
+    require<Files>().writer().finish();
 
     EXPECT_EQ(manager().getCompletedCasesCount(), 2);
     EXPECT_FALSE(require<Files>().exists(characterPhotoName(2), Directory::documents));
