@@ -187,6 +187,8 @@ TEST_F(TableStore, AFailedSearchIsReportedBeforeTheWriteThatFollowsIt) {
     EXPECT_EQ(tables().read("save"), rich);
     EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("Failed to read 'save'")));
 
+    // As the tables do when they put a database aside: the save writer lets go of it first.
+    require<Files>().writer().finish();
     remove(pathOf("tables.db"));
     Database(pathOf("tables.db")).execute("CREATE TABLE tabletodb (id INTEGER PRIMARY KEY)");
     EXPECT_FALSE(QVTableToDB::write(poor, "save"));
