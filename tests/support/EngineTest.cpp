@@ -34,8 +34,17 @@ void EngineTest::quit() {
 }
 
 void EngineTest::relaunch(Seconds away) {
+    relaunch(away, [] {});
+}
+
+void EngineTest::relaunch(const std::function<void()>& whileClosed) {
+    relaunch({}, whileClosed);
+}
+
+void EngineTest::relaunch(Seconds away, const std::function<void()>& whileClosed) {
     const Seconds back = wallTime() + away;
     quit();
+    whileClosed();
     launch(back);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,10 @@ protected:
     /// Suspends and exits, then starts afresh on the same data folder after a time away.
     void relaunch(engine::Seconds away = {});
 
+    /// The same, with a change to the data folder while the game is closed, as another program
+    /// or a lost file would make it.
+    void relaunch(const std::function<void()>& whileClosed);
+
     void step(int steps = 1);
     void wait(engine::Millis time);
 
@@ -59,6 +64,7 @@ protected:
 private:
     void launch(engine::Seconds wallTime);
     void quit();
+    void relaunch(engine::Seconds away, const std::function<void()>& whileClosed);
 
     std::optional<engine::Runtime> runtime_;
     std::size_t faultsTaken_ = 0;

@@ -150,8 +150,14 @@ TEST_F(LaunchTest, AFirstLaunchSavesEachOfItsTablesOnce) {
 
 TEST_F(LaunchTest, FindsItsTablesEvenWhenTheirMetadataIsLost) {
     require<QVTableToDisk>().write({{"coins", 5}}, "purse");
-    require<Files>().remove(QVTableToDisk::getMetadataDatabaseFilename(), Directory::documents);
-    relaunch();
+    relaunch([&] {
+        // With its log: a database is never lost while the game has it open.
+        const auto lost =
+            dataFolder.path() / "documents" / QVTableToDisk::getMetadataDatabaseFilename();
+        for (const char* part : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(lost.string() + part);
+        }
+    });
     EXPECT_EQ(require<QVTableToDisk>().read("purse"), (Json{{"coins", 5}}));
 }
 
