@@ -197,6 +197,13 @@ bool Files::exists(std::string_view name, Directory directory) const {
     });
 }
 
+bool Files::opens(std::string_view name, Directory directory) const {
+    if (!isValidName(name)) return false;
+    return writer_->drafts().withNewest(nameInside(name, directory), [](const fs::path& newest) {
+        return openToRead(newest).file != nullptr;
+    });
+}
+
 std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
     const fs::path source = nameInside(name, directory);
     return readAll(source, writer_->drafts().withNewest(source, openToRead));

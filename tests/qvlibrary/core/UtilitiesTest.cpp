@@ -10,6 +10,7 @@
 #include "qvlibrary/core/util/RelativePath.hpp"
 #include "qvlibrary/core/util/TimeStamp.hpp"
 #include "support/LibraryTest.hpp"
+#include "support/ReadOnlyFolder.hpp"
 
 namespace qv {
 namespace {
@@ -121,6 +122,20 @@ TEST_F(UtilitiesTest, ACopyTellsHowItWent) {
     EXPECT_EQ(copyFile("a", kDocuments, "b", Directory::resource), CopyResult::failed);
     EXPECT_EQ(console.back(), "writeFileName open error!");
     EXPECT_FALSE(doesFileExist("../documents/a", kDocuments));
+}
+
+TEST_F(UtilitiesTest, AFileThatDoesNotOpenDoesNotExist) {
+    const auto& files = require<Files>();
+    files.write("a", kDocuments, "text");
+    EXPECT_TRUE(doesFileExist("a", kDocuments));
+    {
+        const support::UnreadableFile closed(files.path("a", kDocuments));
+        EXPECT_TRUE(files.exists("a", kDocuments));
+        EXPECT_FALSE(doesFileExist("a", kDocuments));
+        EXPECT_EQ(copyFile("a", kDocuments, "b", kDocuments), CopyResult::sourceMissing);
+    }
+    EXPECT_TRUE(doesFileExist("a", kDocuments));
+    EXPECT_FALSE(doesFileExist("b", kDocuments));
 }
 
 }  // namespace

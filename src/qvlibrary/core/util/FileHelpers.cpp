@@ -5,7 +5,7 @@
 namespace qv {
 
 bool doesFileExist(std::string_view name, Directory directory) {
-    return require<Files>().exists(name, directory);
+    return require<Files>().opens(name, directory);
 }
 
 CopyResult copyFile(std::string_view sourceName, Directory sourceDirectory,

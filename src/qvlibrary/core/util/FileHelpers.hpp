@@ -7,7 +7,8 @@
 
 namespace qv {
 
-/// Whether there is such a file. Never throws.
+/// Whether the file opens for reading: one that is there but cannot be opened does not count.
+/// Never throws.
 bool doesFileExist(std::string_view name, Directory directory);
 
 enum class CopyResult { sourceMissing, failed, targetExists, copied };
