@@ -1,5 +1,7 @@
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 
+#include <set>
+
 #include "engine/base/Console.hpp"
 #include "engine/base/Faults.hpp"
 #include "engine/base/Guarded.hpp"
@@ -12,6 +14,7 @@ namespace {
 struct Front {
     Sink crashReporter;
     bool reporting = false;  ///< A fault of the crash reporter's own is not sent back to it.
+    std::set<std::string> sentOnce;
 };
 
 }  // namespace
@@ -32,6 +35,12 @@ void sendErrorMessage(const std::string& description, const std::string& stackTr
         front.reporting = false;
     }
     if (configQV().debug) QVUtil::showRecoverableError(description, stackTrace);
+}
+
+void sendErrorMessageOnce(const std::string& description, const std::string& stackTrace) {
+    if (require<Front>().sentOnce.insert(description).second) {
+        sendErrorMessage(description, stackTrace);
+    }
 }
 
 }  // namespace qv::QVErrorAnalytics

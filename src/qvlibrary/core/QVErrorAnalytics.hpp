@@ -18,4 +18,9 @@ void init(Sink crashReporter);
 void sendErrorMessage(const std::string& description,
                       const std::string& stackTrace = stackTraceAt());
 
+/// The same, for a fault that lasts until it is mended, such as a damaged file that is read again:
+/// a description is sent the first time only, once a run.
+void sendErrorMessageOnce(const std::string& description,
+                          const std::string& stackTrace = stackTraceAt());
+
 }  // namespace qv::QVErrorAnalytics

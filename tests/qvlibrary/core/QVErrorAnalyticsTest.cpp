@@ -39,6 +39,17 @@ TEST_F(QVErrorAnalyticsTest, ADebugBuildShowsTheFault) {
     takeFaults();
 }
 
+TEST_F(QVErrorAnalyticsTest, ALastingFaultIsSentOnceARun) {
+    for (int time = 0; time < 2; ++time) {
+        QVErrorAnalytics::sendErrorMessageOnce("Fonts: damaged");
+        QVErrorAnalytics::sendErrorMessageOnce("Photos: damaged");
+    }
+    EXPECT_THAT(takeFaults(), ElementsAre("Fonts: damaged", "Photos: damaged"));
+    relaunch();
+    QVErrorAnalytics::sendErrorMessageOnce("Fonts: damaged");
+    EXPECT_THAT(takeFaults(), ElementsAre("Fonts: damaged"));
+}
+
 TEST_F(QVErrorAnalyticsTest, ASafeCallGivesItsResultOrBecomesACaughtError) {
     std::vector<bool> caught;
     const auto listener = require<Faults>().unhandledError.listen([&](const UnhandledError& error) {

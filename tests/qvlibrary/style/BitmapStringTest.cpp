@@ -1,5 +1,10 @@
+#include <filesystem>
+#include <fstream>
+
 #include "StyleTest.hpp"
+#include "engine/base/Faults.hpp"
 #include "qvlibrary/style/text/BitmapString.hpp"
+#include "qvlibrary/style/text/SystemText.hpp"
 #include "support/Touching.hpp"
 
 namespace qv {
@@ -136,7 +141,13 @@ TEST_F(BitmapStringTest, OnlyAFontThatLoadsGivesBitmapStrings) {
     auto& fonts = require<QVBitmapText>();
     EXPECT_TRUE(isBitmap("trimtide"));
     EXPECT_FALSE(isBitmap(kSystemFont));
+    EXPECT_FALSE(isBitmap(kDeviceFontLight));
+    // A font in a folder that a text names before it is loaded is taken for one of the top folder.
     EXPECT_FALSE(isBitmap("QVkomikatitle"));
+    EXPECT_FALSE(isBitmap("QVkomikatitle"));
+    EXPECT_THAT(takeFaults(), ElementsAre("QVBitmapText: the font QVkomikatitle cannot be loaded, "
+                                          "and its texts are drawn in the system font: the font "
+                                          "QVkomikatitle.fnt is missing"));
     EXPECT_TRUE(fonts.loadFont("QVkomikatitle", "qvlibrary/QVAssets/Fonts/"));
     EXPECT_TRUE(isBitmap("QVkomikatitle"));
 
@@ -145,6 +156,38 @@ TEST_F(BitmapStringTest, OnlyAFontThatLoadsGivesBitmapStrings) {
     EXPECT_FALSE(fonts.isStringInFont("trimtide", "日"));
     EXPECT_FALSE(fonts.isStringInFont("trimtide", "a\xC3"));
     EXPECT_FALSE(fonts.isStringInFont("../missing", ""));
+    EXPECT_FALSE(fonts.isStringInFont("../missing", ""));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("../missing.fnt: not a valid file name")));
+}
+
+/// Resources of a font file or two, beside the system fonts.
+class DamagedFontTest : public testing::Test {
+protected:
+    DamagedFontTest() {
+        std::filesystem::create_directory_symlink(engine::shippedResources() / "fonts",
+                                                  resources.path() / "fonts");
+        std::ofstream(resources.path() / "baseless.fnt") << "common base=0\nchar id=32";
+        std::ofstream(resources.path() / "empty.fnt") << "common base=10";
+        runtime.provide<Files>(resources.path(), resources.path() / "data");
+        runtime.provide<ConfigQV>(ConfigQV{});
+        require<QVBitmapText>().overwriteDisplayNewText();
+    }
+
+    TemporaryFolder resources;
+    engine::Runtime runtime;
+};
+
+TEST_F(DamagedFontTest, IsReportedOnceAndItsTextsUseTheSystemFont) {
+    for (const char* font : {"baseless", "empty", "baseless", "empty"}) {
+        EXPECT_NE(std::dynamic_pointer_cast<SystemText>(makeText({.text = "a", .font = font})),
+                  nullptr);
+        EXPECT_EQ(require<QVBitmapText>().loadFont(font), nullptr);
+    }
+    EXPECT_THAT(require<Faults>().all(),
+                ElementsAre("QVBitmapText: the font baseless cannot be loaded, and its texts are "
+                            "drawn in the system font: the font's base is not above 0",
+                            "QVBitmapText: the font empty cannot be loaded, and its texts are "
+                            "drawn in the system font: the font empty.fnt has no characters"));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ Ref<WidgetButton> newRemoveAdsButton(Action onRelease) {
                               .cornerRadius = 8,
                               .fillColor = PerLook<Color>(Color::grey(0.95), Color::grey(0.75))},
          .label = "Remove Ads",
-         .font = "HelveticaNeue-Bold",
+         .font = kDeviceFontBold,
          .fontSize = 14,
          .labelColor = PerLook<Color>(Color::grey(65 / 255.0), Color::grey(0)),
          .labelYOffset = -2,

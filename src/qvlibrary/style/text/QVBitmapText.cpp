@@ -1,5 +1,6 @@
 #include "qvlibrary/style/text/QVBitmapText.hpp"
 
+#include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/style/text/BitmapString.hpp"
 #include "qvlibrary/style/text/SystemText.hpp"
 
@@ -8,10 +9,18 @@ namespace qv {
 Ref<const BitmapFont> QVBitmapText::loadFont(const std::string& name, const std::string& path) {
     auto& font = fonts_[name];
     if (font) return font;
+    std::string failure = fmt::format("the font {}{}.fnt has no characters", path, name);
     try {
         font = glyphfont::load(name + ".fnt", path);
-    } catch (const std::exception&) {
-        // No bitmap font of that name: its texts are drawn in the system font.
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    // The device's own fonts have no file, and need none.
+    if (!font && !isSystemFont(name)) {
+        QVErrorAnalytics::sendErrorMessageOnce(
+            fmt::format("QVBitmapText: the font {} cannot be loaded, and its texts are drawn in "
+                        "the system font: {}",
+                        name, failure));
     }
     return font;
 }

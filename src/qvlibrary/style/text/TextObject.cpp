@@ -1,10 +1,19 @@
 #include "qvlibrary/style/text/TextObject.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/base/Numbers.hpp"
 #include "qvlibrary/style/text/QVBitmapText.hpp"
 #include "qvlibrary/style/text/SystemText.hpp"
 
 namespace qv {
+
+bool isSystemFont(std::string_view name) {
+    constexpr std::array<std::string_view, 4> kNames{kSystemFont, kSystemFontBold, kDeviceFontLight,
+                                                     kDeviceFontBold};
+    return std::ranges::find(kNames, name) != kNames.end();
+}
 
 TextObject::TextObject(Vec2 position, Group* parent) {
     setAnchorChildren(true);

@@ -13,6 +13,13 @@ namespace qv {
 inline constexpr char kSystemFont[] = "";
 inline constexpr char kSystemFontBold[] = "system-bold";
 
+/// Fonts of the phone that the library asks for by name; elsewhere they are the system font.
+inline constexpr char kDeviceFontLight[] = "HelveticaNeue-Light";
+inline constexpr char kDeviceFontBold[] = "HelveticaNeue-Bold";
+
+/// Whether the name is one of the fonts above, which no bitmap font file stands for.
+bool isSystemFont(std::string_view name);
+
 /// Fixed colours of single characters. A character's key is the number of bytes of the text up to
 /// and including it, which for ASCII is its position from 1.
 using CharacterColors = std::map<int, Color>;

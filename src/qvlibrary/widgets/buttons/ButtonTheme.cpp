@@ -29,7 +29,7 @@ ButtonOptions ButtonTheme::complete(ButtonOptions options) const {
         fill(options.width, width);
         fill(options.height, height);
     }
-    if (!options.font) options.font = font.value_or(flat ? "HelveticaNeue-Light" : kSystemFont);
+    if (!options.font) options.font = font.value_or(flat ? kDeviceFontLight : kSystemFont);
     if (!options.fontSize) options.fontSize = fontSize.value_or(flat ? 17 : 14);
     if (flat) fill(options.labelColor, labelColor);
     if (!options.labelColor) options.labelColor.emplace(Color::grey(0), Color::grey(1));
