@@ -18,6 +18,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr char kNext[] = "bt_next_notpressed";
 constexpr char kShare[] = "bt_share_notpressed";
@@ -173,6 +174,9 @@ TEST_F(OutcomeTest, AClientWhosePhotoIsLostOrDamagedKeepsItsCard) {
     std::ofstream(dataFolder.path() / "documents/characterPhoto2.png") << "not a picture";
     openHistory();
     EXPECT_EQ(findAll(kFullCard).size(), 2);
+    EXPECT_THAT(takeFaults(),
+                ElementsAre(StartsWith("PhotoCard: the photo characterPhoto1.png is not shown: "),
+                            StartsWith("PhotoCard: the photo characterPhoto2.png is not shown: ")));
 
     tap(kFullCard);
     waitForScreen("ContentBeforeAndAfter");

@@ -5,6 +5,7 @@
 #include "game/screens/ContentCaseHistory/ContentCaseHistoryStylesheet.hpp"
 #include "game/ui/CharacterPhoto.hpp"
 #include "game/ui/Util.hpp"
+#include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/style/Images.hpp"
 
 namespace game {
@@ -31,8 +32,10 @@ void PhotoCard::addPhoto(const std::string& file) {
     const Size size{kPhotoSize.width / kPhotoShrink, kPhotoSize.height / kPhotoShrink};
     try {
         put(make<Image>(file, size, Directory::documents), 0, -14);
-    } catch (const FileError&) {
+    } catch (const FileError& error) {
         // The client is still worth a card.
+        QVErrorAnalytics::sendErrorMessageOnce(
+            fmt::format("PhotoCard: the photo {} is not shown: {}", file, error.what()));
     }
 }
 

@@ -12,7 +12,7 @@ namespace game {
 /// that the card lies in.
 class PhotoCard : public Group {
 public:
-    /// A photo that is missing or damaged leaves the beach empty.
+    /// A photo that is missing or damaged is reported, once a run, and leaves the beach empty.
     PhotoCard(const std::string& name, const std::string& photoFile, Action onTap);
 
 private:
