@@ -71,6 +71,15 @@ TEST(SessionTest, RefusesADataFolderThatIsInUseOrCannotBeWritten) {
     EXPECT_FALSE(fs::exists(folder.path() / "documents"));
 }
 
+TEST(SessionTest, RefusesADataFolderThatCannotBeLocked) {
+    // A descriptor that is no folder's is the one failure of the lock that a test can bring about.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runProgram("trimtide", [] { lockDataFolder(-1, "/games/data"); }), EXIT_FAILURE);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "trimtide: cannot lock the data folder /games/data against other copies: Bad file "
+              "descriptor\n");
+}
+
 using StoresTest = support::PlayTest;
 
 TEST_F(StoresTest, TheGameRunsOnEachStoresOwnDevice) {

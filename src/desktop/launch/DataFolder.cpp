@@ -1,5 +1,6 @@
 #include "desktop/launch/DataFolder.hpp"
 
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
 
@@ -36,6 +37,19 @@ void checkWritable(const fs::path& folder) {
 
 }  // namespace
 
+void lockDataFolder(int folder, const fs::path& path) {
+    int failed = 0;
+    do {
+        failed = flock(folder, LOCK_EX | LOCK_NB);
+    } while (failed != 0 && errno == EINTR);
+    if (failed == 0) return;
+    if (errno == EWOULDBLOCK) {
+        throw std::runtime_error("the game is already running on the data folder " + path.string());
+    }
+    throw std::runtime_error(fmt::format("cannot lock the data folder {} against other copies: {}",
+                                         path.string(), std::generic_category().message(errno)));
+}
+
 DataFolder::DataFolder(const std::optional<fs::path>& path) : path_(path ? *path : usersFolder()) {
     std::error_code error;
     fs::create_directories(path_, error);
@@ -49,10 +63,11 @@ DataFolder::DataFolder(const std::optional<fs::path>& path) : path_(path ? *path
     // The lock is on the folder itself, so that no file is left behind by a crash.
     lock_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock_ < 0) failToWrite(path_, {errno, std::generic_category()});
-    if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    try {
+        lockDataFolder(lock_, path_);
+    } catch (...) {
         close(lock_);
-        throw std::runtime_error("the game is already running on the data folder " +
-                                 path_.string());
+        throw;
     }
 }
 

@@ -22,4 +22,8 @@ private:
     int lock_ = -1;
 };
 
+/// Takes the lock of an open folder for this program alone. Throws when another copy holds it, and
+/// when it cannot be taken at all, as the folder would then be shared unawares.
+void lockDataFolder(int folder, const std::filesystem::path& path);
+
 }  // namespace desktop
