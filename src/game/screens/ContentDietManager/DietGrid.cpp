@@ -19,11 +19,11 @@ namespace styles = ContentDietManagerStylesheet;
 
 constexpr int kColumns = 3;
 
-enum class DietLook { notSelected, selected, locked };
+enum class DietLook { notSelected, selected, locked, count };
 
-constexpr StateName<DietLook> kLooks[]{{DietLook::notSelected, "notSelected"},
-                                       {DietLook::selected, "selected"},
-                                       {DietLook::locked, "locked"}};
+constexpr StateNames<DietLook> kLooks{{DietLook::notSelected, "notSelected"},
+                                      {DietLook::selected, "selected"},
+                                      {DietLook::locked, "locked"}};
 
 DietLook lookOf(int index, int chosen) {
     if (index == chosen) return DietLook::selected;
@@ -71,12 +71,12 @@ Ref<Group> DietGrid::newCell(int index) {
     const DietLook look = lookOf(index, client_->dietIndex());
     cell->put(newImage(styles::sheet.frame("btn_centerbackground_currentdiets")))->setScale(0.95);
     const auto button = newStateButton(
-        {.states = {{.state = stateName(kLooks, DietLook::notSelected),
+        {.states = {{.state = kLooks[DietLook::notSelected],
                      .style = styles::DietNotPressed,
                      .onPress = [this, index] { select(index); }},
-                    {.state = stateName(kLooks, DietLook::selected), .style = styles::DietPressed},
-                    {.state = stateName(kLooks, DietLook::locked), .style = styles::DietLocked}},
-         .initialState = stateName(kLooks, look)});
+                    {.state = kLooks[DietLook::selected], .style = styles::DietPressed},
+                    {.state = kLooks[DietLook::locked], .style = styles::DietLocked}},
+         .initialState = kLooks[look]});
     cell->put(button)->setScale(0.94);
     dietButtons_.push_back(button);
 
@@ -91,9 +91,9 @@ Ref<Group> DietGrid::newCell(int index) {
 
 void DietGrid::select(int index) {
     if (isDietIndex(client_->dietIndex())) {
-        dietButtons_[client_->dietIndex() - 1]->setState(stateName(kLooks, DietLook::notSelected));
+        dietButtons_[client_->dietIndex() - 1]->setState(kLooks[DietLook::notSelected]);
     }
-    dietButtons_[index - 1]->setState(stateName(kLooks, DietLook::selected));
+    dietButtons_[index - 1]->setState(kLooks[DietLook::selected]);
     client_->setDietByIndex(index);
     const bool man = client_->story().gender == Gender::male;
     require<QVAudio>().playSound(man ? sounds::DietMan : sounds::DietWoman);

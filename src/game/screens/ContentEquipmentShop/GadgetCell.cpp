@@ -20,16 +20,16 @@ constexpr double kButtonY = 46;
 /// The bought look is drawn left of its frame's middle, where its label is.
 constexpr double kBoughtX = 8;
 
-enum class GadgetLook { forSale, bought, locked };
+enum class GadgetLook { forSale, bought, locked, count };
 
-constexpr StateName<GadgetLook> kLooks[]{{GadgetLook::forSale, "active"},
-                                         {GadgetLook::bought, "bought"},
-                                         {GadgetLook::locked, "locked"}};
+constexpr StateNames<GadgetLook> kLooks{{GadgetLook::forSale, "active"},
+                                        {GadgetLook::bought, "bought"},
+                                        {GadgetLook::locked, "locked"}};
 
 ButtonParams forSale(const Equipment& gadget, const Action& onBuy) {
     const QVProduct& product = *require<QVProducts>().getProduct(gadget.product);
     const bool inApp = product.productIsIAP();
-    return {.state = stateName(kLooks, GadgetLook::forSale),
+    return {.state = kLooks[GadgetLook::forSale],
             .style = inApp ? general::button::BuyIAP : general::button::BuyWithCredits,
             .label = inApp ? require<QVShop>().getLocalizedIAPPrice(product).value_or("")
                            : fmt::format("{}", product.chargedCreditsOfType(kCreditSoftCurrency)),
@@ -64,20 +64,19 @@ void GadgetCell::addDescription() {
 void GadgetCell::addButton(const Params& params) {
     button_ = newStateButton(
         {.states = {forSale(gadget_, params.onBuy),
-                    {.state = stateName(kLooks, GadgetLook::bought),
+                    {.state = kLooks[GadgetLook::bought],
                      .style = styles::Bought,
                      .label = "BOUGHT"},
-                    {.state = stateName(kLooks, GadgetLook::locked),
+                    {.state = kLooks[GadgetLook::locked],
                      .style = styles::Locked,
                      .label = fmt::format("Level {}", gadget_.lvlToUnlock),
                      .onRelease = [this, onLocked = params.onLocked] { onLocked(lock_); }}},
-         .initialState =
-             stateName(kLooks, params.locked ? GadgetLook::locked : GadgetLook::forSale)});
+         .initialState = kLooks[params.locked ? GadgetLook::locked : GadgetLook::forSale]});
     put(button_, 0, kButtonY)->setScale(0.9);
 }
 
 void GadgetCell::showBought() {
-    button_->setState(stateName(kLooks, GadgetLook::bought));
+    button_->setState(kLooks[GadgetLook::bought]);
     button_->setX(kBoughtX);
     if (!lock_) return;
     chain_->setVisible(false);
