@@ -49,51 +49,64 @@ Ref<DisplayObject> TiledImage::addTile(const ImageStyle& image, std::string_view
     return images_.emplace_back(requirePicture(complaint, [&] { return newImage(image); }));
 }
 
-Ref<Group> TiledImage::addNewHorizontalLine(const Params& params) {
-    const Tiling& tiling = params.tiling;
-    auto line = add<Group>();
+Ref<Group> TiledImage::lay(const Run& run, const std::function<Ref<DisplayObject>()>& nextPiece) {
+    auto strip = add<Group>();
     double covered = 0;
-    for (int count = 0; covered < params.width || count < tiling.horizontalTiles; ++count) {
-        const auto tile = line->put(addTile(params.image, "addNewHorizontalLine"), covered, 0);
-        if (tiling.mirrorHorizontally && count % 2 == 1) mirror(*tile, -1, 1);
-        const double advance = roomOf(*tile).width + tiling.tileOffsetX;
-        ensure(advance > 0,
-               "ERROR: Style : addNewHorizontalLine - tileOffsetX + tile width is negative");
+    for (int count = 0; covered < run.total || count < run.least; ++count) {
+        const auto piece =
+            strip->put(nextPiece(), run.across ? covered : 0, run.across ? 0 : covered);
+        if (run.mirrored && count % 2 == 1)
+            mirror(*piece, run.across ? -1 : 1, run.across ? 1 : -1);
+        const Size room = roomOf(*piece);
+        const double advance = (run.across ? room.width : room.height) + run.offset;
+        ensure(advance > 0, "ERROR: Style : {} - tileOffset{} + {} {} is negative", run.operation,
+               run.across ? "X" : "Y", run.piece, run.across ? "width" : "height");
         covered += advance;
     }
-    if (!tiling.constrainScale && params.width > 0) line->setWidth(params.width);
-    return line;
+    if (!run.constrainScale && run.total > 0) {
+        run.across ? strip->setWidth(run.total) : strip->setHeight(run.total);
+    }
+    return strip;
+}
+
+Ref<Group> TiledImage::addNewHorizontalLine(const Params& params) {
+    const Tiling& tiling = params.tiling;
+    constexpr std::string_view kOperation = "addNewHorizontalLine";
+    return lay({.operation = kOperation,
+                .piece = "tile",
+                .total = params.width,
+                .least = tiling.horizontalTiles,
+                .offset = tiling.tileOffsetX,
+                .mirrored = tiling.mirrorHorizontally,
+                .constrainScale = tiling.constrainScale},
+               [&] { return addTile(params.image, kOperation); });
 }
 
 Ref<Group> TiledImage::addNewVerticalLine(const Params& params) {
     const Tiling& tiling = params.tiling;
-    auto column = add<Group>();
-    double covered = 0;
-    for (int count = 0; covered < params.height || count < tiling.verticalTiles; ++count) {
-        const auto tile = column->put(addTile(params.image, "addNewVerticalLine"), 0, covered);
-        if (tiling.mirrorVertically && count % 2 == 1) mirror(*tile, 1, -1);
-        const double advance = roomOf(*tile).height + tiling.tileOffsetY;
-        ensure(advance > 0,
-               "ERROR: Style : addNewVerticalLine - tileOffsetY + tile height is negative");
-        covered += advance;
-    }
-    if (!tiling.constrainScale && params.height > 0) column->setHeight(params.height);
-    return column;
+    constexpr std::string_view kOperation = "addNewVerticalLine";
+    return lay({.operation = kOperation,
+                .piece = "tile",
+                .across = false,
+                .total = params.height,
+                .least = tiling.verticalTiles,
+                .offset = tiling.tileOffsetY,
+                .mirrored = tiling.mirrorVertically,
+                .constrainScale = tiling.constrainScale},
+               [&] { return addTile(params.image, kOperation); });
 }
 
 Ref<Group> TiledImage::addNewBlock(const Params& params) {
     const Tiling& tiling = params.tiling;
-    auto block = add<Group>();
-    double covered = 0;
-    for (int count = 0; covered < params.height || count < tiling.verticalTiles; ++count) {
-        const auto row = block->put(addNewHorizontalLine(params), 0, covered);
-        if (tiling.mirrorVertically && count % 2 == 1) mirror(*row, 1, -1);
-        const double advance = row->height() + tiling.tileOffsetY;
-        ensure(advance > 0, "ERROR: Style : addNewBlock - tileOffsetY + line height is negative");
-        covered += advance;
-    }
-    if (!tiling.constrainScale && params.height > 0) block->setHeight(params.height);
-    return block;
+    return lay({.operation = "addNewBlock",
+                .piece = "line",
+                .across = false,
+                .total = params.height,
+                .least = tiling.verticalTiles,
+                .offset = tiling.tileOffsetY,
+                .mirrored = tiling.mirrorVertically,
+                .constrainScale = tiling.constrainScale},
+               [&] { return addNewHorizontalLine(params); });
 }
 
 TiledSprite::TiledSprite(const Params& params)
