@@ -14,19 +14,10 @@ Header::Header(const Params& params) {
                               .height = params.height.value_or(style->height),
                               .tiling = *style->tiled});
     };
-    put(requirePicture("ERROR : QVStyle : newHeader - Cant find header background image",
-                       newPicture));
-    label_ = put(newText({.style = style->text,
-                          .label = params.label,
-                          .x = style->xOffset,
-                          .y = style->yOffset,
-                          .width = style->textWidth,
-                          .height = style->textHeight,
-                          .align = style->textAlign,
-                          .shadowStyle = style->shadowText,
-                          .shadowOffset = style->shadowOffset}));
-    setAnchorChildren(true);
-    setPosition(params.x.value_or(centerX()), params.y.value_or(screenTop()));
+    TextParams title = plateLabel(*style, params.label);
+    title.align = style->textAlign;
+    arrange("ERROR : QVStyle : newHeader - Cant find header background image", newPicture, title,
+            {params.x.value_or(centerX()), params.y.value_or(screenTop())});
 }
 
 Ref<Header> QVStyle::newHeader(const Header::Params& params) {

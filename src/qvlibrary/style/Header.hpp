@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qvlibrary/style/Texts.hpp"
+#include "qvlibrary/style/LabelledPlate.hpp"
 #include "qvlibrary/style/TiledImage.hpp"
 
 namespace qv {
@@ -23,7 +23,7 @@ struct HeaderStyle {
 };
 
 /// A bar with a title, centred on its position.
-class Header : public Group {
+class Header : public LabelledPlate {
 public:
     struct Params {
         Style<HeaderStyle> style = HeaderStyle{};
@@ -37,11 +37,7 @@ public:
 
     explicit Header(const Params& params);
 
-    const Ref<TextObject>& label() const { return label_; }
-    void setText(std::string text) { label_->setText(std::move(text)); }
-
-private:
-    Ref<TextObject> label_;
+    void setText(std::string text) { label()->setText(std::move(text)); }
 };
 
 inline namespace QVStyle {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "qvlibrary/style/ImageStyle.hpp"
-#include "qvlibrary/style/Texts.hpp"
+#include "qvlibrary/style/LabelledPlate.hpp"
 
 namespace qv {
 
@@ -23,7 +23,7 @@ struct HolderStyle {
 };
 
 /// A plate with a label on it, centred on its position.
-class Holder : public Group {
+class Holder : public LabelledPlate {
 public:
     struct Params {
         Style<HolderStyle> style = 1;
@@ -35,15 +35,10 @@ public:
 
     explicit Holder(const Params& params);
 
-    const Ref<DisplayObject>& background() const { return background_; }
-    const Ref<TextObject>& label() const { return label_; }
+    using LabelledPlate::background;
 
-    void setValue(std::string text) { label_->setText(std::move(text)); }
-    void setValue(double number) { label_->setNumber(number); }
-
-private:
-    Ref<DisplayObject> background_;
-    Ref<TextObject> label_;
+    void setValue(std::string text) { label()->setText(std::move(text)); }
+    void setValue(double number) { label()->setNumber(number); }
 };
 
 inline namespace QVStyle {
