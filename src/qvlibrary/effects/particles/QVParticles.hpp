@@ -154,6 +154,19 @@ private:
         return found;
     }
 
+    /// Adds what `make` gives under a name that the list does not have yet. A name that it has is
+    /// refused with the warning, which names it.
+    template <class T, class Make>
+    static bool addUnique(NamedList<T>& list, Name name, fmt::format_string<Name&> refusal,
+                          const Make& make) {
+        if (list.find(name)) {
+            printLine(refusal, name);
+            return false;
+        }
+        list.add(make());
+        return true;
+    }
+
     Ref<ParticleType> typeToChange(Name name) const;
     static void refuseProperty(Name property);
 

@@ -3,14 +3,12 @@
 namespace qv {
 
 void QVParticles::CreateEmitter(Name name, const ParticleEmitter::Params& params) {
-    if (emitters_.find(name)) {
-        return printLine(
-            "!!! Particles.CreateEmitter(): EMITTER '{}' NOT CREATED - (ALREADY EXISTS)! NAME MUST "
-            "BE UNIQUE.",
-            name);
-    }
-    emitters_.add(make<ParticleEmitter>(std::string(name), params, emitterColor_));
-    notice("--> Particles.CreateEmitter(): ADDED EMITTER '{}'", name);
+    const bool added = addUnique(
+        emitters_, name,
+        "!!! Particles.CreateEmitter(): EMITTER '{}' NOT CREATED - (ALREADY EXISTS)! NAME MUST BE "
+        "UNIQUE.",
+        [&] { return make<ParticleEmitter>(std::string(name), params, emitterColor_); });
+    if (added) notice("--> Particles.CreateEmitter(): ADDED EMITTER '{}'", name);
 }
 
 void QVParticles::DeleteEmitter(Name name) {

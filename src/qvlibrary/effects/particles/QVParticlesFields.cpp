@@ -3,14 +3,12 @@
 namespace qv {
 
 void QVParticles::CreateFXField(Name name, const FXField::Params& params) {
-    if (fields_.find(name)) {
-        return printLine(
-            "!!! Particles.CreateFXField(): FX FIELD '{}' NOT CREATED - (ALREADY EXISTS)! NAME "
-            "MUST BE UNIQUE.",
-            name);
-    }
-    fields_.add(make<FXField>(std::string(name), params, ++lastFieldID_, gFXFieldColor));
-    notice("--> Particles.CreateFxField(): ADDED FX FIELD '{}'", name);
+    const bool added = addUnique(
+        fields_, name,
+        "!!! Particles.CreateFXField(): FX FIELD '{}' NOT CREATED - (ALREADY EXISTS)! NAME MUST "
+        "BE UNIQUE.",
+        [&] { return make<FXField>(std::string(name), params, ++lastFieldID_, gFXFieldColor); });
+    if (added) notice("--> Particles.CreateFxField(): ADDED FX FIELD '{}'", name);
 }
 
 void QVParticles::EnableFXField(Name name, bool state) {
