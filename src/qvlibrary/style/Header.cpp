@@ -14,9 +14,8 @@ Header::Header(const Params& params) {
                               .height = params.height.value_or(style->height),
                               .tiling = *style->tiled});
     };
-    TextParams title = plateLabel(*style, params.label);
-    title.align = style->textAlign;
-    arrange("ERROR : QVStyle : newHeader - Cant find header background image", newPicture, title,
+    arrange("ERROR : QVStyle : newHeader - Cant find header background image", newPicture,
+            plateLabel(*style, params.label, style->textAlign),
             {params.x.value_or(centerX()), params.y.value_or(screenTop())});
 }
 

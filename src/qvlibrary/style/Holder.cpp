@@ -7,8 +7,7 @@ namespace qv {
 
 Holder::Holder(const Params& params) {
     const auto style = getStyle(params.style, params.styleSheet, "newHolder");
-    TextParams label = plateLabel(*style, params.label);
-    label.align = style->align;
+    TextParams label = plateLabel(*style, params.label, style->align);
     label.anchorX = style->anchorX;
     label.anchorY = style->anchorY;
     label.referencePoint = style->referencePoint;

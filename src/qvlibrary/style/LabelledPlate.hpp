@@ -27,15 +27,17 @@ private:
     Ref<TextObject> label_;
 };
 
-/// The label of a holder's or a header's style, from the fields that the two have in common.
+/// The label of a holder's or a header's style, from the fields that the two have in common and
+/// the alignment, which each names in its own way.
 template <class PlateStyle>
-TextParams plateLabel(const PlateStyle& style, std::string label) {
+TextParams plateLabel(const PlateStyle& style, std::string label, TextAlign align) {
     return {.style = style.text,
             .label = std::move(label),
             .x = style.xOffset,
             .y = style.yOffset,
             .width = style.textWidth,
             .height = style.textHeight,
+            .align = align,
             .shadowStyle = style.shadowText,
             .shadowOffset = style.shadowOffset};
 }

@@ -49,63 +49,47 @@ Ref<DisplayObject> TiledImage::addTile(const ImageStyle& image, std::string_view
     return images_.emplace_back(requirePicture(complaint, [&] { return newImage(image); }));
 }
 
-Ref<Group> TiledImage::lay(const Run& run, const std::function<Ref<DisplayObject>()>& nextPiece) {
+Ref<Group> TiledImage::lay(const Params& params, Axis axis, std::string_view operation,
+                           std::string_view piece,
+                           const std::function<Ref<DisplayObject>()>& nextPiece) {
+    const Tiling& tiling = params.tiling;
+    const bool across = axis == Axis::across;
+    const double total = across ? params.width : params.height;
+    const int least = across ? tiling.horizontalTiles : tiling.verticalTiles;
+    const double offset = across ? tiling.tileOffsetX : tiling.tileOffsetY;
+    const bool mirrored = across ? tiling.mirrorHorizontally : tiling.mirrorVertically;
+
     auto strip = add<Group>();
     double covered = 0;
-    for (int count = 0; covered < run.total || count < run.least; ++count) {
-        const auto piece =
-            strip->put(nextPiece(), run.across ? covered : 0, run.across ? 0 : covered);
-        if (run.mirrored && count % 2 == 1)
-            mirror(*piece, run.across ? -1 : 1, run.across ? 1 : -1);
-        const Size room = roomOf(*piece);
-        const double advance = (run.across ? room.width : room.height) + run.offset;
-        ensure(advance > 0, "ERROR: Style : {} - tileOffset{} + {} {} is negative", run.operation,
-               run.across ? "X" : "Y", run.piece, run.across ? "width" : "height");
+    for (int count = 0; covered < total || count < least; ++count) {
+        const auto next = strip->put(nextPiece(), across ? covered : 0, across ? 0 : covered);
+        if (mirrored && count % 2 == 1) mirror(*next, across ? -1 : 1, across ? 1 : -1);
+        const Size room = roomOf(*next);
+        const double advance = (across ? room.width : room.height) + offset;
+        ensure(advance > 0, "ERROR: Style : {} - tileOffset{} + {} {} is negative", operation,
+               across ? "X" : "Y", piece, across ? "width" : "height");
         covered += advance;
     }
-    if (!run.constrainScale && run.total > 0) {
-        run.across ? strip->setWidth(run.total) : strip->setHeight(run.total);
+    if (!tiling.constrainScale && total > 0) {
+        across ? strip->setWidth(total) : strip->setHeight(total);
     }
     return strip;
 }
 
 Ref<Group> TiledImage::addNewHorizontalLine(const Params& params) {
-    const Tiling& tiling = params.tiling;
     constexpr std::string_view kOperation = "addNewHorizontalLine";
-    return lay({.operation = kOperation,
-                .piece = "tile",
-                .total = params.width,
-                .least = tiling.horizontalTiles,
-                .offset = tiling.tileOffsetX,
-                .mirrored = tiling.mirrorHorizontally,
-                .constrainScale = tiling.constrainScale},
+    return lay(params, Axis::across, kOperation, "tile",
                [&] { return addTile(params.image, kOperation); });
 }
 
 Ref<Group> TiledImage::addNewVerticalLine(const Params& params) {
-    const Tiling& tiling = params.tiling;
     constexpr std::string_view kOperation = "addNewVerticalLine";
-    return lay({.operation = kOperation,
-                .piece = "tile",
-                .across = false,
-                .total = params.height,
-                .least = tiling.verticalTiles,
-                .offset = tiling.tileOffsetY,
-                .mirrored = tiling.mirrorVertically,
-                .constrainScale = tiling.constrainScale},
+    return lay(params, Axis::down, kOperation, "tile",
                [&] { return addTile(params.image, kOperation); });
 }
 
 Ref<Group> TiledImage::addNewBlock(const Params& params) {
-    const Tiling& tiling = params.tiling;
-    return lay({.operation = "addNewBlock",
-                .piece = "line",
-                .across = false,
-                .total = params.height,
-                .least = tiling.verticalTiles,
-                .offset = tiling.tileOffsetY,
-                .mirrored = tiling.mirrorVertically,
-                .constrainScale = tiling.constrainScale},
+    return lay(params, Axis::down, "addNewBlock", "line",
                [&] { return addNewHorizontalLine(params); });
 }
 

@@ -35,22 +35,12 @@ public:
     const std::vector<Ref<DisplayObject>>& images() const { return images_; }
 
 private:
-    /// One way of laying pieces end to end: across, for the tiles of a line, or down, for the tiles
-    /// of a column and the lines of a block.
-    struct Run {
-        std::string_view operation;  ///< Names the step in a complaint.
-        std::string_view piece;      ///< What is laid, as a complaint names it.
-        bool across = true;
-        double total = 0;  ///< Above 0: pieces are laid until they cover it, then fitted to it.
-        int least = 0;
-        double offset = 0;      ///< Space after each piece; below 0 they overlap.
-        bool mirrored = false;  ///< Every second piece.
-        bool constrainScale = false;
-    };
+    enum class Axis { across, down };
 
-    /// A new strip of pieces, laid while they cover less than the total or are fewer than the
-    /// least.
-    Ref<Group> lay(const Run& run, const std::function<Ref<DisplayObject>()>& nextPiece);
+    /// A new strip of pieces end to end: the tiles of a line or a column, or the lines of a block.
+    /// `operation` and `piece` name them in a complaint.
+    Ref<Group> lay(const Params& params, Axis axis, std::string_view operation,
+                   std::string_view piece, const std::function<Ref<DisplayObject>()>& nextPiece);
     Ref<DisplayObject> addTile(const ImageStyle& image, std::string_view operation);
     Ref<Group> addNewHorizontalLine(const Params& params);
     Ref<Group> addNewVerticalLine(const Params& params);

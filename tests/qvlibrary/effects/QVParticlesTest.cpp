@@ -194,13 +194,24 @@ TEST_F(QVParticlesTest, AListenerMayCleanUpInTheMiddleOfAnUpdate) {
 
 TEST_F(QVParticlesTest, MistakesAreNamedAndChangeNothing) {
     prepare({});
+    particles().CreateFXField("f", {.radius = 10});
     console.clear();
     particles().CreateEmitter("e", {.x = 1});
+    particles().CreateParticleType("t", {.lifeTime = 1ms});
+    particles().CreateFXField("f", {.radius = 20});
     particles().AttachParticleType("e", "t", 1, 1ms, 0ms);
     particles().SetParticleProperty("t", "text", &ParticleProperties::text, "hello");
-    EXPECT_THAT(console, ElementsAre(HasSubstr("'e' NOT CREATED"), HasSubstr("ALREADY ATTACHED"),
-                                     HasSubstr("UNKNOWN PROPERTY"), "text"));
+    const auto refused = [](const char* what) {
+        return fmt::format("!!! Particles.{} NOT CREATED - (ALREADY EXISTS)! NAME MUST BE UNIQUE.",
+                           what);
+    };
+    EXPECT_THAT(console,
+                ElementsAre(refused("CreateEmitter(): EMITTER 'e'"),
+                            refused("CreateParticleType(): PARTICLE TYPE 't'"),
+                            refused("CreateFXField(): FX FIELD 'f'"), HasSubstr("ALREADY ATTACHED"),
+                            HasSubstr("UNKNOWN PROPERTY"), "text"));
     EXPECT_EQ(particles().GetEmitter("e")->x(), 160);
+    EXPECT_EQ(particles().GetFXField("f")->radius, 10);
 
     particles().SetParticleProperty("t", "imagePath", &ParticleProperties::imagePath, {"no.png"});
     particles().StartEmitter("e");

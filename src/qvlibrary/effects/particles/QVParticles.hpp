@@ -155,12 +155,15 @@ private:
     }
 
     /// Adds what `make` gives under a name that the list does not have yet. A name that it has is
-    /// refused with the warning, which names it.
+    /// refused with a warning that names the operation, the kind of thing and the name.
     template <class T, class Make>
-    static bool addUnique(NamedList<T>& list, Name name, fmt::format_string<Name&> refusal,
+    static bool addUnique(NamedList<T>& list, Name name, Name operation, Name kind,
                           const Make& make) {
         if (list.find(name)) {
-            printLine(refusal, name);
+            printLine(
+                "!!! Particles.{}(): {} '{}' NOT CREATED - (ALREADY EXISTS)! NAME MUST BE "
+                "UNIQUE.",
+                operation, kind, name);
             return false;
         }
         list.add(make());

@@ -3,11 +3,9 @@
 namespace qv {
 
 void QVParticles::CreateEmitter(Name name, const ParticleEmitter::Params& params) {
-    const bool added = addUnique(
-        emitters_, name,
-        "!!! Particles.CreateEmitter(): EMITTER '{}' NOT CREATED - (ALREADY EXISTS)! NAME MUST BE "
-        "UNIQUE.",
-        [&] { return make<ParticleEmitter>(std::string(name), params, emitterColor_); });
+    const bool added = addUnique(emitters_, name, "CreateEmitter", "EMITTER", [&] {
+        return make<ParticleEmitter>(std::string(name), params, emitterColor_);
+    });
     if (added) notice("--> Particles.CreateEmitter(): ADDED EMITTER '{}'", name);
 }
 

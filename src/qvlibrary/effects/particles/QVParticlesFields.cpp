@@ -3,11 +3,9 @@
 namespace qv {
 
 void QVParticles::CreateFXField(Name name, const FXField::Params& params) {
-    const bool added = addUnique(
-        fields_, name,
-        "!!! Particles.CreateFXField(): FX FIELD '{}' NOT CREATED - (ALREADY EXISTS)! NAME MUST "
-        "BE UNIQUE.",
-        [&] { return make<FXField>(std::string(name), params, ++lastFieldID_, gFXFieldColor); });
+    const bool added = addUnique(fields_, name, "CreateFXField", "FX FIELD", [&] {
+        return make<FXField>(std::string(name), params, ++lastFieldID_, gFXFieldColor);
+    });
     if (added) notice("--> Particles.CreateFxField(): ADDED FX FIELD '{}'", name);
 }
 

@@ -11,14 +11,10 @@ constexpr Size kContent = Screen::kContentSize;
 }  // namespace
 
 void QVParticles::CreateParticleType(Name name, ParticleProperties properties) {
-    const bool added = addUnique(
-        types_, name,
-        "!!! Particles.CreateParticleType(): PARTICLE TYPE '{}' NOT CREATED - (ALREADY EXISTS)! "
-        "NAME MUST BE UNIQUE.",
-        [&] {
-            return std::make_shared<ParticleType>(
-                ParticleType{std::move(properties), std::string(name)});
-        });
+    const bool added = addUnique(types_, name, "CreateParticleType", "PARTICLE TYPE", [&] {
+        return std::make_shared<ParticleType>(
+            ParticleType{std::move(properties), std::string(name)});
+    });
     if (!added) return;
     PrepareParticleSettings(name);
     notice("--> Particles.CreateParticleType(): CREATED PARTICLE TYPE '{}'.", name);
