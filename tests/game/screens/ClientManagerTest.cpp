@@ -2,12 +2,15 @@
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/model/PlayerLevelManager.hpp"
 #include "game/model/WorkoutMemory.hpp"
+#include "game/model/StoryData.hpp"
+#include "game/screens/ContentBriefing/ContentBriefing.hpp"
 #include "game/screens/ContentClientManager/ClientInfo.hpp"
 #include "game/screens/ContentClientManager/ContentDietBriefing.hpp"
 #include "game/screens/ContentClientManager/EnergyMeter.hpp"
 #include "game/ui/BannerHolder.hpp"
 #include "game/ui/GameSignals.hpp"
 #include "qvlibrary/core/device/QVScreenDimensions.hpp"
+#include "qvlibrary/style/text/BitmapString.hpp"
 
 namespace game {
 namespace {
@@ -46,6 +49,41 @@ TEST(ClientTextsTest, ADietsChangeHasOneDecimalAndASignUnlessItIsZero) {
         {0.04, "0"}, {-0.04, "0"}, {-2.5, "-2.5"}, {3, "+3"}, {10.4167, "+10.4"}};
     for (const auto& [change, label] : cases) {
         EXPECT_EQ(ContentDietBriefing::changeLabel(change), label);
+    }
+}
+
+/// The text of each line of a bitmap string, without the blanks that end or begin it.
+std::vector<std::string> linesOf(const BitmapString& string) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (const auto& quad : string.layout().quads()) {
+        const auto end = static_cast<std::size_t>(quad.endByte);
+        lines.resize(std::max(lines.size(), static_cast<std::size_t>(quad.line) + 1));
+        lines.back() += string.text().substr(start, end - start);
+        start = end;
+    }
+    for (std::string& line : lines) {
+        line.erase(0, line.find_first_not_of(" \n"));
+    }
+    return lines;
+}
+
+TEST_F(ClientManagerTest, EveryStoryFillsAtMostThreeEvenLinesOfTheBriefing) {
+    for (const StoryType type : {StoryType::first, StoryType::second, StoryType::muscleGain,
+                                 StoryType::fatLoss, StoryType::cardioGain}) {
+        for (const Story& story : StoryData::stories(type)) {
+            SCOPED_TRACE(story.text);
+            const auto text = ContentBriefing::newStoryText(story.text);
+            const auto* string = dynamic_cast<const BitmapString*>(text.get());
+            ASSERT_TRUE(string);
+            const std::vector<std::string> lines = linesOf(*string);
+            EXPECT_LE(lines.size(), 3);
+            for (const std::string& line : lines) {
+                EXPECT_THAT(line, HasSubstr(" ")) << "a word alone";
+            }
+            const auto& widths = string->layout().lineWidths();
+            EXPECT_GE(std::ranges::min(widths), std::ranges::max(widths) / 2);
+        }
     }
 }
 
