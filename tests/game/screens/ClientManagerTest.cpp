@@ -25,6 +25,22 @@ protected:
 
     /// The energy bar is the lower of the two.
     double energyFill() { return findAll("bar_fill").back().width() / (22 * 3.82); }
+
+    /// The outline of the coach mark with that caption, which is drawn just before it.
+    Bounds markWith(std::string_view caption) {
+        waitFor(caption);
+        const std::vector<Description> seen = driver().tree();
+        const auto text = std::ranges::find_if(
+            seen, [&](const Description& each) { return each.value == caption; });
+        EXPECT_EQ(std::prev(text)->kind, Description::Kind::shape);
+        return std::prev(text)->bounds;
+    }
+
+    Bounds unionOf(std::initializer_list<const char*> names) {
+        Bounds all = waitFor(*names.begin());
+        for (const char* name : names) all = all.united(waitFor(name));
+        return all;
+    }
 };
 
 TEST(ClientTextsTest, TheDeadlineReadsInItsLargestWholeUnit) {
@@ -50,6 +66,11 @@ TEST(ClientTextsTest, ADietsChangeHasOneDecimalAndASignUnlessItIsZero) {
     for (const auto& [change, label] : cases) {
         EXPECT_EQ(ContentDietBriefing::changeLabel(change), label);
     }
+}
+
+bool holds(const Bounds& outer, const Bounds& inner) {
+    return outer.xMin <= inner.xMin && outer.yMin <= inner.yMin && inner.xMax <= outer.xMax &&
+           inner.yMax <= outer.yMax;
 }
 
 /// The text of each line of a bitmap string, without the blanks that end or begin it.
@@ -109,6 +130,27 @@ TEST_F(ClientManagerTest, TheBriefingAndTheCoachMarksComeOnceAndTheClientRestsAt
     waitForScreen("ContentBriefing");
     driver().back();
     expectOnly(kClientScreen);
+}
+
+TEST_F(ClientManagerTest, TheCoachMarksFrameThePanelAndTheButtonsEvenly) {
+    pressPlay();
+    tap("GOT IT!");
+    waitForScreen(kClientScreen);
+
+    const Bounds panel =
+        unionOf({"holder_bg_deadline", "holder_bg_clientinfo", "bt_clientinfo_notpressed"});
+    const Bounds first = markWith("These are the\nperson's current\nSTATS, GOALS\nand DEADLINE");
+    EXPECT_TRUE(holds(first, panel));
+    EXPECT_NEAR(panel.yMin - first.yMin, first.yMax - panel.yMax, 3);
+    EXPECT_NEAR(panel.xMin - first.xMin, first.xMax - panel.xMax, 3);
+    tapAt(160, 240);
+
+    const char* const caption = "Do EXERCISES and earn POINTS\nto reach the person's goals";
+    const Bounds buttons = unionOf({"bt_diets_notpressed", "bt_shop_notpressed", "DIETS", "GADGETS"});
+    const Bounds second = markWith(caption);
+    EXPECT_TRUE(holds(second, buttons));
+    EXPECT_NEAR(buttons.yMin - second.yMin, second.yMax - buttons.yMax, 3);
+    EXPECT_NEAR(waitFor(caption).center().y, second.center().y - 90, 1);
 }
 
 TEST_F(ClientManagerTest, ThePanelFollowsTheStatsAndTheClock) {
