@@ -1,8 +1,8 @@
 #include "ClientScreenTest.hpp"
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/model/PlayerLevelManager.hpp"
-#include "game/model/WorkoutMemory.hpp"
 #include "game/model/StoryData.hpp"
+#include "game/model/WorkoutMemory.hpp"
 #include "game/screens/ContentBriefing/ContentBriefing.hpp"
 #include "game/screens/ContentClientManager/ClientInfo.hpp"
 #include "game/screens/ContentClientManager/ContentDietBriefing.hpp"
@@ -38,7 +38,9 @@ protected:
 
     Bounds unionOf(std::initializer_list<const char*> names) {
         Bounds all = waitFor(*names.begin());
-        for (const char* name : names) all = all.united(waitFor(name));
+        for (const char* name : names) {
+            all = all.united(waitFor(name));
+        }
         return all;
     }
 };
@@ -146,7 +148,8 @@ TEST_F(ClientManagerTest, TheCoachMarksFrameThePanelAndTheButtonsEvenly) {
     tapAt(160, 240);
 
     const char* const caption = "Do EXERCISES and earn POINTS\nto reach the person's goals";
-    const Bounds buttons = unionOf({"bt_diets_notpressed", "bt_shop_notpressed", "DIETS", "GADGETS"});
+    const Bounds buttons =
+        unionOf({"bt_diets_notpressed", "bt_shop_notpressed", "DIETS", "GADGETS"});
     const Bounds second = markWith(caption);
     EXPECT_TRUE(holds(second, buttons));
     EXPECT_NEAR(buttons.yMin - second.yMin, second.yMax - buttons.yMax, 3);
