@@ -1,13 +1,16 @@
 #include "ClientScreenTest.hpp"
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/model/PlayerLevelManager.hpp"
+#include "game/model/StoryData.hpp"
 #include "game/model/WorkoutMemory.hpp"
+#include "game/screens/ContentBriefing/ContentBriefing.hpp"
 #include "game/screens/ContentClientManager/ClientInfo.hpp"
 #include "game/screens/ContentClientManager/ContentDietBriefing.hpp"
 #include "game/screens/ContentClientManager/EnergyMeter.hpp"
 #include "game/ui/BannerHolder.hpp"
 #include "game/ui/GameSignals.hpp"
 #include "qvlibrary/core/device/QVScreenDimensions.hpp"
+#include "qvlibrary/style/text/BitmapString.hpp"
 
 namespace game {
 namespace {
@@ -22,6 +25,24 @@ protected:
 
     /// The energy bar is the lower of the two.
     double energyFill() { return findAll("bar_fill").back().width() / (22 * 3.82); }
+
+    /// The outline of the coach mark with that caption, which is drawn just before it.
+    Bounds markWith(std::string_view caption) {
+        waitFor(caption);
+        const std::vector<Description> seen = driver().tree();
+        const auto text = std::ranges::find_if(
+            seen, [&](const Description& each) { return each.value == caption; });
+        EXPECT_EQ(std::prev(text)->kind, Description::Kind::shape);
+        return std::prev(text)->bounds;
+    }
+
+    Bounds unionOf(std::initializer_list<const char*> names) {
+        Bounds all = waitFor(*names.begin());
+        for (const char* name : names) {
+            all = all.united(waitFor(name));
+        }
+        return all;
+    }
 };
 
 TEST(ClientTextsTest, TheDeadlineReadsInItsLargestWholeUnit) {
@@ -49,6 +70,46 @@ TEST(ClientTextsTest, ADietsChangeHasOneDecimalAndASignUnlessItIsZero) {
     }
 }
 
+bool holds(const Bounds& outer, const Bounds& inner) {
+    return outer.xMin <= inner.xMin && outer.yMin <= inner.yMin && inner.xMax <= outer.xMax &&
+           inner.yMax <= outer.yMax;
+}
+
+/// The text of each line of a bitmap string, without the blanks that end or begin it.
+std::vector<std::string> linesOf(const BitmapString& string) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (const auto& quad : string.layout().quads()) {
+        const auto end = static_cast<std::size_t>(quad.endByte);
+        lines.resize(std::max(lines.size(), static_cast<std::size_t>(quad.line) + 1));
+        lines.back() += string.text().substr(start, end - start);
+        start = end;
+    }
+    for (std::string& line : lines) {
+        line.erase(0, line.find_first_not_of(" \n"));
+    }
+    return lines;
+}
+
+TEST_F(ClientManagerTest, EveryStoryFillsAtMostThreeEvenLinesOfTheBriefing) {
+    for (const StoryType type : {StoryType::first, StoryType::second, StoryType::muscleGain,
+                                 StoryType::fatLoss, StoryType::cardioGain}) {
+        for (const Story& story : StoryData::stories(type)) {
+            SCOPED_TRACE(story.text);
+            const auto text = ContentBriefing::newStoryText(story.text);
+            const auto* string = dynamic_cast<const BitmapString*>(text.get());
+            ASSERT_TRUE(string);
+            const std::vector<std::string> lines = linesOf(*string);
+            EXPECT_LE(lines.size(), 3);
+            for (const std::string& line : lines) {
+                EXPECT_THAT(line, HasSubstr(" ")) << "a word alone";
+            }
+            const auto& widths = string->layout().lineWidths();
+            EXPECT_GE(std::ranges::min(widths), std::ranges::max(widths) / 2);
+        }
+    }
+}
+
 TEST_F(ClientManagerTest, TheBriefingAndTheCoachMarksComeOnceAndTheClientRestsAtHome) {
     pressPlay();
     EXPECT_TRUE(sees(client().story().text));
@@ -71,6 +132,28 @@ TEST_F(ClientManagerTest, TheBriefingAndTheCoachMarksComeOnceAndTheClientRestsAt
     waitForScreen("ContentBriefing");
     driver().back();
     expectOnly(kClientScreen);
+}
+
+TEST_F(ClientManagerTest, TheCoachMarksFrameThePanelAndTheButtonsEvenly) {
+    pressPlay();
+    tap("GOT IT!");
+    waitForScreen(kClientScreen);
+
+    const Bounds panel =
+        unionOf({"holder_bg_deadline", "holder_bg_clientinfo", "bt_clientinfo_notpressed"});
+    const Bounds first = markWith("These are the\nperson's current\nSTATS, GOALS\nand DEADLINE");
+    EXPECT_TRUE(holds(first, panel));
+    EXPECT_NEAR(panel.yMin - first.yMin, first.yMax - panel.yMax, 3);
+    EXPECT_NEAR(panel.xMin - first.xMin, first.xMax - panel.xMax, 3);
+    tapAt(160, 240);
+
+    const char* const caption = "Do EXERCISES and earn POINTS\nto reach the person's goals";
+    const Bounds buttons =
+        unionOf({"bt_diets_notpressed", "bt_shop_notpressed", "DIETS", "GADGETS"});
+    const Bounds second = markWith(caption);
+    EXPECT_TRUE(holds(second, buttons));
+    EXPECT_NEAR(buttons.yMin - second.yMin, second.yMax - buttons.yMax, 3);
+    EXPECT_NEAR(waitFor(caption).center().y, second.center().y - 90, 1);
 }
 
 TEST_F(ClientManagerTest, ThePanelFollowsTheStatsAndTheClock) {

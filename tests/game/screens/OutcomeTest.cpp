@@ -199,6 +199,33 @@ TEST_F(OutcomeTest, TheSuccessTextKeepsItsLinesBelowARowLeftForMoreGadgets) {
     EXPECT_GT(waitFor(kNext).yMin, slot.yMax + slot.height());
 }
 
+TEST_F(OutcomeTest, ASuccessTextWrapsBetweenTheButtonsAndIsSetSmallerOnlyWhenItMust) {
+    complete(1);
+    const auto showThanks = [this](std::string thanks) {
+        clearScreens();
+        CaseConfig record = *cases().getCompletedCaseByIndex(1);
+        record.story.successText = thanks;
+        stack().pushContentAndStart(routes::beforeAndAfter, {std::make_shared<Case>(record)});
+        waitForScreen("ContentBeforeAndAfter");
+        return waitFor(thanks);
+    };
+
+    // Lines that fit the room keep their size, in a box as wide as the wrap width.
+    const Bounds shortLines = showThanks("Short and sweet.\nThanks, coach!");
+    EXPECT_NEAR(shortLines.width(), 308 - 80, 0.5);
+    const Bounds share = waitFor(kShare);
+    const Bounds next = waitFor(kNext);
+
+    // A text that breaks no line of its own is wrapped, and set no smaller than that width needs.
+    const Bounds unbroken = showThanks(
+        "I came for the beach and stayed for the lunges, the planks, the burpees, the early "
+        "mornings and the smoothies, and now I run the beach club");
+    EXPECT_GE(unbroken.width(), 308 / 2.0);
+    EXPECT_GT(unbroken.height(), shortLines.height());
+    EXPECT_GT(unbroken.xMin, share.xMax);
+    EXPECT_LT(unbroken.xMax, next.xMin);
+}
+
 TEST_F(OutcomeTest, AShareDuringTheOpeningWaitsForThisClientsPicture) {
     complete(1);
     openHistory();

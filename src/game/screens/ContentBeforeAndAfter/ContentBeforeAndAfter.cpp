@@ -11,6 +11,7 @@
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/services/social/QVFB.hpp"
+#include "qvlibrary/style/text/BitmapString.hpp"
 #include "qvlibrary/widgets/QVStyle.hpp"
 
 namespace game {
@@ -27,6 +28,13 @@ constexpr double kFigureScale = 0.52;
 constexpr int kSlotsPerRow = 9;
 constexpr double kSlotPitch = 30.2;
 constexpr double kFirstRowY = 57;
+
+/// The width of a text's widest line. A bitmap text that wraps is as wide as its wrap width,
+/// however short its lines.
+double widestLine(const TextObject& text) {
+    const auto* string = dynamic_cast<const BitmapString*>(&text);
+    return string ? string->layout().size().width : text.width();
+}
 
 /// Room is kept for a row after the last gadget, also when it is empty.
 int gadgetRows() {
@@ -97,11 +105,14 @@ void ContentBeforeAndAfter::addBottomLine() {
     const double y = kFirstRowY + (gadgetRows() - 0.5) * kSlotPitch + 40;
     constexpr double kButtonX = 113;
 
-    // The story breaks its own lines, and a line too wide for the space is set smaller.
-    const auto message = newText({.style = styles::Message,
-                                  .label = params_.client->story().successText,
-                                  .align = TextAlign::center});
-    Util::fitToWidth(*box().put(message, 0, y - 2), kBox.width / 2);
+    // The story breaks its own lines, and a line too wide for the room between the buttons is
+    // wrapped, or set smaller.
+    const auto message = box().put(newText({.style = styles::Message,
+                                            .label = params_.client->story().successText,
+                                            .width = kBox.width - 80,
+                                            .align = TextAlign::center}),
+                                   0, y - 2);
+    message->setScale(std::min(1.0, kBox.width / 2 / widestLine(*message)));
 
     buttons_ = box().add<Group>();
     buttons_->put(

@@ -28,17 +28,20 @@ ContentBriefing::ContentBriefing(QVContentStack& stack, const BriefingParams& pa
 
     addTitle(client->name(), 1.3);
 
-    contentGroup().put(newText({.style = general::text::ExperienceBar,
-                                .label = story.text,
-                                .width = kBox.width - 80,
-                                .align = TextAlign::center}),
-                       0, -0.33 * kBox.height);
+    contentGroup().put(newStoryText(story.text), 0, -0.33 * kBox.height);
 
     contentGroup().put(newStoryPicture(story.successImage), 0, 0);
     contentGroup().put(newButton({.style = general::button::No,
                                   .label = "GOT IT!",
                                   .onRelease = [this] { closeButtonEvent(); }}),
                        0, 0.33 * kBox.height);
+}
+
+Ref<TextObject> ContentBriefing::newStoryText(const std::string& story) {
+    return newText({.style = general::text::ExperienceBar,
+                    .label = story,
+                    .width = kBox.width - 80,
+                    .align = TextAlign::center});
 }
 
 void ContentBriefing::onOpening() {

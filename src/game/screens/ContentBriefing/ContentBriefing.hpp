@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "game/model/Gender.hpp"
 #include "game/screens/Routes.hpp"
 #include "game/ui/Popup.hpp"
+#include "qvlibrary/style/text/TextObject.hpp"
 
 namespace game {
 
@@ -10,6 +13,9 @@ namespace game {
 class ContentBriefing : public Popup {
 public:
     ContentBriefing(QVContentStack& stack, const BriefingParams& params);
+
+    /// A story as the briefing sets it, wrapped to the box less its margins.
+    static Ref<TextObject> newStoryText(const std::string& story);
 
 private:
     void onOpening() override;

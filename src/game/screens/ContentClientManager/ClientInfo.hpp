@@ -20,8 +20,9 @@ class Case;
 /// follows the client while it is started, and has a button that opens the briefing again.
 class ClientInfo : public Group, public QVGameObject {
 public:
-    /// What it covers, about its position.
-    static constexpr Bounds kBounds{-72, -124, 72, 66};
+    /// What it covers, about its position. At the client screen's scale its middle lies 25 units
+    /// above the position, where the coach mark centres its box.
+    static constexpr Bounds kBounds{-72, -118, 72, 72};
 
     /// The time left in its largest whole unit, such as "3" and "days to go!".
     struct TimeLeft {

@@ -39,15 +39,23 @@ double aboveBottom(double share) {
     return screenBottom() - share * screenHeight();
 }
 
-/// A coach mark round an object, with its text that far from the object's middle.
-Tutorial::Step markAround(const DisplayObject& object, std::string text, Vec2 textOffset) {
+/// A coach mark as large as an object and that much more, with its box and its text that far
+/// from the object's position.
+struct Mark {
+    Size more;
+    Vec2 boxOffset;
+    std::string text;
+    Vec2 textOffset;
+};
+
+Tutorial::Step markAround(const DisplayObject& object, Mark mark) {
     const Bounds bounds = object.contentBounds();
-    const auto [x, y] = bounds.center();
-    return {.width = bounds.width() + 2,
-            .height = bounds.height() + 6,
-            .x = x,
-            .y = y,
-            .label = {std::move(text), x + textOffset.x, y + textOffset.y}};
+    const Vec2 at = object.position();
+    return {.width = bounds.width() + mark.more.width,
+            .height = bounds.height() + mark.more.height,
+            .x = at.x + mark.boxOffset.x,
+            .y = at.y + mark.boxOffset.y,
+            .label = {std::move(mark.text), at.x + mark.textOffset.x, at.y + mark.textOffset.y}};
 }
 
 }  // namespace
@@ -86,7 +94,7 @@ void ContentClientManager::addClient() {
     gameObject_insert(*energyMeter_);
 
     clientInfo_ =
-        put(make<ClientInfo>(contentStack(), client_), centerX() - column + 4, middle + 30);
+        put(make<ClientInfo>(contentStack(), client_), centerX() - column + 4, middle + 23);
     clientInfo_->setScale(1.12);
     gameObject_insert(*clientInfo_);
 }
@@ -194,10 +202,15 @@ void ContentClientManager::showTutorial() {
     if (!settings.readBool(kFirstVisitKey, true)) return;
     settings.write(kFirstVisitKey, false);
     add<Tutorial>(std::vector{
-        markAround(*clientInfo_, "These are the\nperson's current\nSTATS, GOALS\nand DEADLINE",
-                   {150, 18}),
-        markAround(*buttonsGroup_, "Do EXERCISES and earn POINTS\nto reach the person's goals",
-                   {0, -84})});
+        markAround(*clientInfo_,
+                   {.more = {4, 28},
+                    .boxOffset = {0, -25},
+                    .text = "These are the\nperson's current\nSTATS, GOALS\nand DEADLINE",
+                    .textOffset = {150, -14}}),
+        markAround(*buttonsGroup_,
+                   {.more = {6, 6},
+                    .text = "Do EXERCISES and earn POINTS\nto reach the person's goals",
+                    .textOffset = {0, -90}})});
 }
 
 void ContentClientManager::showEnergyPopup() {

@@ -51,7 +51,7 @@ ContentDietBriefing::ContentDietBriefing(QVContentStack& stack, const DietBriefi
                                  .coordinate = QVUtil::Axis::y,
                                  .segmentSize = kBox.height - 50,
                                  .measure = &DisplayObject::contentHeight});
-    row->translate(0, 10);  // The icons sparkle above their plates, and must clear the message.
+    row->translate(0, -10);
 }
 
 std::string ContentDietBriefing::changeLabel(double change) {

@@ -36,7 +36,7 @@ ContentDietManager::ContentDietManager(QVContentStack& stack)
                             {.style = styles::Description, .label = "Boost stats while offline"}));
 
     const auto info = add<ClientInfo>(stack, currentCase_);
-    info->setPosition(screenLeft() + kMargin - ClientInfo::kBounds.xMin, screenTop() + 170);
+    info->setPosition(screenLeft() + kMargin - ClientInfo::kBounds.xMin, screenTop() + 164);
     gameObject_insert(*info);
 
     shakesInfo_ = add<ShakesInfo>(*currentCase_);
