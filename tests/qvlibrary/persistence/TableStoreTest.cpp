@@ -187,7 +187,7 @@ TEST_F(TableStore, AFailedSearchIsReportedBeforeTheWriteThatFollowsIt) {
                 ElementsAre(HasSubstr("QVTableToDiskMetadata: Failed to read 'save': exec failed"),
                             HasSubstr("QVTableToDiskMetadata: Failed to write to 'save': exec")));
     EXPECT_EQ(tables().read("save"), rich);
-    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("Failed to read 'save'")));
+    EXPECT_THAT(takeFaults(), IsEmpty());  // The file still fails as it did.
 
     // As the tables do when they put a database aside: the save writer lets go of it first.
     require<Files>().writer().finish();
@@ -216,6 +216,25 @@ TEST_F(TableStore, AFullDiskIsReportedAndLeavesTheEarlierData) {
               "QVIO: Failed to write to file 'file-new'. Code 27, Reason: File too large");
     EXPECT_EQ(tables().read("row"), rich);
     EXPECT_EQ(QVTableToFile::read("file"), rich);
+}
+
+TEST_F(TableStore, ADiskThatStaysFullIsReportedOnceUntilASaveWorks) {
+    const Json huge = {{"text", std::string(200'000, 'x')}};
+    for (int round = 0; round < 2; ++round) {
+        {
+            const FullDisk disk(50'000);
+            for (int save = 0; save < 3; ++save) {
+                EXPECT_FALSE(tables().write(huge, "row"));
+                EXPECT_FALSE(QVTableToFile::write(huge, "file"));
+            }
+        }
+        EXPECT_THAT(takeFaults(),
+                    ElementsAre(HasSubstr("QVTableToDB: Failed to write to 'row'"),
+                                "QVIO: Failed to write to file 'file-new'. Code 27, Reason: File "
+                                "too large"));
+        EXPECT_TRUE(tables().write(rich, "row"));
+        EXPECT_TRUE(QVTableToFile::write(rich, "file"));
+    }
 }
 
 TEST_F(TableStore, AFileThatReadsBackOtherwiseIsReportedAndWrittenAgain) {
