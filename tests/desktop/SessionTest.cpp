@@ -2,6 +2,7 @@
 
 #include "desktop/launch/CommandLine.hpp"
 #include "desktop/launch/Session.hpp"
+#include "engine/base/Application.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
 #include "support/PlayTest.hpp"
 
@@ -54,6 +55,18 @@ TEST(SessionTest, LaysTheSettingsFileOverTheShippedOneOrTouchesNothing) {
     const Session session(options);
     EXPECT_EQ(require<AppSettings>().text("hosts.amazonStore"), "http://mine");
     EXPECT_NE(require<AppSettings>().text("hosts.internetProbe"), "");
+}
+
+TEST(SessionTest, TellsOfItsClosingOnceAndBeforeTheGameHearsOfIt) {
+    const support::TemporaryFolder folder;
+    Session session({.dataFolder = folder.path() / "data"});
+    std::vector<std::string> heard;
+    session.closing = [&] { heard.emplace_back("closing"); };
+    const Connection suspended = require<Application>().on(SystemEvent::Type::suspend,
+                                                           [&] { heard.emplace_back("suspend"); });
+    session.close();
+    session.close();
+    EXPECT_THAT(heard, testing::ElementsAre("closing", "suspend"));
 }
 
 TEST(SessionTest, RefusesADataFolderThatIsInUseOrCannotBeWritten) {

@@ -82,6 +82,7 @@ void Session::resume() {
 
 void Session::close() {
     if (std::exchange(closed_, true)) return;
+    if (closing) closing();
     send(SystemEvent::Type::suspend);
     finishSaves();
     send(SystemEvent::Type::exit);

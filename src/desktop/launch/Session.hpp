@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "desktop/launch/DataFolder.hpp"
 #include "desktop/launch/Options.hpp"
 #include "engine/base/AppSettings.hpp"
@@ -30,6 +32,9 @@ public:
 
     /// Sends suspend and then exit, once. The runtime can still be read afterwards.
     void close();
+
+    /// Called as the session closes, before it waits for the saves: a window goes then.
+    std::function<void()> closing;
 
     bool closed() const { return closed_; }
 

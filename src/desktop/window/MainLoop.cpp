@@ -44,6 +44,7 @@ void pressEditingKey(SDL_Keycode code) {
 }  // namespace
 
 void MainLoop::run() {
+    session_.closing = [&window = window_] { window.hide(); };
     SDL_StopTextInput();
     Pacer pacer(Pacer::Clock::now());
     while (!session_.closed() && !left_) {

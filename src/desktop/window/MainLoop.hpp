@@ -22,7 +22,8 @@ public:
     /// Hears each pressed key first, by its name ("PageDown"), and answers true to leave the loop.
     std::function<bool(std::string_view key)> leavesAtKey;
 
-    /// Returns when the session has closed, or at such a key.
+    /// Returns when the session has closed, or at such a key. As the session closes the window
+    /// is hidden, before the saves are waited for.
     void run();
 
 private:

@@ -111,6 +111,11 @@ void Window::draw() {
     SDL_GL_SwapWindow(window_.get());
 }
 
+void Window::hide() {
+    shown_ = true;
+    SDL_HideWindow(window_.get());
+}
+
 Vec2 Window::toContent(Vec2 point) const {
     PixelSize size;
     SDL_GetWindowSize(window_.get(), &size.width, &size.height);

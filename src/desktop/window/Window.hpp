@@ -32,6 +32,10 @@ public:
 
     void draw();
 
+    /// Takes the window off the screen for good, as the game ends, so that no window that cannot
+    /// answer is left there while the saves go to the disk.
+    void hide();
+
     /// Where a point of the window lies, in content units.
     Vec2 toContent(Vec2 point) const;
 

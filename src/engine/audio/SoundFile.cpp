@@ -1,8 +1,11 @@
 #include "engine/audio/SoundFile.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
+#include <system_error>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sndfile.h>
 
@@ -22,9 +25,14 @@ SoundFile::SoundFile(const std::filesystem::path& path) : file_(nullptr, sf_clos
     const auto failure = [&](std::string_view problem) {
         return FileError(fmt::format("Cannot load the sound {}: {}", path.string(), problem));
     };
+    // Opened here, so that the system's error is this open's own: the library keeps the error of
+    // a failed open in one place for the whole process, which the sound loader's thread shares.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) throw failure(std::generic_category().message(errno));
     SF_INFO info{};
-    file_.reset(sf_open(path.c_str(), SFM_READ, &info));
-    if (!file_) throw failure(sf_strerror(nullptr));
+    // The library closes the descriptor, also when it fails.
+    file_.reset(sf_open_fd(descriptor, SFM_READ, &info, SF_TRUE));
+    if (!file_) throw failure("it is not a sound file that can be decoded, or it is damaged");
     // A stream that was cut off reports the greatest possible length.
     if (info.frames <= 0 || info.frames > std::numeric_limits<std::int32_t>::max()) {
         throw failure("it is empty or cut off");

@@ -37,16 +37,25 @@ std::optional<Json> copyDefault(const DefaultTable& source, const std::string& f
     return table;
 }
 
-/// Writes the new file and reads it back.
-bool writeNewFile(const std::string& newFile, Directory directory, const std::string& text) {
+std::string describeReadBack(const std::string& newFile, const std::optional<std::string>& readBack,
+                             const std::string& written) {
+    if (!readBack) return fmt::format("QVTableToFile: File '{}' cannot be read back.", newFile);
+    if (readBack->size() == written.size()) {
+        return fmt::format("QVTableToFile: File '{}' reads back other bytes than the {} written.",
+                           newFile, written.size());
+    }
+    return fmt::format("QVTableToFile: File '{}' reads back {} bytes of the {} written.", newFile,
+                       readBack->size(), written.size());
+}
+
+/// Writes the new file and reads it back. A table whose write goes on failing is reported once.
+bool writeNewFile(const std::string& file, const std::string& newFile, Directory directory,
+                  const std::string& text) {
     if (!QVIO::writeContentsToFile(newFile, directory, text)) return false;
     const auto readBack = readContentsOfFile(newFile, directory);
     if (readBack == text) return true;
 
-    sendErrorMessage(
-        readBack ? fmt::format("QVTableToFile: File '{}' reads back {} bytes of the {} written.",
-                               newFile, readBack->size(), text.size())
-                 : fmt::format("QVTableToFile: File '{}' cannot be read back.", newFile));
+    QVIO::reportWriteFailure(file, directory, describeReadBack(newFile, readBack, text));
     try {
         require<Files>().remove(newFile, directory);
     } catch (const FileError&) {
@@ -58,11 +67,12 @@ bool writeNewFile(const std::string& newFile, Directory directory, const std::st
 bool replace(const std::string& file, const std::string& newFile, Directory directory) {
     try {
         require<Files>().rename(newFile, file, directory);
+        QVIO::noteWritten(file, directory);
         return true;
     } catch (const FileError& error) {
-        const std::error_code cause = error.cause();
-        sendErrorMessage(fmt::format("QVTableToFile: Failed to rename '{}'. Code {}, Reason: {}",
-                                     newFile, cause.value(), cause.message()));
+        QVIO::reportWriteFailure(file, directory,
+                                 fmt::format("QVTableToFile: Failed to rename '{}'. {}", newFile,
+                                             QVIO::describeCause(error)));
         return false;
     }
 }
@@ -87,7 +97,7 @@ bool write(const Json& table, const std::string& fileName, Directory directory) 
     const std::string file = fileOf(fileName, directory);
     const std::string newFile = file + "-new";
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (writeNewFile(newFile, directory, text)) return replace(file, newFile, directory);
+        if (writeNewFile(file, newFile, directory, text)) return replace(file, newFile, directory);
     }
     return false;
 }

@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <fstream>
 #include <numbers>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/audio/Media.hpp"
+#include "engine/audio/SoundFile.hpp"
 #include "engine/base/Journal.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/time/Frames.hpp"
@@ -17,6 +19,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr int kRate = AudioDevice::kLoopbackRate;
 constexpr int kFramesPerStep = kRate / kStepsPerSecond;
@@ -246,6 +249,43 @@ TEST_P(AudioChannelTest, MissingOrDamagedFileIsAnErrorThatNamesIt) {
         EXPECT_THAT([&] { Audio::loadSound(file); },
                     testing::ThrowsMessage<FileError>(HasSubstr(file)));
     }
+}
+
+TEST_F(AudioMixTest, EachFailedOpenTellsItsOwnReasonAlsoBesideAnotherThread) {
+    write("junk.ogg", "OggS and then nothing of the kind");
+    write("empty.au", toneFile({}));
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing.ogg", "No such file or directory"},
+        {"junk.ogg", "it is not a sound file that can be decoded, or it is damaged"},
+        {"empty.au", "it is empty or cut off"},
+    };
+    const auto reasonOf = [&](const char* file) -> std::string {
+        try {
+            SoundFile sound(folder.path() / file);
+            return "opened";
+        } catch (const FileError& error) {
+            return error.what();
+        }
+    };
+    const auto openAll = [&] {
+        std::vector<std::string> wrong;
+        for (int round = 0; round < 200; ++round) {
+            for (const auto& [file, reason] : cases) {
+                if (auto said = reasonOf(file); !said.ends_with(reason)) wrong.push_back(said);
+            }
+        }
+        return wrong;
+    };
+    const auto descriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    };
+    const auto openBefore = descriptors();
+    std::vector<std::string> besideWrong;
+    std::thread beside([&] { besideWrong = openAll(); });
+    EXPECT_THAT(openAll(), IsEmpty());
+    beside.join();
+    EXPECT_THAT(besideWrong, IsEmpty());
+    EXPECT_EQ(descriptors(), openBefore);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/Database.hpp"
 #include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/core/util/EnumKeys.hpp"
 #include "qvlibrary/core/util/FileHelpers.hpp"
@@ -15,7 +18,10 @@
 namespace qv {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::StartsWith;
 
 constexpr auto kDocuments = Directory::documents;
@@ -107,9 +113,85 @@ TEST_F(UtilitiesTest, AFailedWriteOrReadIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(QVIO::readContentsOfFile("a", kDocuments), "old");
     EXPECT_THAT(
         takeFaults(),
-        ElementsAre("QVIO: Failed to write to file 'a'. Code 28, Reason: No space left on device",
-                    "QVIO: Failed to open 'a' as 'w'. Code -1, Reason: Unk",
-                    "QVIO: Failed to read 'folder'. Code 21, Reason: Is a directory"));
+        ElementsAre(
+            "QVIO: Failed to write to file 'a'. Code 28, Reason: No space left on device",
+            "QVIO: Failed to open 'a' as 'w'. Code -1, Reason: a: resources cannot be changed",
+            "QVIO: Failed to read 'folder'. Code 21, Reason: Is a directory"));
+}
+
+TEST_F(UtilitiesTest, AFileThatGoesOnFailingIsReportedOnceUntilItWorksAgain) {
+    const auto& files = require<Files>();
+    const auto folder = files.path("folder", kDocuments);
+    std::filesystem::create_directory(folder);
+    for (int round = 0; round < 2; ++round) {
+        files.writer().finish();  // No draft is renamed while the folder is made read-only.
+        {
+            const support::ReadOnlyFolder readOnly(dataFolder.path() / "documents");
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                EXPECT_FALSE(QVIO::writeContentsToFile("a", kDocuments, "new"));
+                EXPECT_FALSE(QVIO::writeContentsToFile("b", kDocuments, "new"));
+                EXPECT_FALSE(QVIO::readContentsOfFile("folder", kDocuments));
+            }
+        }
+        EXPECT_THAT(
+            takeFaults(),
+            ElementsAre("QVIO: Failed to open 'a' as 'w'. Code 13, Reason: Permission denied",
+                        "QVIO: Failed to open 'b' as 'w'. Code 13, Reason: Permission denied",
+                        "QVIO: Failed to read 'folder'. Code 21, Reason: Is a directory"));
+        // Working again, each is reported again at its next failure.
+        EXPECT_TRUE(QVIO::writeContentsToFile("a", kDocuments, "old"));
+        EXPECT_TRUE(QVIO::writeContentsToFile("b", kDocuments, "old"));
+        std::filesystem::remove(folder);
+        EXPECT_TRUE(QVIO::writeContentsToFile("folder", kDocuments, "text"));
+        EXPECT_EQ(QVIO::readContentsOfFile("folder", kDocuments), "text");
+        files.remove("folder", kDocuments);
+        std::filesystem::create_directory(folder);
+    }
+}
+
+TEST_F(UtilitiesTest, AFailureOfTheStorageItselfIsReportedInItsOwnWords) {
+    const std::pair<FileError, const char*> cases[] = {
+        {FileError((dataFolder.path() / "documents/tables.db: disk I/O error").string(),
+                   FileError::Step::write),
+         "Code -1, Reason: disk I/O error"},
+        {FileError("../a: not a valid file name"), "Code -1, Reason: ../a: not a valid file name"},
+        {FileError("", FileError::Step::write), "Code -1, Reason: Unk"},
+        {FileError("any", FileError::Step::write,
+                   std::make_error_code(std::errc::no_space_on_device)),
+         "Code 28, Reason: No space left on device"},
+    };
+    for (const auto& [error, described] : cases) {
+        EXPECT_EQ(QVIO::describeCause(error), described);
+    }
+}
+
+/// Flushes every file, and no folder.
+struct FolderFailingDisk : Disk {
+    void flushFolder(const std::filesystem::path& folder) override {
+        throw FileError(folder.string() + ": " + std::generic_category().message(EIO),
+                        FileError::Step::write, {EIO, std::generic_category()});
+    }
+};
+
+TEST_F(UtilitiesTest, AWriteThatFailsOnItsWayToTheDiskNamesWhatFailed) {
+    disk = std::make_shared<FolderFailingDisk>();
+    relaunch([this] { std::filesystem::remove_all(dataFolder.path() / "documents"); });
+    const auto& files = require<Files>();
+    files.write("a", kDocuments, "text");
+    // A database that cannot be opened: a folder is in its place.
+    std::filesystem::create_directory(files.path("broken.db", kDocuments));
+    files.writer().checkpoint(files.path("broken.db", kDocuments));
+    files.writer().finish();
+    QVIO::reportLateFailures();
+
+    const auto faults = takeFaults();
+    EXPECT_THAT(faults, Contains("QVIO: Failed to write the data folder to the disk. Code 5, "
+                                 "Reason: Input/output error"));
+    EXPECT_THAT(faults, Contains("QVIO: Failed to write 'documents' to the disk. Code 5, Reason: "
+                                 "Input/output error"));
+    EXPECT_THAT(faults, Contains(AllOf(StartsWith("QVIO: Failed to write 'documents/broken.db' "
+                                                  "to the disk. Code "),
+                                       EndsWith("Reason: unable to open database file"))));
 }
 
 TEST_F(UtilitiesTest, ACopyTellsHowItWent) {

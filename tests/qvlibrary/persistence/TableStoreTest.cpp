@@ -1,5 +1,7 @@
+#include <array>
 #include <csignal>
 
+#include <pthread.h>
 #include <sys/resource.h>
 
 #include "engine/storage/SaveWriter.hpp"
@@ -185,7 +187,7 @@ TEST_F(TableStore, AFailedSearchIsReportedBeforeTheWriteThatFollowsIt) {
                 ElementsAre(HasSubstr("QVTableToDiskMetadata: Failed to read 'save': exec failed"),
                             HasSubstr("QVTableToDiskMetadata: Failed to write to 'save': exec")));
     EXPECT_EQ(tables().read("save"), rich);
-    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("Failed to read 'save'")));
+    EXPECT_THAT(takeFaults(), IsEmpty());  // The file still fails as it did.
 
     // As the tables do when they put a database aside: the save writer lets go of it first.
     require<Files>().writer().finish();
@@ -206,11 +208,55 @@ TEST_F(TableStore, AFullDiskIsReportedAndLeavesTheEarlierData) {
         EXPECT_FALSE(tables().write(huge, "row"));
         EXPECT_FALSE(QVTableToFile::write(huge, "file"));
     }
+    // The three attempts at the file fail alike, which is told once.
     const auto faults = takeFaults();
-    ASSERT_THAT(faults, testing::SizeIs(4));
+    ASSERT_THAT(faults, testing::SizeIs(2));
     EXPECT_THAT(faults[0], HasSubstr("QVTableToDB: Failed to write to 'row'"));
+    EXPECT_EQ(faults[1],
+              "QVIO: Failed to write to file 'file-new'. Code 27, Reason: File too large");
     EXPECT_EQ(tables().read("row"), rich);
     EXPECT_EQ(QVTableToFile::read("file"), rich);
+}
+
+TEST_F(TableStore, ADiskThatStaysFullIsReportedOnceUntilASaveWorks) {
+    const Json huge = {{"text", std::string(200'000, 'x')}};
+    for (int round = 0; round < 2; ++round) {
+        {
+            const FullDisk disk(50'000);
+            for (int save = 0; save < 3; ++save) {
+                EXPECT_FALSE(tables().write(huge, "row"));
+                EXPECT_FALSE(QVTableToFile::write(huge, "file"));
+            }
+        }
+        EXPECT_THAT(takeFaults(),
+                    ElementsAre(HasSubstr("QVTableToDB: Failed to write to 'row'"),
+                                "QVIO: Failed to write to file 'file-new'. Code 27, Reason: File "
+                                "too large"));
+        EXPECT_TRUE(tables().write(rich, "row"));
+        EXPECT_TRUE(QVTableToFile::write(rich, "file"));
+    }
+}
+
+TEST_F(TableStore, AFileThatReadsBackOtherwiseIsReportedAndWrittenAgain) {
+    // The first attempt at the new file writes to a device: one that keeps nothing, and one that
+    // keeps 15 bytes and reads back with a line's end after them, the name of this thread.
+    std::array<char, 16> threadName{};
+    pthread_getname_np(pthread_self(), threadName.data(), threadName.size());
+    const Json table = {{"coins", 500000}};
+    const std::string text = R"({"coins":500000})";
+    const std::pair<const char*, const char*> cases[] = {
+        {"/dev/null", "QVTableToFile: File 'file-new' reads back 0 bytes of the 16 written."},
+        {"/proc/thread-self/comm",
+         "QVTableToFile: File 'file-new' reads back other bytes than the 16 written."},
+    };
+    for (const auto& [device, report] : cases) {
+        const auto draft = require<Files>().writer().drafts().nextName(pathOf("file-new"), text);
+        std::filesystem::create_symlink(device, draft);
+        EXPECT_TRUE(QVTableToFile::write(table, "file"));
+        EXPECT_THAT(takeFaults(), ElementsAre(report));
+        EXPECT_EQ(QVTableToFile::read("file"), table);
+    }
+    pthread_setname_np(pthread_self(), threadName.data());
 }
 
 TEST_F(TableStore, AnInterruptedFileWriteIsNeverReadAsTheTable) {

@@ -53,9 +53,12 @@ void CrashReportStandIn::keep(Json report) {
     report["log"] = std::exchange(log_, {});
     try {
         appendLine(kFile, toJsonText(report));
+        failing_.worked(kFile);
     } catch (const FileError& error) {
         // As a fault it would only be one more report to keep.
-        printText(error.what());
+        if (failing_.failed(kFile)) {
+            printLine("Crash reports are not kept until this works again: {}", error.what());
+        }
     }
 }
 

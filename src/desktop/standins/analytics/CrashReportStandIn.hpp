@@ -1,12 +1,14 @@
 #pragma once
 
 #include "desktop/standins/analytics/Noting.hpp"
+#include "engine/base/FailingOnce.hpp"
 #include "engine/native/CrashReportPlugin.hpp"
 
 namespace desktop {
 
 /// Keeps the reports among the caches, one line of JSON each. A file that has grown large is put
-/// aside under ".old", in place of the one before.
+/// aside under ".old", in place of the one before. A file that cannot be written is told of on the
+/// console once, until a report is kept again.
 class CrashReportStandIn : public Noting<engine::CrashReportPlugin> {
 public:
     static constexpr const char* kFile = "CrashReports.log";
@@ -33,6 +35,7 @@ private:
 
     engine::Json keys_ = engine::Json::object();
     std::string log_;  ///< Since the last report.
+    engine::FailingOnce failing_;
 };
 
 }  // namespace desktop

@@ -2,19 +2,30 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/FailingOnce.hpp"
+#include "engine/storage/DirectoryNames.hpp"
 #include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 
 namespace qv::QVIO {
 namespace {
 
+namespace fs = std::filesystem;
+
 using Step = FileError::Step;
 
+/// The files whose failure was reported and that have not been read or written since.
+struct FailingFiles {
+    FailingOnce reads;
+    FailingOnce writes;
+};
+
+std::string keyOf(std::string_view name, Directory directory) {
+    return fmt::format("{}/{}", nameOf(directory), name);
+}
+
 void report(const std::string& what, const FileError& error) {
-    const std::error_code cause = error.cause();
-    QVErrorAnalytics::sendErrorMessage(fmt::format("QVIO: {}. Code {}, Reason: {}", what,
-                                                   cause ? cause.value() : -1,
-                                                   cause ? cause.message() : "Unk"));
+    QVErrorAnalytics::sendErrorMessage(fmt::format("QVIO: {}. {}", what, describeCause(error)));
 }
 
 std::string describeWrite(Step step, std::string_view name) {
@@ -23,13 +34,25 @@ std::string describeWrite(Step step, std::string_view name) {
     return fmt::format("Failed to write to file '{}'", name);
 }
 
+/// The writer brings files, folders and databases to the disk.
+std::string describeLateWrite(const fs::path& path, const fs::path& dataFolder) {
+    const std::string name = path.lexically_relative(dataFolder).string();
+    if (name == ".") return "Failed to write the data folder to the disk";
+    return fmt::format("Failed to write '{}' to the disk", name);
+}
+
 }  // namespace
 
 std::optional<std::string> readContentsOfFile(std::string_view name, Directory directory) {
+    FailingOnce& failing = require<FailingFiles>().reads;
     try {
-        return require<Files>().read(name, directory);
+        auto contents = require<Files>().read(name, directory);
+        failing.worked(keyOf(name, directory));
+        return contents;
     } catch (const FileError& error) {
-        if (error.step() != Step::open) report(fmt::format("Failed to read '{}'", name), error);
+        if (error.step() != Step::open && failing.failed(keyOf(name, directory))) {
+            report(fmt::format("Failed to read '{}'", name), error);
+        }
         return std::nullopt;
     }
 }
@@ -37,19 +60,49 @@ std::optional<std::string> readContentsOfFile(std::string_view name, Directory d
 bool writeContentsToFile(std::string_view name, Directory directory, std::string_view contents) {
     try {
         require<Files>().write(name, directory, contents);
+        noteWritten(name, directory);
         return true;
     } catch (const FileError& error) {
-        report(describeWrite(error.step(), name), error);
+        if (require<FailingFiles>().writes.failed(keyOf(name, directory))) {
+            report(describeWrite(error.step(), name), error);
+        }
         return false;
     }
+}
+
+std::string reasonOf(const FileError& error) {
+    if (const std::error_code cause = error.cause()) return cause.message();
+    // The storage begins its text with the file's path, which the report names already.
+    std::string_view said = error.what();
+    if (const auto* files = findModule<Files>()) {
+        const std::string folder = files->dataFolder().string();
+        const auto end = said.find(": ", folder.size());
+        if (said.starts_with(folder) && end != std::string_view::npos) said.remove_prefix(end + 2);
+    }
+    return said.empty() ? "Unk" : std::string(said);
+}
+
+std::string describeCause(const FileError& error) {
+    const std::error_code cause = error.cause();
+    return fmt::format("Code {}, Reason: {}", cause ? cause.value() : -1, reasonOf(error));
+}
+
+void reportWriteFailure(std::string_view name, Directory directory, const std::string& report) {
+    if (require<FailingFiles>().writes.failed(keyOf(name, directory))) {
+        QVErrorAnalytics::sendErrorMessage(report);
+    }
+}
+
+void noteWritten(std::string_view name, Directory directory) {
+    require<FailingFiles>().writes.worked(keyOf(name, directory));
 }
 
 void reportLateFailures() {
     const auto* files = findModule<Files>();
     if (!files) return;
+    // The writer tells of a file that goes on failing once.
     for (const auto& [file, error] : files->writer().takeFailures()) {
-        const auto name = file.lexically_relative(files->dataFolder()).string();
-        report(fmt::format("Failed to write to file '{}'", name), error);
+        report(describeLateWrite(file, files->dataFolder()), error);
     }
 }
 

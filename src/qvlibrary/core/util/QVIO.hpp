@@ -7,7 +7,8 @@
 #include "engine/storage/Files.hpp"
 #include "qvlibrary/core/Prelude.hpp"
 
-/// Whole text files, with failures sent to the error front.
+/// Whole text files, with failures sent to the error front. A file that goes on failing is
+/// reported once, and again only after it was read or written since.
 namespace qv::QVIO {
 
 /// Nothing for a file that is missing or does not open, and, with a report, after a failed read.
@@ -15,6 +16,20 @@ std::optional<std::string> readContentsOfFile(std::string_view name, Directory d
 
 /// False, with a report, unless the whole contents are on disk; the old file then stays as it was.
 bool writeContentsToFile(std::string_view name, Directory directory, std::string_view contents);
+
+/// The system's error text, or, where it was not the system that refused (a database, a name that
+/// is not valid), what the storage said.
+std::string reasonOf(const FileError& error);
+
+/// "Code 28, Reason: No space left on device": the system's error number and `reasonOf`, or -1
+/// where the system gave no number.
+std::string describeCause(const FileError& error);
+
+/// Sends a report that writing the file failed, unless one was sent since it was last written.
+void reportWriteFailure(std::string_view name, Directory directory, const std::string& report);
+
+/// The file was written as a whole, so that its next failure is reported.
+void noteWritten(std::string_view name, Directory directory);
 
 /// Reports the writes that failed on their way to the disk after the call had returned. They are
 /// tried again.

@@ -62,7 +62,7 @@ void replaceFiles(const std::map<std::string, std::string>& contentsByName) {
         try {
             if (sound) files.rename(draft.written, draft.target, kDocuments);
         } catch (const FileError& error) {
-            report(draft.target, error.cause().message());
+            report(draft.target, QVIO::reasonOf(error));
             sound = false;
         }
         try {

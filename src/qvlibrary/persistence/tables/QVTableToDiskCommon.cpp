@@ -1,7 +1,10 @@
 #include "qvlibrary/persistence/tables/QVTableToDiskCommon.hpp"
 
+#include <map>
+
 #include <fmt/format.h>
 
+#include "engine/base/FailingOnce.hpp"
 #include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
@@ -10,6 +13,13 @@ namespace qv::QVTableToDiskCommon {
 namespace {
 
 using QVErrorAnalytics::sendErrorMessage;
+
+/// What was reported of each database since it last worked, so that a file that goes on failing
+/// is reported once for each step and table.
+struct FailingDatabases {
+    std::map<std::filesystem::path, FailingOnce> files;
+    std::filesystem::path working;  ///< The file of the work under way.
+};
 
 Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
                 const Action& work) {
@@ -23,6 +33,8 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
         return fmt::format("{}: {} to '{}' failed", mapped.name(), step, path.string());
     };
     std::string failure = stepFailure("establish_connection");
+    auto& failing = require<FailingDatabases>();
+    failing.working = path;
     try {
         Database& database = mapped.establish_connection(path);
         const Connection whileOpen([&mapped] { mapped.close_connection(); });
@@ -39,6 +51,7 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
         } else {
             makeAndWork();
         }
+        failing.files.erase(path);
         return Outcome::done;
     } catch (const DatabaseError& error) {
         reportFailure(failure, error);
@@ -69,7 +82,10 @@ bool moveAside(const MappedTable& mapped, const std::string& fileName, Directory
 }  // namespace
 
 void reportFailure(const std::string& failure, const DatabaseError& error) {
-    sendErrorMessage(fmt::format("{}: {}", failure, error.what()));
+    auto& failing = require<FailingDatabases>();
+    if (failing.files[failing.working].failed(failure)) {
+        sendErrorMessage(fmt::format("{}: {}", failure, error.what()));
+    }
 }
 
 bool isMade(const Schema& schema, Directory directory) {

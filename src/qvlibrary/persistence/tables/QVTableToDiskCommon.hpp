@@ -26,7 +26,7 @@ struct Access {
 enum class Outcome { done, damaged, failed };
 
 /// Opens the class's file, makes its table when that is missing, does the work and closes the file.
-/// Every failure is reported.
+/// Every failure is reported, but for one that was reported since the file last worked.
 Outcome withConnection(MappedTable& mapped, const Schema& schema, const Access& access,
                        const Action& work);
 
@@ -34,7 +34,7 @@ Outcome withConnection(MappedTable& mapped, const Schema& schema, const Access& 
 /// finds nothing there need not open it.
 bool isMade(const Schema& schema, Directory directory);
 
-/// Reports a failure of the work, as `withConnection` does.
+/// Reports a failure of the work under way, as `withConnection` does.
 void reportFailure(const std::string& failure, const DatabaseError& error);
 
 /// The first row whose column holds the text. A search that fails is reported and finds nothing,
