@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/storage/Files.hpp"
+#include "engine/storage/SaveWriter.hpp"
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/model/CaseManager.hpp"
 #include "game/model/PlayerLevelManager.hpp"
@@ -170,6 +172,8 @@ TEST_F(OutcomeTest, ATapOpensAPhotoAndADragScrollsTheLastOneClearOfTheBanner) {
 
 TEST_F(OutcomeTest, AClientWhosePhotoIsLostOrDamagedKeepsItsCard) {
     complete(2);
+    // The photos are damaged on the disk, once the writer has renamed their drafts into place.
+    engine::require<engine::Files>().writer().finish();
     std::filesystem::remove(dataFolder.path() / "documents/characterPhoto1.png");
     std::ofstream(dataFolder.path() / "documents/characterPhoto2.png") << "not a picture";
     openHistory();
