@@ -96,9 +96,8 @@ TEST_F(FilesTest, ALaunchPromotesTheNewestWholeDraftAndRemovesTheOthers) {
         for (std::size_t index = 0; index < cases.size(); ++index) {
             const fs::path file = require<Files>().path(fmt::format("saves/{}", index), directory);
             for (const LeftDraft& left : cases[index].drafts) {
-                Drafts drafts;
-                drafts.follow(left.sequence - 1);
-                std::ofstream(drafts.nextName(file, left.named), std::ios::binary) << left.held;
+                std::ofstream(drafts::nameOf(file, left.sequence, left.named), std::ios::binary)
+                    << left.held;
             }
         }
     }

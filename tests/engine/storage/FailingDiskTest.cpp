@@ -1,0 +1,151 @@
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "engine/storage/Files.hpp"
+#include "engine/storage/ForgetfulDisk.hpp"
+#include "engine/storage/SaveWriter.hpp"
+#include "support/EngineTest.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using enum Directory;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// What the file holds by its own name, drafts aside.
+std::optional<std::string> onDisk(const fs::path& file) {
+    std::ifstream opened(file, std::ios::binary);
+    if (!opened) return std::nullopt;
+    std::stringstream bytes;
+    bytes << opened.rdbuf();
+    return bytes.str();
+}
+
+class FailingDiskTest : public support::EngineTest {
+protected:
+    FailingDiskTest() { disk = forgetful; }
+
+    static const Files& files() { return require<Files>(); }
+    static SaveWriter& writer() { return files().writer(); }
+    fs::path pathOf(const std::string& name) const {
+        return dataFolder.path() / "documents" / name;
+    }
+
+    std::shared_ptr<ForgetfulDisk> forgetful = std::make_shared<ForgetfulDisk>();
+};
+
+TEST_F(FailingDiskTest, BytesWhoseFlushFailedAreWrittenAfreshBeforeTheyCount) {
+    struct Case {
+        const char* what;
+        std::function<void(const Files&)> save;
+        std::string found;
+    };
+    const std::vector<Case> cases{
+        {"written", [](const Files& files) { files.write("save", documents, "new"); }, "new"},
+        {"appended to", [](const Files& files) { files.append("save", documents, "+more"); },
+         "old+more"},
+        {"appended to twice",
+         [](const Files& files) {
+             files.append("save", documents, "+more");
+             files.append("save", documents, "+again");
+         },
+         "old+more+again"},
+        {"renamed from a draft",
+         [](const Files& files) {
+             files.write("other", documents, "new");
+             files.rename("other", "save", documents);
+         },
+         "new"},
+    };
+    for (const Case& tried : cases) {
+        files().remove("save", documents);
+        files().write("save", documents, "old");
+        writer().finish();
+        writer().takeFailures();
+
+        forgetful->refuse("save");
+        tried.save(files());
+        writer().finish();
+        const auto failures = writer().takeFailures();
+        ASSERT_EQ(failures.size(), 1) << tried.what;
+        EXPECT_EQ(failures.front().file, pathOf("save")) << tried.what;
+        EXPECT_THAT(failures.front().error.what(), HasSubstr("Input/output error"));
+
+        // Tried again a second later, or at the next finish.
+        writer().finish();
+        EXPECT_THAT(writer().takeFailures(), IsEmpty()) << tried.what;
+        EXPECT_EQ(onDisk(pathOf("save")), tried.found) << tried.what;
+        EXPECT_TRUE(forgetful->holdsFlushedBytes(pathOf("save"))) << tried.what;
+    }
+    relaunch();
+    EXPECT_EQ(files().read("save", documents), cases.back().found);
+}
+
+TEST_F(FailingDiskTest, AFileWhoseBytesCannotReachTheDiskKeepsItsOldContentAndIsToldOnce) {
+    files().write("save", documents, "old");
+    writer().finish();
+
+    forgetful->refuse("save", 1000);
+    for (const char* bytes : {"new", "newer", "newest"}) {
+        files().write("save", documents, bytes);
+        writer().finish();
+    }
+    EXPECT_EQ(writer().takeFailures().size(), 1);
+    EXPECT_EQ(files().read("save", documents), "newest");
+    EXPECT_EQ(onDisk(pathOf("save")), "old");
+
+    // A suspend tells it again while it fails.
+    writer().tellFailingAgain();
+    EXPECT_EQ(writer().takeFailures().size(), 1);
+
+    forgetful->allow();
+    writer().finish();
+    EXPECT_EQ(onDisk(pathOf("save")), "newest");
+    writer().tellFailingAgain();
+    EXPECT_THAT(writer().takeFailures(), IsEmpty());
+}
+
+TEST_F(FailingDiskTest, NamesWhoseFolderFlushFailedAreMadeAgainFromFreshDrafts) {
+    writer().finish();
+    forgetful->take();
+    forgetful->refuse("documents");
+    files().write("save", documents, "new");
+    writer().finish();
+    const auto failures = writer().takeFailures();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures.front().file, dataFolder.path() / "documents");
+    EXPECT_THAT(failures.front().error.what(), HasSubstr("flushing the folder"));
+
+    writer().finish();
+    // The file flushed after the failure is the one whose name then reached the disk.
+    const auto notes = forgetful->take();
+    const auto failed = std::ranges::find(notes, "folder documents failed");
+    ASSERT_NE(failed, notes.end()) << testing::PrintToString(notes);
+    struct stat status {};
+    ASSERT_EQ(stat(pathOf("save").c_str(), &status), 0);
+    const auto fresh = std::find(failed, notes.end(), "file " + std::to_string(status.st_ino));
+    EXPECT_NE(fresh, notes.end()) << testing::PrintToString(notes);
+    EXPECT_NE(std::find(fresh, notes.end(), "folder documents"), notes.end());
+    EXPECT_EQ(onDisk(pathOf("save")), "new");
+}
+
+TEST_F(FailingDiskTest, AWaitForASlowDiskEndsInTimeAndTellsWhatIsStillOnItsWay) {
+    files().write("save", documents, "old");
+    writer().finish();
+    forgetful->hold();
+    files().write("save", documents, "new");
+    // Were the waits not bounded, these would wait for the flush that the disk holds.
+    EXPECT_THAT(writer().finish(std::chrono::milliseconds(50)), testing::Contains(pathOf("save")));
+    EXPECT_EQ(files().read("save", documents), "new");
+    relaunch();
+    forgetful->letGo();
+    EXPECT_EQ(files().read("save", documents), "new");
+    EXPECT_THAT(writer().finish(SaveWriter::kAtExit), IsEmpty());
+    EXPECT_EQ(onDisk(pathOf("save")), "new");
+}
+
+}  // namespace
+}  // namespace engine
