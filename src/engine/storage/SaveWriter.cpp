@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,12 +31,6 @@ constexpr int kFlushesOfAFile = 3;
                     error);
 }
 
-[[noreturn]] void failInDatabase(const fs::path& path, sqlite3* connection) {
-    throw FileError(fmt::format("{}: {}", path.string(),
-                                connection ? sqlite3_errmsg(connection) : "out of memory"),
-                    FileError::Step::write);
-}
-
 void addOnce(std::vector<fs::path>& paths, const fs::path& path) {
     if (std::ranges::find(paths, path) == paths.end()) paths.push_back(path);
 }
@@ -50,7 +43,7 @@ std::optional<ino_t> inodeOf(const fs::path& file) {
 
 }  // namespace
 
-SaveWriter::SaveWriter(Disk& disk) : disk_(disk), thread_([this] { run(); }) {}
+SaveWriter::SaveWriter(Disk& disk) : disk_(disk), logs_(disk), thread_([this] { run(); }) {}
 
 SaveWriter::~SaveWriter() {
     {
@@ -119,7 +112,7 @@ void SaveWriter::run() {
         if (queue_.empty() && !due) {
             if (stopping_) {
                 lock.unlock();
-                connections_.clear();
+                logs_.release();
                 return;
             }
             if (later_.empty()) {
@@ -213,12 +206,9 @@ std::vector<SaveWriter::Undone> SaveWriter::work(const std::vector<Job>& batch) 
     }
     for (const fs::path& database : databases) {
         try {
-            if (!checkpointNow(database)) {
-                undone.push_back({{Kind::database, database}, std::nullopt});
-            } else if (databasesSeen_.insert(database).second) {
-                // A new database's own name is not flushed by SQLite.
-                addOnce(folders, database.parent_path());
-            }
+            const DatabaseLogs::Brought brought = logs_.bringToDisk(database);
+            if (brought.waiting) undone.push_back({{Kind::database, database}, std::nullopt});
+            if (brought.folder) addOnce(folders, *brought.folder);
         } catch (const FileError& error) {
             undone.push_back({{Kind::database, database}, error});
         }
@@ -243,7 +233,7 @@ std::vector<SaveWriter::Undone> SaveWriter::work(const std::vector<Job>& batch) 
             undone.push_back({{Kind::folder, folder}, error});
         }
     }
-    if (release) connections_.clear();
+    if (release) logs_.release();
     return undone;
 }
 
@@ -281,32 +271,6 @@ bool SaveWriter::promoteNow(const Job& job) {
     }
     close(descriptor);
     return drafts_.promote(job.path, job.draft);
-}
-
-bool SaveWriter::checkpointNow(const fs::path& database) {
-    if (std::error_code ignored; !fs::exists(database, ignored)) {
-        connections_.erase(database);
-        return true;
-    }
-    auto found = connections_.find(database);
-    if (found == connections_.end()) {
-        sqlite3* opened = nullptr;
-        const int result =
-            sqlite3_open_v2(database.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-        Connection connection(opened, sqlite3_close_v2);
-        if (result != SQLITE_OK) failInDatabase(database, opened);
-        found = connections_.emplace(database, std::move(connection)).first;
-    }
-    sqlite3* opened = found->second.get();
-    // A connection finds the log at its first read.
-    sqlite3_exec(opened, "PRAGMA schema_version", nullptr, nullptr, nullptr);
-    int logged = 0;
-    int copied = 0;
-    const int done =
-        sqlite3_wal_checkpoint_v2(opened, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
-    if (done == SQLITE_BUSY || done == SQLITE_LOCKED) return false;
-    if (done != SQLITE_OK) failInDatabase(database, opened);
-    return copied >= logged;
 }
 
 }  // namespace engine

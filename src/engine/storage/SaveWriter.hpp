@@ -15,10 +15,9 @@
 
 #include <sys/types.h>
 
+#include "engine/storage/DatabaseLogs.hpp"
 #include "engine/storage/Drafts.hpp"
 #include "engine/storage/Files.hpp"
-
-struct sqlite3;
 
 namespace engine {
 
@@ -74,7 +73,6 @@ private:
 
     /// `release` closes the writer's connections to the databases.
     enum class Kind { file, folder, database, draft, release };
-    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
     struct Job {
         Kind kind;
@@ -98,7 +96,6 @@ private:
     void flushFileNow(const std::filesystem::path& file);
     /// Whether the draft was renamed over its file.
     bool promoteNow(const Job& job);
-    bool checkpointNow(const std::filesystem::path& database);
 
     Disk& disk_;
     Drafts drafts_;
@@ -117,10 +114,7 @@ private:
 
     // The writer's thread alone uses these.
     std::map<std::filesystem::path, ino_t> flushed_;
-    std::set<std::filesystem::path> databasesSeen_;
-    /// Kept open between checkpoints, so that the log stays for the game's connections and no
-    /// checkpoint waits for the log to be made again.
-    std::map<std::filesystem::path, Connection> connections_;
+    DatabaseLogs logs_;
 
     std::thread thread_;
 };
