@@ -132,6 +132,19 @@ TEST_F(FailingDiskTest, NamesWhoseFolderFlushFailedAreMadeAgainFromFreshDrafts) 
     EXPECT_EQ(onDisk(pathOf("save")), "new");
 }
 
+TEST_F(FailingDiskTest, AFileAskedForByItsPathIsOnTheDiskBeforeItsNameChanges) {
+    files().write("save.db", documents, "old");
+    writer().finish();
+    forgetful->hold();
+    files().write("save.db", documents, "new");
+    const fs::path file = files().path("save.db", documents);
+    EXPECT_EQ(onDisk(file), "new");
+    EXPECT_TRUE(forgetful->holdsFlushedBytes(file));
+    forgetful->letGo();
+    writer().finish();
+    EXPECT_EQ(onDisk(file), "new");
+}
+
 TEST_F(FailingDiskTest, AWaitForASlowDiskEndsInTimeAndTellsWhatIsStillOnItsWay) {
     files().write("save", documents, "old");
     writer().finish();

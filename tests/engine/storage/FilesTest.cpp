@@ -64,6 +64,18 @@ TEST_F(FilesTest, AFailedWriteNamesTheFileAndLeavesNoDraft) {
     EXPECT_THROW(files.read("taken", documents), FileError);
 }
 
+TEST_F(FilesTest, ARenameFromAMissingFileNamesItAndKeepsTheNewestContentOfTheOther) {
+    const auto& files = require<Files>();
+    files.write("target", documents, "newest");
+    EXPECT_THAT([&] { files.rename("missing", "target", documents); },
+                testing::ThrowsMessage<FileError>(
+                    testing::AllOf(testing::HasSubstr("missing: renaming it to target"),
+                                   testing::HasSubstr("No such file or directory"))));
+    EXPECT_EQ(files.read("target", documents), "newest");
+    relaunch();
+    EXPECT_EQ(require<Files>().read("target", documents), "newest");
+}
+
 /// A draft that a kill or a power cut left: its sequence, the bytes its name tells of, and the
 /// bytes it holds.
 struct LeftDraft {

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -20,15 +21,15 @@ namespace engine {
 /// and a later flush of the same file reports success without writing them, unless it was written
 /// again since. It fails the flushes
 /// of the files and folders that it is told to, notes "file <inode>" for each flush that reached
-/// it and "folder <name>" or "folder <name> failed" for each folder, and can hold every flush
-/// until it is let go.
+/// it and "folder <name>" or "folder <name> failed" for each folder, and can hold the flushes of
+/// other threads than one until it lets them go.
 class ForgetfulDisk : public Disk {
 public:
     void flush(int descriptor, const std::filesystem::path& file) override {
         struct stat status {};
         fstat(descriptor, &status);
         std::unique_lock lock(mutex_);
-        held_.wait(lock, [&] { return !holding_; });
+        held_.wait(lock, [&] { return !held(); });
         if (refusing(file.filename().string())) {
             lost_[status.st_ino] = writtenAt(status);
             throw FileError(file.string() + ": flushing it: Input/output error",
@@ -43,7 +44,7 @@ public:
 
     void flushFolder(const std::filesystem::path& folder) override {
         std::unique_lock lock(mutex_);
-        held_.wait(lock, [&] { return !holding_; });
+        held_.wait(lock, [&] { return !held(); });
         const std::string name = folder.filename().string();
         if (refusing(name)) {
             notes_.push_back("folder " + name + " failed");
@@ -66,16 +67,16 @@ public:
         refused_.clear();
     }
 
-    /// Holds every flush until `letGo`.
+    /// Holds every flush of the other threads until `letGo`.
     void hold() {
         const std::lock_guard lock(mutex_);
-        holding_ = true;
+        holder_ = std::this_thread::get_id();
     }
 
     void letGo() {
         {
             const std::lock_guard lock(mutex_);
-            holding_ = false;
+            holder_ = {};
         }
         held_.notify_all();
     }
@@ -94,6 +95,10 @@ public:
     }
 
 private:
+    bool held() const {
+        return holder_ != std::thread::id() && holder_ != std::this_thread::get_id();
+    }
+
     /// A file written since, or a new file of the same number, is written by its next flush.
     static std::int64_t writtenAt(const struct stat& status) {
         return status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec;
@@ -113,7 +118,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable held_;
-    bool holding_ = false;
+    std::thread::id holder_;
     std::multiset<std::string> refused_;
     std::map<ino_t, std::int64_t> lost_;
     std::set<ino_t> onDisk_;
