@@ -34,7 +34,8 @@ void send(SystemEvent::Type type) {
 void reportStillOnTheWay(const Files& files, const std::vector<std::filesystem::path>& pending) {
     std::vector<std::string> names;
     for (const auto& path : pending) {
-        names.push_back(path.lexically_relative(files.dataFolder()).string());
+        const auto name = path.lexically_relative(files.dataFolder());
+        names.push_back(name == "." ? "the data folder's names" : name.string());
     }
     qv::QVErrorAnalytics::sendErrorMessage(fmt::format(
         "Saves: not on the disk yet, left to the system for now: {}", fmt::join(names, ", ")));

@@ -35,15 +35,16 @@ struct WriterFailure {
     FileError error;
 };
 
+/// A job that failed, and why.
+struct FailedJob {
+    WriterJob job;
+    FileError error;
+};
+
 /// What came of a batch of jobs.
 struct WriterOutcome {
-    struct Failed {
-        WriterJob job;
-        FileError error;
-    };
-
     /// Told once, and tried again a second later.
-    std::vector<Failed> failed;
+    std::vector<FailedJob> failed;
     /// Wait for a job of the batch that failed, and are tried again with it, untold.
     std::vector<WriterJob> blocked;
     /// A reader kept a database's log from being copied in; tried again soon.
