@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <set>
@@ -29,10 +30,8 @@ std::string sectorOf(const std::string& bytes, std::size_t sector) {
 
 /// The new bytes up to some point, and the old ones after it.
 bool isOldNewOrTorn(const std::string& part, const std::string& old, const std::string& now) {
-    for (std::size_t point = 0; point <= part.size(); ++point) {
-        if (part == now.substr(0, point) + old.substr(point, part.size() - point)) return true;
-    }
-    return false;
+    const auto point = std::ranges::mismatch(part, now).in1 - part.begin();
+    return std::equal(part.begin() + point, part.end(), old.begin() + point);
 }
 
 TEST(PowerCutDiskTest, ACutLeavesEachSectorWrittenSinceTheFlushOldNewOrTorn) {

@@ -184,7 +184,7 @@ private:
         }
         const Saved found = *savedNow();
         settle(*game);
-        expectNoFaults(*game, "the relaunch");
+        expectNoFaults(*game, fmt::format("the relaunch after a cut {}", cut.how));
         for (const auto& entry : fs::recursive_directory_iterator(left)) {
             if (entry.path().extension() == ".damaged") {
                 fail(fmt::format("the relaunch after a cut {} found a damaged save, {}", cut.how,

@@ -121,6 +121,11 @@ std::error_code PowerCut::flushBytes(const Identity& file,
     {
         const std::lock_guard lock(mutex_);
         before = files_[file].writesSeen();
+        // The new start of the log would be on the disk after this: the last moment to cut.
+        if (restarting_ == file && aim_) {
+            cutInRestart_ = true;
+            cutLocked(*aim_);
+        }
         if (restarting_ == file) restarting_.reset();
     }
     // What is written from now on is not covered.
@@ -324,9 +329,9 @@ void PowerCut::wrote(const Identity& file, std::size_t firstSector, std::string_
     if (!aim_ || cutAt_) return;
     if (restart) {
         restarting_ = file;
-        writesToCut_ = random_.between(0, 4);
+        writesToCut_ = random_.between(0, 8);
     }
-    if (restarting_ == file && writesToCut_-- == 0) {
+    if (restarting_ == file && writesToCut_-- == 0 && !cutAt_) {
         cutInRestart_ = true;
         cutLocked(*aim_);
     }

@@ -62,9 +62,9 @@ public:
     /// Cuts the power now, unless it was cut, and makes a folder hold what the cut left.
     void cut(const std::filesystem::path& target);
 
-    /// Cuts the power inside the next restart of a database's log: at one of the writes that
-    /// start it again from its beginning, after it held frames, while its new start is not yet
-    /// on the disk.
+    /// Cuts the power inside the next restart of a database's log, after it held frames: at one
+    /// of the first writes that start it again from its beginning, or at the latest when the log
+    /// is flushed.
     void cutInLogRestart(std::filesystem::path target);
 
     std::optional<Clock::time_point> cutAt() const;
