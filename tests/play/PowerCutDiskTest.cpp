@@ -73,11 +73,14 @@ TEST(PowerCutDiskTest, ASectorWrittenTwiceSinceTheFlushMayBeLeftWithEitherVersio
 TEST(PowerCutDiskTest, WhatAFailedFlushDidNotWriteIsLostAndTheNextFlushDoesNotBringIt) {
     const std::string old(2048, 'a');
     const std::string now(2048, 'b');
+    // One in which the failed flush did not write all.
     DiskFile file(old);
-    Random random(5);
-    file.failed({now, file.writesSeen()}, random);
+    for (std::uint64_t seed = 1; file.onDisk() == old || file.onDisk() == now; ++seed) {
+        file = DiskFile(old);
+        Random random(seed);
+        file.failed({now, file.writesSeen()}, random);
+    }
     const std::string afterFailure = file.onDisk();
-    ASSERT_NE(afterFailure, now);
 
     file.flushed({now, file.writesSeen()});
     EXPECT_EQ(file.onDisk(), afterFailure);

@@ -1,7 +1,9 @@
 #include "support/DiskFile.hpp"
 
 #include <algorithm>
-#include <iterator>
+#include <map>
+#include <optional>
+#include <utility>
 
 namespace support {
 namespace {
@@ -25,17 +27,14 @@ std::string sectorOf(const std::string& bytes, std::size_t sector) {
 DiskFile::DiskFile(std::string bytes) : disk_(bytes), clean_(std::move(bytes)) {}
 
 void DiskFile::wrote(std::size_t firstSector, std::string_view sectors, std::uint64_t size) {
-    for (std::size_t start = 0; start < sectors.size(); start += kSector) {
-        sectors_[firstSector + start / kSector].push_back(
-            {writes_, std::string(sectors.substr(start, kSector))});
-    }
-    sizes_.emplace_back(writes_, size);
-    ++writes_;
+    writes_.push_back({count_, firstSector, std::string(sectors)});
+    sizes_.emplace_back(count_, size);
+    ++count_;
 }
 
 void DiskFile::truncated(std::uint64_t size) {
-    sizes_.emplace_back(writes_, size);
-    ++writes_;
+    sizes_.emplace_back(count_, size);
+    ++count_;
 }
 
 void DiskFile::flushed(const Flush& flush) {
@@ -58,31 +57,42 @@ void DiskFile::failed(const Flush& flush, engine::Random& random) {
 }
 
 std::string DiskFile::left(const std::string& now, engine::Random& random) const {
-    return reached(now, writes_, &random);
+    return reached(now, count_, &random);
 }
 
-std::map<std::size_t, std::vector<std::string>> DiskFile::written(const std::string& now,
-                                                                  std::uint64_t before) const {
-    std::map<std::size_t, std::vector<std::string>> versions;
-    for (const auto& [sector, seen] : sectors_) {
-        for (const Version& version : seen) {
-            if (version.write >= before) break;
-            versions[sector].push_back(sectorOf(version.bytes, 0));
+std::vector<DiskFile::Write> DiskFile::written(const std::string& now,
+                                               std::uint64_t before) const {
+    std::vector<Write> writes;
+    std::map<std::size_t, std::string> seen;
+    for (const Write& write : writes_) {
+        if (write.number >= before) break;
+        writes.push_back(write);
+        for (std::size_t start = 0; start < write.sectors.size(); start += kSector) {
+            seen[write.firstSector + start / kSector] = sectorOf(write.sectors.substr(start), 0);
         }
     }
-    // What was written unseen since the last flush.
+    // What was written unseen since the last flush, a page at a time.
+    constexpr std::size_t kPage = 4096 / kSector;
+    std::optional<Write> page;
     for (std::size_t sector = 0; sector < sectorsIn(now.size()); ++sector) {
+        if (page && sector / kPage != page->firstSector / kPage) {
+            writes.push_back(*std::exchange(page, std::nullopt));
+        }
+        const auto last = seen.find(sector);
         std::string mine = sectorOf(now, sector);
-        if (mine == sectorOf(clean_, sector)) continue;
-        auto& seen = versions[sector];
-        if (seen.empty() || seen.back() != mine) seen.push_back(std::move(mine));
+        if (mine == (last == seen.end() ? sectorOf(clean_, sector) : last->second)) continue;
+        // The page is written whole, up to this sector.
+        if (!page) page = Write{before, sector, {}};
+        while (page->firstSector + page->sectors.size() / kSector <= sector) {
+            page->sectors += sectorOf(now, page->firstSector + page->sectors.size() / kSector);
+        }
     }
-    return versions;
+    if (page) writes.push_back(*page);
+    return writes;
 }
 
 std::string DiskFile::reached(const std::string& now, std::uint64_t before,
-                              engine::Random* random) const {
-    const auto versions = written(now, before);
+                             engine::Random* random) const {
     std::vector<std::uint64_t> sizes;
     for (const auto& [write, size] : sizes_) {
         if (write < before) sizes.push_back(size);
@@ -97,32 +107,25 @@ std::string DiskFile::reached(const std::string& now, std::uint64_t before,
 
     std::string left = disk_;
     left.resize(size, '\0');
-    for (const auto& [sector, seen] : versions) {
-        const std::size_t start = sector * kSector;
-        if (start >= size) continue;
-        std::string bytes = sectorOf(now, sector);
+    for (Write& write : written(now, before)) {
         if (random) {
             if (random->uniform() < 0.5) continue;
-            bytes = random->pick(seen);
-            // The power went while the disk wrote it.
-            if (!versions.contains(sector + 1) && random->uniform() < 0.25) {
-                const auto kept =
-                    static_cast<std::size_t>(random->between(1, static_cast<int>(kSector) - 1));
-                bytes = bytes.substr(0, kept) + sectorOf(left, sector).substr(kept);
+            // The power went while the disk wrote it: the rest keeps what it held.
+            if (write.sectors.size() > 1 && random->uniform() < 0.25) {
+                write.sectors.resize(static_cast<std::size_t>(
+                    random->between(1, static_cast<int>(write.sectors.size()) - 1)));
             }
         }
-        const std::size_t count = std::min(kSector, size - start);
-        left.replace(start, count, bytes, 0, count);
+        const std::size_t start = write.firstSector * kSector;
+        if (start >= size) continue;
+        const std::size_t count = std::min(write.sectors.size(), size - start);
+        left.replace(start, count, write.sectors, 0, count);
     }
     return left;
 }
 
 void DiskFile::forget(std::uint64_t before) {
-    for (auto sector = sectors_.begin(); sector != sectors_.end();) {
-        std::erase_if(sector->second,
-                      [&](const Version& version) { return version.write < before; });
-        sector = sector->second.empty() ? sectors_.erase(sector) : std::next(sector);
-    }
+    std::erase_if(writes_, [&](const Write& write) { return write.number < before; });
     std::erase_if(sizes_, [&](const auto& size) { return size.first < before; });
 }
 

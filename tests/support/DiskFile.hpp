@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,16 +10,17 @@
 
 namespace support {
 
-/// One file's bytes as a disk holds them, and as the system holds them until they get there, in
-/// the 512-byte sectors that a disk writes whole. A power cut may leave, of each sector written
-/// since the last flush, the old bytes or those of any moment since, with the last sector of a
-/// run torn halfway; and of the sizes that the file had since, any one, with zeros where no bytes
-/// came. A flush that fails writes some of the sectors and takes the rest for written, as Linux
-/// does: they are lost at a cut, and the next flush does not bring them.
+/// One file's bytes as a disk holds them, and as the system holds them until they get there. A
+/// power cut may leave any of the writes since the last flush, each in 512-byte sectors as the
+/// system held them after it, of which the disk may have written only the first, the last of those
+/// torn; and of the sizes that the file had since, any one, with zeros where no bytes came. A flush
+/// that fails writes some of them and takes the rest for written, as Linux does: they are lost at a
+/// cut, and the next flush does not bring them.
 ///
-/// The writes that the system passes on are seen one by one, with what each sector held after
-/// each. Those that it does not pass on are told by the bytes: a sector that differs from what it
-/// held at the last flush was written since, and its bytes now are one version of it.
+/// The writes that the system passes on are seen one by one. Those that it does not pass on are
+/// told by the bytes: each 4096-byte page in which a sector differs from what the file held at the
+/// last flush was written since, from its first sector that differs to its last, with the bytes
+/// that it holds now.
 class DiskFile {
 public:
     static constexpr std::size_t kSector = 512;
@@ -40,7 +40,7 @@ public:
     void truncated(std::uint64_t size);
 
     /// The writes seen so far, which a flush that starts now covers.
-    std::uint64_t writesSeen() const { return writes_; }
+    std::uint64_t writesSeen() const { return count_; }
 
     /// Brings what the flush covers to the disk.
     void flushed(const Flush& flush);
@@ -57,26 +57,26 @@ public:
     const std::string& clean() const { return clean_; }
 
 private:
-    struct Version {
-        std::uint64_t write = 0;
-        std::string bytes;
+    struct Write {
+        std::uint64_t number = 0;
+        std::size_t firstSector = 0;
+        std::string sectors;  ///< As they were after it.
     };
 
     /// The disk after the writes before `before`, and those that the bytes tell, reached it: all,
     /// or at random when there is a `random`.
     std::string reached(const std::string& now, std::uint64_t before, engine::Random* random) const;
 
-    /// Of each sector written, its versions in the order of the writes.
-    std::map<std::size_t, std::vector<std::string>> written(const std::string& now,
-                                                            std::uint64_t before) const;
+    /// The writes before `before`, and then those that the bytes tell.
+    std::vector<Write> written(const std::string& now, std::uint64_t before) const;
 
     void forget(std::uint64_t before);
 
     std::string disk_;
     std::string clean_;
-    std::map<std::size_t, std::vector<Version>> sectors_;
+    std::vector<Write> writes_;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> sizes_;  ///< A write and the size after.
-    std::uint64_t writes_ = 0;
+    std::uint64_t count_ = 0;
     std::uint64_t flushedBefore_ = 0;
 };
 
