@@ -320,12 +320,15 @@ void PowerCut::leave(const fs::path& folder, const fs::path& target, const Tree&
 }
 
 void PowerCut::wrote(const Identity& file, std::size_t firstSector, std::string_view sectors,
-                     std::uint64_t sizeBefore, std::uint64_t size, bool logStart) {
+                     std::uint64_t sizeBefore, std::uint64_t size, InLog inLog) {
     const std::lock_guard lock(mutex_);
     DiskFile& onDisk = files_[file];
-    const bool restart =
-        logStart && std::max<std::uint64_t>(sizeBefore, onDisk.onDisk().size()) > kLogHeader;
     onDisk.wrote(firstSector, sectors, size);
+    int& commits = commitsInLog_[file];
+    const bool restart = inLog == InLog::start && commits >= 2 &&
+                         std::max<std::uint64_t>(sizeBefore, onDisk.onDisk().size()) > kLogHeader;
+    if (inLog == InLog::start) commits = 0;
+    if (inLog == InLog::commit) ++commits;
     if (!aim_ || cutAt_) return;
     if (restart) {
         restarting_ = file;

@@ -62,9 +62,10 @@ public:
     /// Cuts the power now, unless it was cut, and makes a folder hold what the cut left.
     void cut(const std::filesystem::path& target);
 
-    /// Cuts the power inside the next restart of a database's log, after it held frames: at one
-    /// of the first writes that start it again from its beginning, or at the latest when the log
-    /// is flushed.
+    /// Cuts the power inside the next restart of a database's log that held two commits or more:
+    /// at one of the first writes that start it again from its beginning, or at the latest when
+    /// the log is flushed. With the new start not on the disk, the old frames of the first commit
+    /// alone may be taken for the log and copied over a database that holds the second.
     void cutInLogRestart(std::filesystem::path target);
 
     std::optional<Clock::time_point> cutAt() const;
@@ -78,10 +79,18 @@ public:
     /// Whether a file lies in the folder.
     bool holds(const std::filesystem::path& file) const;
 
+    /// What a write of SQLite's was to a database's log.
+    enum class InLog {
+        nothing,
+        start,   ///< Its header, at its beginning.
+        frame,
+        commit,  ///< The header of a commit's last frame.
+    };
+
     /// A write that SQLite made: the sectors that it touched, from the first, as they were after
-    /// it, the file's size before and after, and whether it was at the start of a log.
+    /// it, and the file's size before and after.
     void wrote(const Identity& file, std::size_t firstSector, std::string_view sectors,
-               std::uint64_t sizeBefore, std::uint64_t size, bool logStart);
+               std::uint64_t sizeBefore, std::uint64_t size, InLog inLog);
     void truncated(const Identity& file, std::uint64_t size);
 
     /// Flushes a file that holds what `read` gives at the start, and gives the error when the
@@ -125,6 +134,7 @@ private:
     int failures_ = 0;
 
     std::optional<std::filesystem::path> aim_;
+    std::map<Identity, int> commitsInLog_;
     std::optional<Identity> restarting_;
     int writesToCut_ = 0;
     std::optional<Clock::time_point> cutAt_;

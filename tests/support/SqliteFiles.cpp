@@ -87,8 +87,9 @@ struct SqliteFiles {
         const sqlite3_int64 sizeBefore = self.identity ? sizeOf(self) : 0;
         const int result = self.real()->pMethods->xWrite(self.real(), bytes, size, offset);
         if (result != SQLITE_OK) return result;
-        noteCommit(self, bytes, size);
+        const bool commit = noteCommit(self, bytes, size);
         if (self.identity) {
+            const bool log = self.flags & SQLITE_OPEN_WAL;
             constexpr sqlite3_int64 kSector = DiskFile::kSector;
             const sqlite3_int64 first = offset / kSector;
             const sqlite3_int64 end = (offset + size + kSector - 1) / kSector;
@@ -96,7 +97,10 @@ struct SqliteFiles {
                             readBack(self, first * kSector, (end - first) * kSector),
                             static_cast<std::uint64_t>(sizeBefore),
                             static_cast<std::uint64_t>(sizeOf(self)),
-                            (self.flags & SQLITE_OPEN_WAL) && offset == 0);
+                            !log            ? PowerCut::InLog::nothing
+                            : offset == 0   ? PowerCut::InLog::start
+                            : commit        ? PowerCut::InLog::commit
+                                            : PowerCut::InLog::frame);
         }
         return SQLITE_OK;
     }
@@ -131,14 +135,16 @@ struct SqliteFiles {
     }
 
     /// A frame of the log is written as its header and then its page. The header of a commit's
-    /// last frame gives the size of the database after it, the others 0.
-    static void noteCommit(const File& file, const void* bytes, int size) {
+    /// last frame gives the size of the database after it, the others 0. Tells whether it was
+    /// that of a commit.
+    static bool noteCommit(const File& file, const void* bytes, int size) {
         constexpr int kFrameHeader = 24;
-        if (!(file.flags & SQLITE_OPEN_WAL) || size != kFrameHeader) return;
+        if (!(file.flags & SQLITE_OPEN_WAL) || size != kFrameHeader) return false;
         const auto* header = static_cast<const unsigned char*>(bytes);
-        if (header[4] == 0 && header[5] == 0 && header[6] == 0 && header[7] == 0) return;
+        if (header[4] == 0 && header[5] == 0 && header[6] == 0 && header[7] == 0) return false;
         const std::lock_guard lock(mutex);
         ++commits[file.path];
+        return true;
     }
 
     static void makeMethods(const sqlite3_io_methods& original) {
