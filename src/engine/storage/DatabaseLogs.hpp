@@ -1,27 +1,30 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
-
-struct sqlite3;
 
 namespace engine {
 
+class DatabaseLog;
 class Disk;
 
-/// The save writer's care of the databases' write-ahead logs: it brings their commits to the disk
-/// on the writer's thread, through connections of its own. Only the writer's thread uses it.
+/// The save writer's care of the databases' write-ahead logs, on the writer's thread alone: a
+/// commit stays once its log is flushed, and copying a log into its database never holds up a
+/// suspend or an exit.
 class DatabaseLogs {
 public:
+    using Clock = std::chrono::steady_clock;
+
     /// What bringing a database to the disk left to do.
     struct Brought {
-        /// A reader of the database kept part of the log from being copied in; it will soon be
-        /// gone.
+        /// Another connection was writing to the database, so a log whose flush failed could
+        /// not be written again yet; it will soon be done.
         bool waiting = false;
-        /// A folder whose names must be flushed too: SQLite does not flush a new database's name.
+        /// A folder whose names must be flushed too: SQLite does not flush the name of a new log,
+        /// nor that of a new database.
         std::optional<std::filesystem::path> folder;
     };
 
@@ -30,23 +33,21 @@ public:
     DatabaseLogs(const DatabaseLogs&) = delete;
     DatabaseLogs& operator=(const DatabaseLogs&) = delete;
 
-    /// The database's log is flushed and copied into it, which flushes the database. Throws a
-    /// `FileError` that names the database.
-    Brought bringToDisk(const std::filesystem::path& database);
+    /// A commit came: the database's log is flushed, and copied into the database once it has
+    /// grown large and the deadline allows. Throws a `FileError` that names the file, the step and
+    /// the cause; bytes whose flush failed are written again before the next flush.
+    Brought bringToDisk(const std::filesystem::path& database,
+                        Clock::time_point deadline = Clock::time_point::max());
 
-    /// Closes the connections; the last one of a database to close removes its log.
-    void release();
+    /// Closes the connections, at a suspend or an exit. Before the deadline, the last connection of
+    /// a database to close copies its log in and removes it, and a log that stays because the game
+    /// keeps a connection is started again if it is large; after it the logs stay, on the disk,
+    /// for the next launch.
+    void release(Clock::time_point deadline = Clock::time_point::max());
 
 private:
-    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-
-    sqlite3* connectionTo(const std::filesystem::path& database);
-
     Disk& disk_;
-    std::set<std::filesystem::path> seen_;
-    /// Kept open between checkpoints, so that the log stays for the game's connections and no
-    /// checkpoint waits for the log to be made again.
-    std::map<std::filesystem::path, Connection> connections_;
+    std::map<std::filesystem::path, std::unique_ptr<DatabaseLog>> logs_;
 };
 
 }  // namespace engine
