@@ -20,7 +20,9 @@ struct SaveWriter::Shared {
             WriterBatch batch({*disk, saves, logs}, queue);
             queue.settle(batch.run(*jobs));
         }
-        logs.release();
+        // Abandoned, it leaves the logs on the disk for the next launch.
+        logs.release(queue.abandoned() ? WriterQueue::Clock::now()
+                                       : WriterQueue::Clock::time_point::max());
         queue.ended();
     }
 

@@ -47,7 +47,7 @@ WriterOutcome WriterBatch::run(const std::vector<WriterJob>& jobs) {
         flushFolder(folder);
     }
     if (std::ranges::any_of(jobs, [](const WriterJob& job) { return job.kind == Kind::release; })) {
-        tools_.logs.release();
+        tools_.logs.release(queue_.deadline());
     }
     return std::move(outcome_);
 }
@@ -95,7 +95,7 @@ void WriterBatch::flushFile(const fs::path& file) {
 
 void WriterBatch::database(const fs::path& database) {
     try {
-        const DatabaseLogs::Brought brought = tools_.logs.bringToDisk(database);
+        const DatabaseLogs::Brought brought = tools_.logs.bringToDisk(database, queue_.deadline());
         if (brought.waiting) outcome_.waiting.push_back({Kind::database, database});
         if (brought.folder) addFolder(*brought.folder);
         if (!brought.waiting) outcome_.recovered.push_back(database);

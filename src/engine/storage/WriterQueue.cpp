@@ -110,9 +110,17 @@ std::vector<fs::path> WriterQueue::finish(std::chrono::milliseconds atMost) {
         done_.wait(lock, over);
         return {};
     }
-    if (done_.wait_for(lock, atMost, over)) return {};
+    deadline_ = Clock::now() + atMost;
+    const bool done = done_.wait_until(lock, deadline_, over);
+    deadline_ = Clock::time_point::max();
+    if (done) return {};
     gaveUp_ = true;
     return pending();
+}
+
+WriterQueue::Clock::time_point WriterQueue::deadline() const {
+    const std::lock_guard lock(mutex_);
+    return deadline_;
 }
 
 void WriterQueue::tellFailingAgain() {

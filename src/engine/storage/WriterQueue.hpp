@@ -68,6 +68,10 @@ public:
     /// What came of the batch that `next` gave.
     void settle(WriterOutcome outcome);
 
+    /// When the finish under way stops waiting, or never: what may wait, such as copying a log
+    /// into its database, is left for later after it.
+    Clock::time_point deadline() const;
+
     /// Whether the writer is to stop after the step that it is in.
     bool abandoned() const { return abandoned_; }
 
@@ -99,6 +103,7 @@ private:
     std::vector<WriterJob> later_;
     bool laterWaitsForAReader_ = false;
     Clock::time_point laterAt_;
+    Clock::time_point deadline_ = Clock::time_point::max();
     std::uint64_t queued_ = 0;
     std::uint64_t taken_ = 0;
     std::uint64_t finished_ = 0;
