@@ -147,11 +147,10 @@ void PendingSaves::renamed(const fs::path& from, const fs::path& to) {
     }
     const auto moved = saves_.find(from);
     if (moved == saves_.end()) return;
-    // A renamed one is on the disk but for its names, which the folders' flushes bring; what was
-    // appended, or refused, is still to go.
+    // Still held, its bytes can be written afresh if its new name fails to reach the disk.
     Save save = std::move(moved->second);
     saves_.erase(moved);
-    if (save.state != State::renamed) install(to, std::move(save));
+    install(to, std::move(save));
 }
 
 void PendingSaves::flush(const fs::path& file, const fs::path& onDisk, const char* doing) const {

@@ -67,7 +67,10 @@ TEST_F(FailingDiskTest, BytesWhoseFlushFailedAreWrittenAfreshBeforeTheyCount) {
         writer().takeFailures();
 
         forgetful->refuse("save");
+        // Held, the writer cannot bring a draft to the disk before it is renamed.
+        forgetful->hold();
         tried.save(files());
+        forgetful->letGo();
         writer().finish();
         const auto failures = writer().takeFailures();
         ASSERT_EQ(failures.size(), 1) << tried.what;
@@ -143,6 +146,37 @@ TEST_F(FailingDiskTest, AFileAskedForByItsPathIsOnTheDiskBeforeItsNameChanges) {
     forgetful->letGo();
     writer().finish();
     EXPECT_EQ(onDisk(file), "new");
+}
+
+TEST_F(FailingDiskTest, AnOlderDraftThatCannotBeRemovedHoldsBackTheNewerOne) {
+    files().write("save", documents, "old");
+    writer().finish();
+    forgetful->hold();
+    files().write("save", documents, "new");
+    // Its draft becomes something that cannot be removed, while the writer flushes it.
+    forgetful->awaitHeldFlush();
+    fs::path older;
+    for (const auto& entry : fs::directory_iterator(pathOf("save").parent_path())) {
+        if (entry.path().string().ends_with(".part")) older = entry.path();
+    }
+    ASSERT_FALSE(older.empty());
+    fs::remove(older);
+    fs::create_directories(older / "inside");
+
+    files().write("save", documents, "newer");
+    forgetful->letGo();
+    writer().finish();
+    const auto failures = writer().takeFailures();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures.front().error.what(), HasSubstr("removing an older draft"));
+    // Renamed over the file, the newer draft would leave the older one for a launch to take up.
+    EXPECT_EQ(onDisk(pathOf("save")), "old");
+    EXPECT_EQ(files().read("save", documents), "newer");
+
+    fs::remove_all(older);
+    writer().finish();
+    EXPECT_EQ(onDisk(pathOf("save")), "newer");
+    EXPECT_THAT(writer().takeFailures(), IsEmpty());
 }
 
 TEST_F(FailingDiskTest, AWaitForASlowDiskEndsInTimeAndTellsWhatIsStillOnItsWay) {

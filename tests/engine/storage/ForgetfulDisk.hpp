@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/storage/Disk.hpp"
 #include "engine/storage/FileError.hpp"
@@ -29,7 +30,11 @@ public:
         struct stat status {};
         fstat(descriptor, &status);
         std::unique_lock lock(mutex_);
+        ++waiting_;
+        held_.notify_all();
         held_.wait(lock, [&] { return !held(); });
+        --waiting_;
+        keep(descriptor, status);
         if (refusing(file.filename().string())) {
             lost_[status.st_ino] = writtenAt(status);
             throw FileError(file.string() + ": flushing it: Input/output error",
@@ -73,6 +78,12 @@ public:
         holder_ = std::this_thread::get_id();
     }
 
+    /// Waits until a flush is held.
+    void awaitHeldFlush() {
+        std::unique_lock lock(mutex_);
+        held_.wait(lock, [&] { return waiting_ > 0; });
+    }
+
     void letGo() {
         {
             const std::lock_guard lock(mutex_);
@@ -94,7 +105,22 @@ public:
         return std::exchange(notes_, {});
     }
 
+    ForgetfulDisk() = default;
+    ForgetfulDisk(const ForgetfulDisk&) = delete;
+    ForgetfulDisk& operator=(const ForgetfulDisk&) = delete;
+
+    ~ForgetfulDisk() override {
+        for (const int kept : kept_) {
+            close(kept);
+        }
+    }
+
 private:
+    /// Keeps each file that it flushed open, so that its number is not given to a new file.
+    void keep(int descriptor, const struct stat& status) {
+        if (keptFiles_.insert(status.st_ino).second) kept_.push_back(dup(descriptor));
+    }
+
     bool held() const {
         return holder_ != std::thread::id() && holder_ != std::this_thread::get_id();
     }
@@ -119,10 +145,13 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable held_;
     std::thread::id holder_;
+    int waiting_ = 0;
     std::multiset<std::string> refused_;
     std::map<ino_t, std::int64_t> lost_;
     std::set<ino_t> onDisk_;
     std::vector<std::string> notes_;
+    std::set<ino_t> keptFiles_;
+    std::vector<int> kept_;
 };
 
 }  // namespace engine
