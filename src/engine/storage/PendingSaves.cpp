@@ -67,7 +67,10 @@ void PendingSaves::install(const fs::path& file, Save save) {
 void PendingSaves::write(const fs::path& file, std::string bytes) {
     const fs::path draft = writeDraft(file, bytes);
     const std::lock_guard lock(mutex_);
-    install(file, {.state = State::drafted, .bytes = std::move(bytes), .draft = draft});
+    install(file, {.state = State::drafted,
+                   .bytes = std::move(bytes),
+                   .draft = draft,
+                   .lineage = ++versions_});
 }
 
 void PendingSaves::append(const fs::path& file, std::string_view bytes) {
@@ -88,9 +91,10 @@ void PendingSaves::append(const fs::path& file, std::string_view bytes) {
         held->second.version = ++versions_;
         return;
     }
-    install(
-        file,
-        {.state = State::appended, .bytes = std::string(bytes), .flushedSize = missing ? 0 : size});
+    install(file, {.state = State::appended,
+                   .bytes = std::string(bytes),
+                   .flushedSize = missing ? 0 : size,
+                   .lineage = ++versions_});
 }
 
 std::optional<std::string> PendingSaves::newest(const fs::path& file) const {
@@ -225,7 +229,7 @@ PendingSaves::Step PendingSaves::bringToDisk(const fs::path& file) {
             case State::renamed: break;
         }
     } catch (const FileError&) {
-        refuse(file, taken);
+        refuse(taken);
         throw;
     }
     return finishStep(file, taken);
@@ -257,24 +261,26 @@ PendingSaves::Step PendingSaves::finishStep(const fs::path& file, const Taken& t
     return Step::flushed;
 }
 
-void PendingSaves::refuse(const fs::path& file, const Taken& taken) {
+void PendingSaves::refuse(const Taken& taken) {
     const std::lock_guard lock(mutex_);
-    const auto held = saves_.find(file);
+    // The game may have renamed it while it was flushed: it is still the save whose bytes failed.
+    const auto held = std::ranges::find_if(
+        saves_, [&](const auto& entry) { return entry.second.lineage == taken.save.lineage; });
     if (held == saves_.end()) return;
     Save& save = held->second;
-    if (save.state == State::appended && taken.save.state == State::appended) {
+    if (save.state == State::appended) {
         // Whatever it appended since its last good flush may be lost: the whole content goes to a
         // fresh draft, from what is on the disk and what is held here.
         try {
-            save.bytes = fileBytes::readStart(file, save.flushedSize) + save.bytes;
+            save.bytes = fileBytes::readStart(held->first, save.flushedSize) + save.bytes;
         } catch (const FileError&) {
             return;  // Tried again as it is, and told.
         }
-        save.state = State::refused;
         save.version = ++versions_;
-    } else if (save.version == taken.save.version) {
-        save.state = State::refused;
+    } else if (save.state != State::drafted) {
+        return;
     }
+    save.state = State::refused;
 }
 
 void PendingSaves::folderFlushed(const fs::path& folder) {

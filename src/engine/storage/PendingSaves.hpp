@@ -119,6 +119,8 @@ private:
         std::uint64_t flushedSize = 0;
         /// Tells the writer whether the game changed the save while it flushed.
         std::uint64_t version = 0;
+        /// The same bytes, or appends to them, whatever the game renames them to meanwhile.
+        std::uint64_t lineage = 0;
     };
 
     /// A copy of a save, taken by the writer to work on without the lock.
@@ -138,7 +140,7 @@ private:
     /// Removes the older drafts of the file whose removal failed before: a launch would take them
     /// up over newer content. Throws a `FileError` while one cannot go.
     void removeStaleOf(const std::filesystem::path& file);
-    void refuse(const std::filesystem::path& file, const Taken& taken);
+    void refuse(const Taken& taken);
 
     Disk& disk_;
     mutable std::mutex mutex_;
