@@ -1,7 +1,6 @@
-#include <fstream>
 #include <functional>
-#include <sstream>
 
+#include "engine/storage/FileBytes.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/ForgetfulDisk.hpp"
 #include "engine/storage/SaveWriter.hpp"
@@ -17,11 +16,7 @@ using testing::IsEmpty;
 
 /// What the file holds by its own name, drafts aside.
 std::optional<std::string> onDisk(const fs::path& file) {
-    std::ifstream opened(file, std::ios::binary);
-    if (!opened) return std::nullopt;
-    std::stringstream bytes;
-    bytes << opened.rdbuf();
-    return bytes.str();
+    return fileBytes::read(file);
 }
 
 class FailingDiskTest : public support::EngineTest {
