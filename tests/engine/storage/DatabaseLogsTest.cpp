@@ -246,7 +246,12 @@ TEST_F(DatabaseLogsTest, ACommitIsOnTheDiskOnceItsLogIsFlushedAndTheGameNeverFlu
     EXPECT_GE(rowsInCopy("saves.db", false), 11);
     EXPECT_EQ(rowsInCopy("saves.db", true), 13);
 
-    open.execute("INSERT INTO saves VALUES (1)");
+    // Opened on a log with no frame, its first commit would start the log, unflushed; others have
+    // written to the log since, so its commit is made at the "normal" level.
+    open.transaction([&] {
+        open.execute("INSERT INTO saves VALUES (1)");
+        EXPECT_EQ(setting(open, "synchronous"), SqlValue(std::int64_t{1}));
+    });
     save("saves.db", 2);
     writer().finish();
     EXPECT_EQ(rowsInCopy("saves.db", true), 16);
