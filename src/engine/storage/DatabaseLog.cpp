@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -261,15 +262,15 @@ void DatabaseLog::startAgain() {
     sqlite3* connection = connection_.get();
     if (runSql(connection, "BEGIN IMMEDIATE") != SQLITE_OK) return;
     sqlite3_stmt* prepared = nullptr;
-    int version = 0;
+    std::optional<int> version;
     if (sqlite3_prepare_v2(connection, "PRAGMA user_version", -1, &prepared, nullptr) ==
             SQLITE_OK &&
         sqlite3_step(prepared) == SQLITE_ROW) {
         version = sqlite3_column_int(prepared, 0);
     }
     sqlite3_finalize(prepared);
-    const std::string same = fmt::format("PRAGMA user_version = {}", version);
-    if (runSql(connection, same.c_str()) != SQLITE_OK ||
+    const std::string same = fmt::format("PRAGMA user_version = {}", version.value_or(0));
+    if (!version || runSql(connection, same.c_str()) != SQLITE_OK ||
         runSql(connection, "COMMIT") != SQLITE_OK) {
         runSql(connection, "ROLLBACK");
     }
