@@ -208,6 +208,7 @@ std::vector<SaveWriter::Undone> SaveWriter::work(const std::vector<Job>& batch) 
         try {
             const DatabaseLogs::Brought brought = logs_.bringToDisk(database);
             if (brought.waiting) undone.push_back({{Kind::database, database}, std::nullopt});
+            if (brought.blocked) undone.push_back({{Kind::database, database}, std::nullopt, true});
             if (brought.folder) addOnce(folders, *brought.folder);
         } catch (const FileError& error) {
             undone.push_back({{Kind::database, database}, error});

@@ -313,6 +313,25 @@ TEST_F(DatabaseLogsTest, BytesWhoseFlushFailedAreWrittenAgainBeforeTheyAreTruste
     }
 }
 
+TEST_F(DatabaseLogsTest, ADatabaseWaitsForAnotherWhoseLogCouldNotBeFlushed) {
+    save("table.db", 1);
+    save("record.db", 1);
+    writer().finish();
+    failing_->takeFlushed();
+    failing_->failOnce("table.db-wal");
+    save("table.db", 1);
+    save("record.db", 1);
+    writer().finish();
+    writer().finish();
+    EXPECT_EQ(writer().takeFailures().size(), 1);
+    // The record's log reaches the disk only after the table's, once that is flushed at last.
+    const auto flushed = failing_->takeFlushed();
+    const auto table = std::ranges::find(flushed, "table.db-wal");
+    EXPECT_NE(table, flushed.end());
+    EXPECT_LT(table, std::ranges::find(flushed, "record.db-wal"))
+        << testing::PrintToString(flushed);
+}
+
 TEST_F(DatabaseLogsTest, ACopyWhoseDatabaseFlushFailedIsWrittenAgainAndToldWithSqlitesReason) {
     save("copied.db", 1);
     writer().finish();
