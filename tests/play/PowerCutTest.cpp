@@ -183,6 +183,13 @@ private:
             game->step();
         }
         const Saved found = *savedNow();
+        // When all that the round saved may be lost, what the round made anew may be made anew
+        // again, such as the time of a first launch.
+        Saved compared = found;
+        if (!before) {
+            std::erase_if(compared,
+                          [&](const auto& entry) { return !before_.contains(entry.first); });
+        }
         settle(*game);
         expectNoFaults(*game, fmt::format("the relaunch after a cut {}", cut.how));
         for (const auto& entry : fs::recursive_directory_iterator(left)) {
@@ -191,14 +198,14 @@ private:
                                  entry.path().string()));
             }
         }
-        if (const auto missing = lost(found, allowed); !missing.empty()) {
+        if (const auto missing = lost(compared, allowed); !missing.empty()) {
             std::vector<std::string> told;
             for (const Loss& loss : missing) {
                 told.push_back(loss.change);
             }
             fail(fmt::format("lost by the cut {}: {}", cut.how, fmt::join(told, "; ")));
         }
-        noteAge(found, moments, cut.time);
+        noteAge(compared, moments, cut.time);
         before_ = found;
         game->quit();
         expectNoFaults(*game, "the relaunch");

@@ -60,8 +60,7 @@ std::string DiskFile::left(const std::string& now, engine::Random& random) const
     return reached(now, count_, &random);
 }
 
-std::vector<DiskFile::Write> DiskFile::written(const std::string& now,
-                                               std::uint64_t before) const {
+std::vector<DiskFile::Write> DiskFile::written(const std::string& now, std::uint64_t before) const {
     std::vector<Write> writes;
     std::map<std::size_t, std::string> seen;
     for (const Write& write : writes_) {
@@ -92,7 +91,7 @@ std::vector<DiskFile::Write> DiskFile::written(const std::string& now,
 }
 
 std::string DiskFile::reached(const std::string& now, std::uint64_t before,
-                             engine::Random* random) const {
+                              engine::Random* random) const {
     std::vector<std::uint64_t> sizes;
     for (const auto& [write, size] : sizes_) {
         if (write < before) sizes.push_back(size);

@@ -82,7 +82,7 @@ public:
     /// What a write of SQLite's was to a database's log.
     enum class InLog {
         nothing,
-        start,   ///< Its header, at its beginning.
+        start,  ///< Its header, at its beginning.
         frame,
         commit,  ///< The header of a commit's last frame.
     };

@@ -97,10 +97,10 @@ struct SqliteFiles {
                             readBack(self, first * kSector, (end - first) * kSector),
                             static_cast<std::uint64_t>(sizeBefore),
                             static_cast<std::uint64_t>(sizeOf(self)),
-                            !log            ? PowerCut::InLog::nothing
-                            : offset == 0   ? PowerCut::InLog::start
-                            : commit        ? PowerCut::InLog::commit
-                                            : PowerCut::InLog::frame);
+                            !log          ? PowerCut::InLog::nothing
+                            : offset == 0 ? PowerCut::InLog::start
+                            : commit      ? PowerCut::InLog::commit
+                                          : PowerCut::InLog::frame);
         }
         return SQLITE_OK;
     }

@@ -151,6 +151,16 @@ bool Database::useLog(const std::filesystem::path& file, bool fresh) {
     return true;
 }
 
+void Database::keepLogSafe() {
+    // Frames came into the log since the connection opened, which a later start of the log
+    // would write over: that start is flushed first, at the "normal" level.
+    std::error_code noLog;
+    const auto size = std::filesystem::file_size(log_->file.string() + "-wal", noLog);
+    if (noLog || size == 0) return;
+    log_->startsLog = false;
+    execute("PRAGMA synchronous = NORMAL");
+}
+
 std::string Database::image() {
     sqlite3_int64 size = 0;
     const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
@@ -175,6 +185,7 @@ std::vector<SqlRow> Database::query(std::string_view sql, const SqlValues& value
         fail();
     }
     const Statement statement(prepared, sqlite3_finalize);
+    if (log_ && log_->startsLog && prepared && !sqlite3_stmt_readonly(prepared)) keepLogSafe();
 
     const std::string_view rest(tail, sql.data() + size);
     if (!prepared || rest.find_first_not_of("; \t\r\n") != std::string_view::npos ||

@@ -81,6 +81,7 @@ private:
     void connect(const std::filesystem::path& file, Millis busyTimeout);
     /// Whether the connection now commits to the log.
     bool useLog(const std::filesystem::path& file, bool fresh);
+    void keepLogSafe();
 
     std::string fileName_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;

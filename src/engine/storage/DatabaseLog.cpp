@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -37,7 +38,7 @@ constexpr std::chrono::milliseconds kPatience{250};
                     FileError::Step::write, cause);
 }
 
-int run(sqlite3* connection, const char* sql) {
+int runSql(sqlite3* connection, const char* sql) {
     return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
 }
 
@@ -55,7 +56,7 @@ DatabaseLog::DatabaseLog(Disk& disk, fs::path database)
       reader_(nullptr, sqlite3_close_v2) {
     connection_ = open("opening the database");
     // The writer's own commit starts a log, which SQLite flushes at this level.
-    if (run(connection_.get(), "PRAGMA synchronous = NORMAL") != SQLITE_OK) {
+    if (runSql(connection_.get(), "PRAGMA synchronous = NORMAL") != SQLITE_OK) {
         fail("opening the database", connection_.get());
     }
     const std::string mode = journalMode();
@@ -98,7 +99,7 @@ DatabaseLog::Connection DatabaseLog::open(std::string_view step) const {
     // beside its database for the next launch.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // A connection finds the log at its first read.
-    if (run(opened, "PRAGMA schema_version") != SQLITE_OK) fail(step, opened);
+    if (runSql(opened, "PRAGMA schema_version") != SQLITE_OK) fail(step, opened);
     return connection;
 }
 
@@ -167,16 +168,16 @@ void DatabaseLog::flushDatabaseFile() {
 
 bool DatabaseLog::rewriteLog() {
     // Nobody writes to the log meanwhile, nor starts it again.
-    const int locked = run(connection_.get(), "BEGIN IMMEDIATE");
+    const int locked = runSql(connection_.get(), "BEGIN IMMEDIATE");
     if (isBusy(locked)) return false;
     if (locked != SQLITE_OK) fail("taking the log to write it again", connection_.get());
     try {
         rewrite(descriptor_, log_);
     } catch (const FileError&) {
-        run(connection_.get(), "ROLLBACK");
+        runSql(connection_.get(), "ROLLBACK");
         throw;
     }
-    run(connection_.get(), "COMMIT");
+    runSql(connection_.get(), "COMMIT");
     return true;
 }
 
@@ -231,9 +232,9 @@ void DatabaseLog::holdReader() {
     // Its snapshot takes in all that is in the log now, and its mark on the log stays while the
     // log is copied and after, so that the game's next commit appends rather than rewinds.
     if (!reader_) reader_ = open("holding a reader on the log");
-    if (sqlite3_get_autocommit(reader_.get()) == 0) run(reader_.get(), "COMMIT");
-    if (run(reader_.get(), "BEGIN") != SQLITE_OK ||
-        run(reader_.get(), "SELECT 1 FROM sqlite_schema LIMIT 1") != SQLITE_OK) {
+    if (sqlite3_get_autocommit(reader_.get()) == 0) runSql(reader_.get(), "COMMIT");
+    if (runSql(reader_.get(), "BEGIN") != SQLITE_OK ||
+        runSql(reader_.get(), "SELECT 1 FROM sqlite_schema LIMIT 1") != SQLITE_OK) {
         fail("holding a reader on the log", reader_.get());
     }
 }
@@ -259,18 +260,19 @@ void DatabaseLog::startAgain() {
     // A commit of the writer's own, which changes nothing: the log starts again with it, and
     // SQLite flushes that start here rather than at the game's next commit.
     sqlite3* connection = connection_.get();
-    if (run(connection, "BEGIN IMMEDIATE") != SQLITE_OK) return;
+    if (runSql(connection, "BEGIN IMMEDIATE") != SQLITE_OK) return;
     sqlite3_stmt* prepared = nullptr;
-    int version = 0;
+    std::optional<int> version;
     if (sqlite3_prepare_v2(connection, "PRAGMA user_version", -1, &prepared, nullptr) ==
             SQLITE_OK &&
         sqlite3_step(prepared) == SQLITE_ROW) {
         version = sqlite3_column_int(prepared, 0);
     }
     sqlite3_finalize(prepared);
-    const std::string same = fmt::format("PRAGMA user_version = {}", version);
-    if (run(connection, same.c_str()) != SQLITE_OK || run(connection, "COMMIT") != SQLITE_OK) {
-        run(connection, "ROLLBACK");
+    const std::string same = fmt::format("PRAGMA user_version = {}", version.value_or(0));
+    if (!version || runSql(connection, same.c_str()) != SQLITE_OK ||
+        runSql(connection, "COMMIT") != SQLITE_OK) {
+        runSql(connection, "ROLLBACK");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace engine {
 
@@ -23,6 +24,9 @@ public:
         /// Another connection was writing to the database, so a log whose flush failed could
         /// not be written again yet; it will soon be done.
         bool waiting = false;
+        /// Another database's log could not be flushed, and this one waits for it, lest it be on
+        /// the disk with commits that came after those of the other.
+        bool blocked = false;
         /// A folder whose names must be flushed too: SQLite does not flush the name of a new log,
         /// nor that of a new database.
         std::optional<std::filesystem::path> folder;
@@ -48,6 +52,7 @@ public:
 private:
     Disk& disk_;
     std::map<std::filesystem::path, std::unique_ptr<DatabaseLog>> logs_;
+    std::set<std::filesystem::path> failing_;
 };
 
 }  // namespace engine

@@ -97,8 +97,9 @@ void WriterBatch::database(const fs::path& database) {
     try {
         const DatabaseLogs::Brought brought = tools_.logs.bringToDisk(database, queue_.deadline());
         if (brought.waiting) outcome_.waiting.push_back({Kind::database, database});
+        if (brought.blocked) outcome_.blocked.push_back({Kind::database, database});
         if (brought.folder) addFolder(*brought.folder);
-        if (!brought.waiting) outcome_.recovered.push_back(database);
+        if (!brought.waiting && !brought.blocked) outcome_.recovered.push_back(database);
     } catch (const FileError& error) {
         outcome_.failed.push_back({{Kind::database, database}, error});
     }

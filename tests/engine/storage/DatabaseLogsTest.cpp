@@ -24,6 +24,20 @@ using namespace std::chrono_literals;
 using enum Directory;
 using testing::HasSubstr;
 
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+/// A connection of another program's, which leaves the log as it finds it when it closes.
+Connection openAsAnotherProgram(const fs::path& database) {
+    sqlite3* opened = nullptr;
+    sqlite3_open(database.c_str(), &opened);
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return {opened, sqlite3_close};
+}
+
+void expectToRun(const Connection& connection, const char* sql) {
+    EXPECT_EQ(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+}
+
 /// SQLite's flushes of the connections opened while it exists, counted by the thread that asked
 /// for them; and the next flush of a database's own file fails when it is told to.
 class SqliteFlushes {
@@ -189,14 +203,10 @@ protected:
         if (withLog && fs::exists(pathOf(name + "-wal"))) {
             fs::copy_file(pathOf(name + "-wal"), copy / (name + "-wal"));
         }
-        sqlite3* other = nullptr;
-        sqlite3_open((copy / name).c_str(), &other);
-        // It leaves the copy as it found it, with no flush of its own.
-        sqlite3_db_config(other, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(other, sqlite3_close);
+        const Connection other = openAsAnotherProgram(copy / name);
         std::int64_t rows = -1;
         sqlite3_exec(
-            other, "SELECT count(*) FROM saves",
+            other.get(), "SELECT count(*) FROM saves",
             [](void* count, int, char** values, char**) {
                 *static_cast<std::int64_t*>(count) = std::stoll(values[0]);
                 return 0;
@@ -236,7 +246,12 @@ TEST_F(DatabaseLogsTest, ACommitIsOnTheDiskOnceItsLogIsFlushedAndTheGameNeverFlu
     EXPECT_GE(rowsInCopy("saves.db", false), 11);
     EXPECT_EQ(rowsInCopy("saves.db", true), 13);
 
-    open.execute("INSERT INTO saves VALUES (1)");
+    // Opened on a log with no frame, its first commit would start the log, unflushed; others have
+    // written to the log since, so its commit is made at the "normal" level.
+    open.transaction([&] {
+        open.execute("INSERT INTO saves VALUES (1)");
+        EXPECT_EQ(setting(open, "synchronous"), SqlValue(std::int64_t{1}));
+    });
     save("saves.db", 2);
     writer().finish();
     EXPECT_EQ(rowsInCopy("saves.db", true), 16);
@@ -260,11 +275,8 @@ TEST_F(DatabaseLogsTest, AClosedDatabaseLeavesNoLogBehindOnceItIsCopied) {
 TEST_F(DatabaseLogsTest, AReaderOfAnotherProgramHoldsUpNeitherTheCommitsNorASuspend) {
     save("read.db", 1);
     writer().finish();
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(pathOf("read.db").c_str(), &other), SQLITE_OK);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(other, sqlite3_close);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN; SELECT * FROM saves", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    const Connection other = openAsAnotherProgram(pathOf("read.db"));
+    expectToRun(other, "BEGIN; SELECT * FROM saves");
 
     for (int access = 0; access < 12; ++access) {
         save("read.db", 1, kLarge);
@@ -301,19 +313,33 @@ TEST_F(DatabaseLogsTest, BytesWhoseFlushFailedAreWrittenAgainBeforeTheyAreTruste
     }
 }
 
+TEST_F(DatabaseLogsTest, ADatabaseWaitsForAnotherWhoseLogCouldNotBeFlushed) {
+    save("table.db", 1);
+    save("record.db", 1);
+    writer().finish();
+    failing_->takeFlushed();
+    failing_->failOnce("table.db-wal");
+    save("table.db", 1);
+    save("record.db", 1);
+    writer().finish();
+    writer().finish();
+    EXPECT_EQ(writer().takeFailures().size(), 1);
+    // The record's log reaches the disk only after the table's, once that is flushed at last.
+    const auto flushed = failing_->takeFlushed();
+    const auto table = std::ranges::find(flushed, "table.db-wal");
+    EXPECT_NE(table, flushed.end());
+    EXPECT_LT(table, std::ranges::find(flushed, "record.db-wal"))
+        << testing::PrintToString(flushed);
+}
+
 TEST_F(DatabaseLogsTest, ACopyWhoseDatabaseFlushFailedIsWrittenAgainAndToldWithSqlitesReason) {
     save("copied.db", 1);
     writer().finish();
     // The game's connection is another program's here, so that the runtime's writer stays out.
-    sqlite3* game = nullptr;
-    ASSERT_EQ(sqlite3_open(pathOf("copied.db").c_str(), &game), SQLITE_OK);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(game, sqlite3_close);
-    sqlite3_db_config(game, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_wal_autocheckpoint(game, 0);
+    const Connection game = openAsAnotherProgram(pathOf("copied.db"));
+    sqlite3_wal_autocheckpoint(game.get(), 0);
     for (int row = 0; row < 12; ++row) {
-        ASSERT_EQ(sqlite3_exec(game, "INSERT INTO saves VALUES (randomblob(100000))", nullptr,
-                               nullptr, nullptr),
-                  SQLITE_OK);
+        expectToRun(game, "INSERT INTO saves VALUES (randomblob(100000))");
     }
 
     DatabaseLogs logs(*failing_);
@@ -343,14 +369,11 @@ TEST_F(DatabaseLogsTest, PastTheDeadlineTheLogIsLeftForTheNextLaunch) {
     const fs::path late = pathOf("late.db");
     for (const bool inTime : {false, true}) {
         DatabaseLogs logs(*failing_);
-        sqlite3* game = nullptr;
-        ASSERT_EQ(sqlite3_open(late.c_str(), &game), SQLITE_OK);
-        sqlite3_db_config(game, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        ASSERT_EQ(sqlite3_exec(game, "INSERT INTO saves VALUES (3)", nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        Connection game = openAsAnotherProgram(late);
+        expectToRun(game, "INSERT INTO saves VALUES (3)");
         logs.bringToDisk(late);
         writer().finish();  // The runtime's writer lets go of it too.
-        sqlite3_close(game);
+        game.reset();
         logs.release(inTime ? DatabaseLogs::Clock::time_point::max()
                             : DatabaseLogs::Clock::now() - 1s);
         EXPECT_EQ(files.exists("late.db-wal", documents), !inTime) << inTime;
@@ -359,12 +382,8 @@ TEST_F(DatabaseLogsTest, PastTheDeadlineTheLogIsLeftForTheNextLaunch) {
 }
 
 TEST_F(DatabaseLogsTest, AFileThatCannotTakeALogSaysSoAtItsFirstStatement) {
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(pathOf("locked.db").c_str(), &other), SQLITE_OK);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(other, sqlite3_close);
-    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE saves (value); BEGIN EXCLUSIVE", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
+    const Connection other = openAsAnotherProgram(pathOf("locked.db"));
+    expectToRun(other, "CREATE TABLE saves (value); BEGIN EXCLUSIVE");
 
     Database locked(pathOf("locked.db"), 1ms);
     try {
@@ -373,7 +392,7 @@ TEST_F(DatabaseLogsTest, AFileThatCannotTakeALogSaysSoAtItsFirstStatement) {
     } catch (const DatabaseError& error) {
         EXPECT_EQ(error.kind(), DatabaseError::Kind::busy);
     }
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    expectToRun(other, "COMMIT");
     EXPECT_GE(std::get<std::int64_t>(setting(locked, "synchronous")), 1);
     EXPECT_EQ(setting(locked, "journal_mode"), SqlValue(std::string("delete")));
 }
