@@ -205,7 +205,7 @@ private:
             }
             fail(fmt::format("lost by the cut {}: {}", cut.how, fmt::join(told, "; ")));
         }
-        noteAge(compared, moments, cut.time);
+        noteAge(found, moments, cut.time);
         before_ = found;
         game->quit();
         expectNoFaults(*game, "the relaunch");

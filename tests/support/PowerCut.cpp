@@ -223,11 +223,24 @@ void PowerCut::cutLocked(const fs::path& target) {
     leave(folder_, target, now, stays, places);
 }
 
+std::map<std::string, PowerCut::Sides> PowerCut::namesAt(const fs::path& folder,
+                                                         const Tree& now) const {
+    std::map<std::string, Sides> names;
+    if (const auto flushed = folders_.find(folder); flushed != folders_.end()) {
+        for (const auto& [name, found] : flushed->second.names)
+            names[name].flushed = found;
+    }
+    if (const auto current = now.find(folder); current != now.end()) {
+        for (const auto& [name, found] : current->second)
+            names[name].current = found;
+    }
+    return names;
+}
+
 std::map<fs::path, bool> PowerCut::changesThatStay(const Tree& now) {
     struct Change {
         fs::path path;
-        std::optional<Name> flushed;
-        std::optional<Name> current;
+        Sides sides;
     };
     std::vector<Change> changes;
     std::set<fs::path> folders;
@@ -236,26 +249,8 @@ std::map<fs::path, bool> PowerCut::changesThatStay(const Tree& now) {
     for (const auto& entry : now)
         folders.insert(entry.first);
     for (const fs::path& folder : folders) {
-        const auto flushed = folders_.find(folder);
-        const auto current = now.find(folder);
-        std::set<std::string> names;
-        if (flushed != folders_.end()) {
-            for (const auto& entry : flushed->second.names)
-                names.insert(entry.first);
-        }
-        if (current != now.end()) {
-            for (const auto& entry : current->second)
-                names.insert(entry.first);
-        }
-        for (const std::string& name : names) {
-            Change change{folder / name, std::nullopt, std::nullopt};
-            if (flushed != folders_.end() && flushed->second.names.contains(name)) {
-                change.flushed = flushed->second.names.at(name);
-            }
-            if (current != now.end() && current->second.contains(name)) {
-                change.current = current->second.at(name);
-            }
-            if (change.flushed != change.current) changes.push_back(std::move(change));
+        for (auto& [name, sides] : namesAt(folder, now)) {
+            if (sides.flushed != sides.current) changes.push_back({folder / name, sides});
         }
     }
 
@@ -263,7 +258,7 @@ std::map<fs::path, bool> PowerCut::changesThatStay(const Tree& now) {
     Together together(changes.size());
     std::map<Identity, std::size_t> firstWith;
     for (std::size_t index = 0; index < changes.size(); ++index) {
-        for (const auto& side : {changes[index].flushed, changes[index].current}) {
+        for (const auto& side : {changes[index].sides.flushed, changes[index].sides.current}) {
             if (!side || side->folder) continue;
             const auto [first, added] = firstWith.emplace(side->file, index);
             if (!added) together.join(index, first->second);
@@ -282,28 +277,10 @@ std::map<fs::path, bool> PowerCut::changesThatStay(const Tree& now) {
 void PowerCut::leave(const fs::path& folder, const fs::path& target, const Tree& now,
                      const std::map<fs::path, bool>& stays,
                      const std::map<Identity, fs::path>& places) {
-    const auto flushed = folders_.find(folder);
-    const auto current = now.find(folder);
-    std::set<std::string> names;
-    if (flushed != folders_.end()) {
-        for (const auto& entry : flushed->second.names)
-            names.insert(entry.first);
-    }
-    if (current != now.end()) {
-        for (const auto& entry : current->second)
-            names.insert(entry.first);
-    }
-    for (const std::string& name : names) {
+    for (const auto& [name, sides] : namesAt(folder, now)) {
         const fs::path path = folder / name;
         const auto change = stays.find(path);
-        std::optional<Name> kept;
-        if (change != stays.end() && change->second) {
-            if (current != now.end() && current->second.contains(name)) {
-                kept = current->second.at(name);
-            }
-        } else if (flushed != folders_.end() && flushed->second.names.contains(name)) {
-            kept = flushed->second.names.at(name);
-        }
+        const auto kept = change != stays.end() && change->second ? sides.current : sides.flushed;
         if (!kept) continue;
         if (kept->folder) {
             fs::create_directory(target / name);

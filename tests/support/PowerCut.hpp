@@ -113,7 +113,15 @@ private:
         std::uint64_t order = 0;
     };
 
+    /// A name as a folder's last flush left it and as it is now.
+    struct Sides {
+        std::optional<Name> flushed;
+        std::optional<Name> current;
+    };
+
     static Names namesIn(const std::filesystem::path& folder);
+    std::map<std::string, Sides> namesAt(const std::filesystem::path& folder,
+                                         const Tree& now) const;
     /// Every folder's names at one moment, while the writer may still rename.
     Tree treeNow() const;
 
