@@ -228,11 +228,24 @@ PendingSaves::Step PendingSaves::bringToDisk(const fs::path& file) {
             case State::appended: flush(file, file, "flushing what was appended"); break;
             case State::renamed: break;
         }
-    } catch (const FileError&) {
+    } catch (const FileError& error) {
+        if (movedAway(file, taken, error)) return Step::replaced;
         refuse(taken);
         throw;
     }
     return finishStep(file, taken);
+}
+
+bool PendingSaves::movedAway(const fs::path& file, const Taken& taken,
+                             const FileError& error) const {
+    if (error.cause() != std::errc::no_such_file_or_directory) return false;
+    // The game renamed or dropped it while the writer opened it; a job of its new name follows.
+    const std::lock_guard lock(mutex_);
+    return std::ranges::none_of(saves_, [&](const auto& entry) {
+        const Save& save = entry.second;
+        return save.lineage == taken.save.lineage && entry.first == file &&
+               save.draft == taken.save.draft;
+    });
 }
 
 PendingSaves::Step PendingSaves::finishStep(const fs::path& file, const Taken& taken) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/storage/Drafts.hpp"
+#include "engine/storage/FileError.hpp"
 
 namespace engine {
 
@@ -141,6 +142,9 @@ private:
     /// up over newer content. Throws a `FileError` while one cannot go.
     void removeStaleOf(const std::filesystem::path& file);
     void refuse(const Taken& taken);
+    /// Whether what the writer could not open is gone because the game moved or dropped it.
+    bool movedAway(const std::filesystem::path& file, const Taken& taken,
+                   const FileError& error) const;
 
     Disk& disk_;
     mutable std::mutex mutex_;
