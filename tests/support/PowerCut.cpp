@@ -1,36 +1,103 @@
 #include "support/PowerCut.hpp"
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
-#include <optional>
-#include <stdexcept>
+#include <numeric>
+#include <set>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/storage/Files.hpp"
 #include "support/SqliteFiles.hpp"
 
 namespace support {
 
 namespace fs = std::filesystem;
 
-PowerCut::PowerCut(fs::path folder, std::chrono::milliseconds flushTime)
-    : folder_(fs::weakly_canonical(folder)), flushTime_(0) {
-    noteFolder(folder_);
+namespace {
+
+/// A log that is longer holds frames.
+constexpr std::uint64_t kLogHeader = 32;
+
+struct Status {
+    PowerCut::Identity file;
+    bool folder = false;
+};
+
+std::optional<Status> statusOf(int descriptor, const char* path) {
+    struct statx status {};
+    const int flags = *path ? AT_SYMLINK_NOFOLLOW : AT_EMPTY_PATH;
+    if (statx(descriptor, path, flags, STATX_INO | STATX_BTIME | STATX_TYPE, &status) != 0) {
+        return std::nullopt;
+    }
+    return Status{{static_cast<ino_t>(status.stx_ino),
+                   status.stx_btime.tv_sec * 1'000'000'000 + status.stx_btime.tv_nsec},
+                  S_ISDIR(status.stx_mode)};
+}
+
+std::string readAll(int descriptor) {
+    std::string bytes;
+    std::string block(65536, '\0');
+    for (;;) {
+        const auto count =
+            pread(descriptor, block.data(), block.size(), static_cast<off_t>(bytes.size()));
+        if (count <= 0) return bytes;
+        bytes.append(block.data(), static_cast<std::size_t>(count));
+    }
+}
+
+/// Nothing when it is gone.
+std::optional<std::string> readFile(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    std::string bytes = readAll(descriptor);
+    close(descriptor);
+    return bytes;
+}
+
+/// A set of changes, each of which stays with the others of its set or not at all.
+class Together {
+public:
+    explicit Together(std::size_t count) : parent_(count) {
+        std::iota(parent_.begin(), parent_.end(), std::size_t{0});
+    }
+
+    std::size_t find(std::size_t change) {
+        while (parent_[change] != change) {
+            change = parent_[change] = parent_[parent_[change]];
+        }
+        return change;
+    }
+
+    void join(std::size_t one, std::size_t other) { parent_[find(one)] = find(other); }
+
+private:
+    std::vector<std::size_t> parent_;
+};
+
+}  // namespace
+
+std::optional<PowerCut::Identity> PowerCut::identify(int descriptor, const char* path) {
+    const auto status = statusOf(descriptor, path);
+    if (!status) return std::nullopt;
+    return status->file;
+}
+
+PowerCut::PowerCut(fs::path folder, Options options)
+    : folder_(fs::weakly_canonical(folder)), options_(options), random_(options.seed) {
+    folders_[folder_] = {namesIn(folder_), 0};
     for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
         if (entry.is_directory()) {
-            noteFolder(entry.path());
-        } else if (const int descriptor = open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
-                   descriptor >= 0) {
-            noteBytes(descriptor);
-            close(descriptor);
+            folders_[entry.path()] = {namesIn(entry.path()), 0};
+        } else if (const auto status = statusOf(AT_FDCWD, entry.path().c_str())) {
+            files_.emplace(status->file, DiskFile(readFile(entry.path()).value_or("")));
         }
     }
-    flushes_ = 0;
-    flushTime_ = flushTime;
     setPowerCut(this);
 }
 
@@ -38,95 +105,246 @@ PowerCut::~PowerCut() {
     setPowerCut(nullptr);
 }
 
-void PowerCut::flush(int descriptor, const fs::path&) {
-    noteBytes(descriptor);
+void PowerCut::flush(int descriptor, const fs::path& file) {
+    const auto identity = identify(descriptor, "");
+    std::error_code error(errno, std::generic_category());
+    if (identity) error = flushBytes(*identity, [&] { return readAll(descriptor); });
+    if (error) {
+        throw engine::FileError(fmt::format("{}: {}", file.string(), error.message()),
+                                engine::FileError::Step::write, error);
+    }
+}
+
+std::error_code PowerCut::flushBytes(const Identity& file,
+                                     const std::function<std::string()>& read) {
+    std::uint64_t before = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        before = files_[file].writesSeen();
+        // The new start of the log would be on the disk after this: the last moment to cut.
+        if (restarting_ == file && aim_) {
+            cutInRestart_ = true;
+            cutLocked(*aim_);
+        }
+        if (restarting_ == file) restarting_.reset();
+    }
+    // What is written from now on is not covered.
+    const DiskFile::Flush flush{read(), before};
+    std::this_thread::sleep_for(options_.flushTime);
+
+    const std::lock_guard lock(mutex_);
+    ++flushes_;
+    DiskFile& onDisk = files_[file];
+    if (random_.between(1, 100) <= options_.failingPercent) {
+        onDisk.failed(flush, random_);
+        if (!cutAt_) ++failures_;
+        return {random_.uniform() < 0.5 ? EIO : ENOSPC, std::generic_category()};
+    }
+    onDisk.flushed(flush);
+    return {};
 }
 
 void PowerCut::flushFolder(const fs::path& folder) {
-    noteFolder(folder);
-}
-
-namespace {
-
-struct Found {
-    std::int64_t inode = 0;
-    std::int64_t born = 0;
-    std::int64_t size = 0;
-    bool folder = false;
-};
-
-/// Of an open file when the path is empty.
-std::optional<Found> find(int descriptor, const char* path) {
-    struct statx status {};
-    const int flags = *path ? AT_SYMLINK_NOFOLLOW : AT_EMPTY_PATH;
-    if (statx(descriptor, path, flags, STATX_INO | STATX_BTIME | STATX_SIZE | STATX_TYPE,
-              &status) != 0) {
-        return std::nullopt;
+    const fs::path path = fs::weakly_canonical(folder);
+    std::uint64_t order = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        order = ++folderFlushes_;
     }
-    return Found{static_cast<std::int64_t>(status.stx_ino),
-                 status.stx_btime.tv_sec * 1'000'000'000 + status.stx_btime.tv_nsec,
-                 static_cast<std::int64_t>(status.stx_size), S_ISDIR(status.stx_mode)};
-}
+    Names names = namesIn(path);
+    std::this_thread::sleep_for(options_.flushTime);
 
-}  // namespace
-
-void PowerCut::noteBytes(int descriptor) {
-    std::this_thread::sleep_for(flushTime_);
-    const auto status = find(descriptor, "");
-    if (!status) throw std::runtime_error(std::strerror(errno));
-    std::string bytes(static_cast<std::size_t>(status->size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const auto count =
-            pread(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (count <= 0) break;
-        done += static_cast<std::size_t>(count);
-    }
-    bytes.resize(done);
     const std::lock_guard lock(mutex_);
-    bytes_[{static_cast<ino_t>(status->inode), status->born}] = std::move(bytes);
     ++flushes_;
+    // One that started before another that ended first brings nothing newer.
+    Flushed& flushed = folders_[path];
+    if (order > flushed.order) flushed = {std::move(names), order};
 }
 
-void PowerCut::noteFolder(const fs::path& folder) {
-    std::this_thread::sleep_for(flushTime_);
+PowerCut::Names PowerCut::namesIn(const fs::path& folder) {
     Names names;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const auto status = find(AT_FDCWD, entry.path().c_str());
-        if (!status) continue;
-        names[entry.path().filename().string()] = {
-            {static_cast<ino_t>(status->inode), status->born}, status->folder};
+        if (const auto status = statusOf(AT_FDCWD, entry.path().c_str())) {
+            names[entry.path().filename().string()] = {status->file, status->folder};
+        }
     }
-    const std::lock_guard lock(mutex_);
-    names_[fs::weakly_canonical(folder)] = std::move(names);
-    ++flushes_;
+    return names;
 }
 
-void PowerCut::leaveIn(const fs::path& target) const {
+PowerCut::Tree PowerCut::treeNow() const {
+    const auto read = [this] {
+        Tree tree;
+        std::vector<fs::path> folders{folder_};
+        while (!folders.empty()) {
+            const fs::path folder = std::move(folders.back());
+            folders.pop_back();
+            Names& names = tree[folder] = namesIn(folder);
+            for (const auto& [name, found] : names) {
+                if (found.folder) folders.push_back(folder / name);
+            }
+        }
+        return tree;
+    };
+    // A name that the writer renames meanwhile may be missed; it renames once between flushes,
+    // which wait for the cut.
+    Tree tree = read();
+    for (int reads = 0; reads < 20; ++reads) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        Tree again = read();
+        if (again == tree) break;
+        tree = std::move(again);
+    }
+    return tree;
+}
+
+void PowerCut::cut(const fs::path& target) {
     const std::lock_guard lock(mutex_);
+    cutLocked(target);
+}
+
+void PowerCut::cutInLogRestart(fs::path target) {
+    const std::lock_guard lock(mutex_);
+    aim_ = std::move(target);
+}
+
+void PowerCut::cutLocked(const fs::path& target) {
+    if (cutAt_) return;
+    cutAt_ = Clock::now();
+    const Tree now = treeNow();
+    const auto stays = changesThatStay(now);
+    std::map<Identity, fs::path> places;
+    for (const auto& [folder, names] : now) {
+        for (const auto& [name, found] : names) {
+            if (!found.folder) places[found.file] = folder / name;
+        }
+    }
     fs::create_directories(target);
-    leave(folder_, target);
+    leave(folder_, target, now, stays, places);
 }
 
-void PowerCut::leave(const fs::path& folder, const fs::path& target) const {
-    const auto names = names_.find(folder);
-    if (names == names_.end()) return;
-    for (const auto& [name, kept] : names->second) {
-        if (kept.folder) {
+std::map<std::string, PowerCut::Sides> PowerCut::namesAt(const fs::path& folder,
+                                                         const Tree& now) const {
+    std::map<std::string, Sides> names;
+    if (const auto flushed = folders_.find(folder); flushed != folders_.end()) {
+        for (const auto& [name, found] : flushed->second.names)
+            names[name].flushed = found;
+    }
+    if (const auto current = now.find(folder); current != now.end()) {
+        for (const auto& [name, found] : current->second)
+            names[name].current = found;
+    }
+    return names;
+}
+
+std::map<fs::path, bool> PowerCut::changesThatStay(const Tree& now) {
+    struct Change {
+        fs::path path;
+        Sides sides;
+    };
+    std::vector<Change> changes;
+    std::set<fs::path> folders;
+    for (const auto& entry : folders_)
+        folders.insert(entry.first);
+    for (const auto& entry : now)
+        folders.insert(entry.first);
+    for (const fs::path& folder : folders) {
+        for (auto& [name, sides] : namesAt(folder, now)) {
+            if (sides.flushed != sides.current) changes.push_back({folder / name, sides});
+        }
+    }
+
+    // A file's old name and its new one are one rename.
+    Together together(changes.size());
+    std::map<Identity, std::size_t> firstWith;
+    for (std::size_t index = 0; index < changes.size(); ++index) {
+        for (const auto& side : {changes[index].sides.flushed, changes[index].sides.current}) {
+            if (!side || side->folder) continue;
+            const auto [first, added] = firstWith.emplace(side->file, index);
+            if (!added) together.join(index, first->second);
+        }
+    }
+    std::map<std::size_t, bool> staying;
+    std::map<fs::path, bool> stays;
+    for (std::size_t index = 0; index < changes.size(); ++index) {
+        const auto [set, added] = staying.emplace(together.find(index), false);
+        if (added) set->second = random_.uniform() < 0.5;
+        stays[changes[index].path] = set->second;
+    }
+    return stays;
+}
+
+void PowerCut::leave(const fs::path& folder, const fs::path& target, const Tree& now,
+                     const std::map<fs::path, bool>& stays,
+                     const std::map<Identity, fs::path>& places) {
+    for (const auto& [name, sides] : namesAt(folder, now)) {
+        const fs::path path = folder / name;
+        const auto change = stays.find(path);
+        const auto kept = change != stays.end() && change->second ? sides.current : sides.flushed;
+        if (!kept) continue;
+        if (kept->folder) {
             fs::create_directory(target / name);
-            leave(folder / name, target / name);
+            leave(path, target / name, now, stays, places);
             continue;
         }
-        const auto bytes = bytes_.find(kept.file);
+        DiskFile& file = files_[kept->file];
+        const auto place = places.find(kept->file);
+        const auto bytesNow = place == places.end() ? std::nullopt : readFile(place->second);
+        const std::string bytes = file.left(bytesNow.value_or(file.clean()), random_);
         std::ofstream(target / name, std::ios::binary)
-            << (bytes == bytes_.end() ? std::string() : bytes->second);
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
+}
+
+void PowerCut::wrote(const Identity& file, std::size_t firstSector, std::string_view sectors,
+                     std::uint64_t sizeBefore, std::uint64_t size, InLog inLog) {
+    const std::lock_guard lock(mutex_);
+    DiskFile& onDisk = files_[file];
+    onDisk.wrote(firstSector, sectors, size);
+    int& commits = commitsInLog_[file];
+    const bool restart = inLog == InLog::start && commits >= 2 &&
+                         std::max<std::uint64_t>(sizeBefore, onDisk.onDisk().size()) > kLogHeader;
+    if (inLog == InLog::start) commits = 0;
+    if (inLog == InLog::commit) ++commits;
+    if (!aim_ || cutAt_) return;
+    if (restart) {
+        restarting_ = file;
+        writesToCut_ = random_.between(0, 8);
+    }
+    if (restarting_ == file && writesToCut_-- == 0 && !cutAt_) {
+        cutInRestart_ = true;
+        cutLocked(*aim_);
+    }
+}
+
+void PowerCut::truncated(const Identity& file, std::uint64_t size) {
+    const std::lock_guard lock(mutex_);
+    files_[file].truncated(size);
+}
+
+bool PowerCut::holds(const fs::path& file) const {
+    const fs::path inside = fs::weakly_canonical(file).lexically_relative(folder_);
+    return !inside.empty() && *inside.begin() != "..";
+}
+
+std::optional<PowerCut::Clock::time_point> PowerCut::cutAt() const {
+    const std::lock_guard lock(mutex_);
+    return cutAt_;
+}
+
+bool PowerCut::cutInRestart() const {
+    const std::lock_guard lock(mutex_);
+    return cutInRestart_;
 }
 
 int PowerCut::flushes() const {
     const std::lock_guard lock(mutex_);
     return flushes_;
+}
+
+int PowerCut::failures() const {
+    const std::lock_guard lock(mutex_);
+    return failures_;
 }
 
 }  // namespace support

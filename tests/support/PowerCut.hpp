@@ -4,27 +4,54 @@
 #include <compare>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include <sys/types.h>
 
+#include "engine/base/Random.hpp"
 #include "engine/storage/Disk.hpp"
+#include "support/DiskFile.hpp"
 
 namespace support {
 
-/// Keeps, of a data folder, only what a power cut would leave of it: a file's bytes as they were
-/// at its last flush, and a folder's names as they were at its last flush. A file whose name was
-/// kept and whose bytes never were is left empty. The save writer flushes through it as its disk,
-/// and SQLite through a file system of its own over the default one, for as long as it exists.
-/// Nothing is flushed for real.
+/// A disk under a data folder that a test can cut the power of, as harsh as a real one without a
+/// journal. Of each file it keeps what `DiskFile` says; of each folder, the names at its last flush
+/// and, of each name changed since, the old or the new one: a file made, renamed or removed since
+/// may or may not stay, and a rename goes as one. A flush may fail as on Linux, and what it covers
+/// is what the file or folder held at its start. The save writer flushes through it as its disk,
+/// and SQLite through a file system of its own over the default one, which shows it each write,
+/// for as long as it exists. Nothing is flushed for real.
 class PowerCut : public engine::Disk {
 public:
-    /// What the folder holds now is taken to be on the disk. Each flush takes `flushTime`, as on a
-    /// disk that something else keeps busy.
-    explicit PowerCut(std::filesystem::path folder,
-                      std::chrono::milliseconds flushTime = std::chrono::milliseconds{0});
+    using Clock = std::chrono::steady_clock;
+
+    struct Options {
+        /// How long each flush takes, as on a disk that something else keeps busy.
+        std::chrono::milliseconds flushTime{0};
+        /// Of a hundred flushes of files, how many fail.
+        int failingPercent = 0;
+        /// Of what the cut leaves, and of the flushes that fail.
+        std::uint64_t seed = 1;
+    };
+
+    /// A file, told apart from a later one that is given the number of a removed one by the
+    /// moment it was made.
+    struct Identity {
+        ino_t inode = 0;
+        std::int64_t born = 0;
+        auto operator<=>(const Identity&) const = default;
+    };
+
+    /// Of an open file when the path is empty.
+    static std::optional<Identity> identify(int descriptor, const char* path);
+
+    /// What the folder holds now is taken to be on the disk.
+    PowerCut(std::filesystem::path folder, Options options);
     ~PowerCut() override;
     PowerCut(const PowerCut&) = delete;
     PowerCut& operator=(const PowerCut&) = delete;
@@ -32,38 +59,94 @@ public:
     void flush(int descriptor, const std::filesystem::path& file) override;
     void flushFolder(const std::filesystem::path& folder) override;
 
-    /// Makes a folder hold what the cut would leave, as it is at this moment.
-    void leaveIn(const std::filesystem::path& target) const;
+    /// Cuts the power now, unless it was cut, and makes a folder hold what the cut left.
+    void cut(const std::filesystem::path& target);
+
+    /// Cuts the power inside the next restart of a database's log that held two commits or more:
+    /// at one of the first writes that start it again from its beginning, or at the latest when
+    /// the log is flushed. With the new start not on the disk, the old frames of the first commit
+    /// alone may be taken for the log and copied over a database that holds the second.
+    void cutInLogRestart(std::filesystem::path target);
+
+    std::optional<Clock::time_point> cutAt() const;
+    bool cutInRestart() const;
 
     int flushes() const;
 
-    /// SQLite's flushes come here too.
-    void noteFolder(const std::filesystem::path& folder);
-    void noteBytes(int descriptor);
+    /// The flushes of files that failed before the cut.
+    int failures() const;
 
-private:
-    /// A number of a file that a removed one had may be given to a new one, which is told apart
-    /// by the moment it was made.
-    struct Identity {
-        ino_t inode = 0;
-        std::int64_t born = 0;
-        auto operator<=>(const Identity&) const = default;
+    /// Whether a file lies in the folder.
+    bool holds(const std::filesystem::path& file) const;
+
+    /// What a write of SQLite's was to a database's log.
+    enum class InLog {
+        nothing,
+        start,  ///< Its header, at its beginning.
+        frame,
+        commit,  ///< The header of a commit's last frame.
     };
 
+    /// A write that SQLite made: the sectors that it touched, from the first, as they were after
+    /// it, and the file's size before and after.
+    void wrote(const Identity& file, std::size_t firstSector, std::string_view sectors,
+               std::uint64_t sizeBefore, std::uint64_t size, InLog inLog);
+    void truncated(const Identity& file, std::uint64_t size);
+
+    /// Flushes a file that holds what `read` gives at the start, and gives the error when the
+    /// flush fails.
+    std::error_code flushBytes(const Identity& file, const std::function<std::string()>& read);
+
+private:
     struct Name {
         Identity file;
         bool folder = false;
+        bool operator==(const Name& other) const {
+            return folder == other.folder && (folder || file == other.file);
+        }
     };
     using Names = std::map<std::string, Name>;
+    using Tree = std::map<std::filesystem::path, Names>;
 
-    void leave(const std::filesystem::path& folder, const std::filesystem::path& target) const;
+    struct Flushed {
+        Names names;
+        std::uint64_t order = 0;
+    };
 
-    std::filesystem::path folder_;
-    std::chrono::milliseconds flushTime_;
+    /// A name as a folder's last flush left it and as it is now.
+    struct Sides {
+        std::optional<Name> flushed;
+        std::optional<Name> current;
+    };
+
+    static Names namesIn(const std::filesystem::path& folder);
+    std::map<std::string, Sides> namesAt(const std::filesystem::path& folder,
+                                         const Tree& now) const;
+    /// Every folder's names at one moment, while the writer may still rename.
+    Tree treeNow() const;
+
+    void cutLocked(const std::filesystem::path& target);
+    void leave(const std::filesystem::path& folder, const std::filesystem::path& target,
+               const Tree& now, const std::map<std::filesystem::path, bool>& stays,
+               const std::map<Identity, std::filesystem::path>& places);
+    std::map<std::filesystem::path, bool> changesThatStay(const Tree& now);
+
+    const std::filesystem::path folder_;
+    const Options options_;
     mutable std::mutex mutex_;
-    std::map<Identity, std::string> bytes_;
-    std::map<std::filesystem::path, Names> names_;
+    engine::Random random_;
+    std::map<Identity, DiskFile> files_;
+    std::map<std::filesystem::path, Flushed> folders_;
+    std::uint64_t folderFlushes_ = 0;
     int flushes_ = 0;
+    int failures_ = 0;
+
+    std::optional<std::filesystem::path> aim_;
+    std::map<Identity, int> commitsInLog_;
+    std::optional<Identity> restarting_;
+    int writesToCut_ = 0;
+    std::optional<Clock::time_point> cutAt_;
+    bool cutInRestart_ = false;
 };
 
 }  // namespace support

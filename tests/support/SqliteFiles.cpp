@@ -1,8 +1,11 @@
 #include "support/SqliteFiles.hpp"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -16,15 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Each call goes to the default file system's file. While there is a power cut, a sync notes the
-/// bytes; the default file system flushes the folder of a new journal or log at its first sync,
-/// and of a file that it deletes when it is asked to, and so does this.
+/// Each call goes to the default file system's file. While there is a power cut, a file inside
+/// its folder shows it each write, as each sector touched is after it, and flushes through it
+/// instead of for real; the default file system flushes the folder of a new journal or log at its
+/// first sync, and of a file that it deletes when it is asked to, and so does this.
 struct SqliteFiles {
     struct File {
         sqlite3_file base;
         PowerCut* cut;
         int flags;
         bool synced;
+        std::optional<PowerCut::Identity> identity;  ///< Only while the power cut sees it.
         char path[512];
         sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
     };
@@ -39,28 +44,84 @@ struct SqliteFiles {
     static File& of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
     static sqlite3_file* real(sqlite3_file* file) { return of(file).real(); }
 
+    static sqlite3_int64 sizeOf(File& self) {
+        sqlite3_int64 size = 0;
+        self.real()->pMethods->xFileSize(self.real(), &size);
+        return size;
+    }
+
+    /// Past the end of the file, nothing.
+    static std::string readBack(File& self, sqlite3_int64 offset, sqlite3_int64 size) {
+        std::string bytes(static_cast<std::size_t>(size), '\0');
+        self.real()->pMethods->xRead(self.real(), bytes.data(), static_cast<int>(size), offset);
+        bytes.resize(
+            static_cast<std::size_t>(std::clamp<sqlite3_int64>(sizeOf(self) - offset, 0, size)));
+        return bytes;
+    }
+
     static int sync(sqlite3_file* file, int flags) {
         File& self = of(file);
-        const int result = self.real()->pMethods->xSync(self.real(), flags);
-        if (result != SQLITE_OK || !self.path[0] || !self.cut) return result;
-        const int descriptor = open(self.path, O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0) return SQLITE_IOERR_FSYNC;
-        self.cut->noteBytes(descriptor);
-        close(descriptor);
+        if (!self.identity) return self.real()->pMethods->xSync(self.real(), flags);
+        const auto error = self.cut->flushBytes(*self.identity, [&] {
+            std::string bytes;
+            constexpr sqlite3_int64 kBlock = 1 << 20;
+            for (sqlite3_int64 size = sizeOf(self); std::ssize(bytes) < size;) {
+                bytes +=
+                    readBack(self, std::ssize(bytes), std::min(kBlock, size - std::ssize(bytes)));
+            }
+            return bytes;
+        });
+        if (error) {
+            errno = error.value();
+            return SQLITE_IOERR_FSYNC;
+        }
         const bool logOrJournal = (self.flags & (SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL)) != 0;
         if (logOrJournal && !std::exchange(self.synced, true)) {
-            self.cut->noteFolder(fs::path(self.path).parent_path());
+            self.cut->flushFolder(fs::path(self.path).parent_path());
         }
         return SQLITE_OK;
+    }
+
+    static int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
+        File& self = of(file);
+        const sqlite3_int64 sizeBefore = self.identity ? sizeOf(self) : 0;
+        const int result = self.real()->pMethods->xWrite(self.real(), bytes, size, offset);
+        if (result != SQLITE_OK) return result;
+        const bool commit = noteCommit(self, bytes, size);
+        if (self.identity) {
+            const bool log = self.flags & SQLITE_OPEN_WAL;
+            constexpr sqlite3_int64 kSector = DiskFile::kSector;
+            const sqlite3_int64 first = offset / kSector;
+            const sqlite3_int64 end = (offset + size + kSector - 1) / kSector;
+            self.cut->wrote(*self.identity, static_cast<std::size_t>(first),
+                            readBack(self, first * kSector, (end - first) * kSector),
+                            static_cast<std::uint64_t>(sizeBefore),
+                            static_cast<std::uint64_t>(sizeOf(self)),
+                            !log          ? PowerCut::InLog::nothing
+                            : offset == 0 ? PowerCut::InLog::start
+                            : commit      ? PowerCut::InLog::commit
+                                          : PowerCut::InLog::frame);
+        }
+        return SQLITE_OK;
+    }
+
+    static int truncate(sqlite3_file* file, sqlite3_int64 size) {
+        File& self = of(file);
+        const int result = self.real()->pMethods->xTruncate(self.real(), size);
+        if (result == SQLITE_OK && self.identity) {
+            self.cut->truncated(*self.identity, static_cast<std::uint64_t>(size));
+        }
+        return result;
     }
 
     static int openFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
                         int* outFlags) {
         File& self = of(file);
-        self = File{{nullptr}, cut, flags, false, {}};
+        self = File{{nullptr}, cut, flags, false, std::nullopt, {}};
         const int result = below->xOpen(below, name, self.real(), flags, outFlags);
         if (result != SQLITE_OK || !self.real()->pMethods) return result;
         if (name) std::strncpy(self.path, name, sizeof self.path - 1);
+        if (name && cut && cut->holds(name)) self.identity = PowerCut::identify(AT_FDCWD, name);
         if (!methods.iVersion) makeMethods(*self.real()->pMethods);
         self.base.pMethods = &methods;
         return SQLITE_OK;
@@ -68,19 +129,22 @@ struct SqliteFiles {
 
     static int remove(sqlite3_vfs*, const char* name, int syncFolder) {
         const int result = below->xDelete(below, name, syncFolder);
-        if (result == SQLITE_OK && syncFolder && cut) cut->noteFolder(fs::path(name).parent_path());
+        if (result == SQLITE_OK && syncFolder && cut)
+            cut->flushFolder(fs::path(name).parent_path());
         return result;
     }
 
     /// A frame of the log is written as its header and then its page. The header of a commit's
-    /// last frame gives the size of the database after it, the others 0.
-    static void noteCommit(const File& file, const void* bytes, int size) {
+    /// last frame gives the size of the database after it, the others 0. Tells whether it was
+    /// that of a commit.
+    static bool noteCommit(const File& file, const void* bytes, int size) {
         constexpr int kFrameHeader = 24;
-        if (!(file.flags & SQLITE_OPEN_WAL) || size != kFrameHeader) return;
+        if (!(file.flags & SQLITE_OPEN_WAL) || size != kFrameHeader) return false;
         const auto* header = static_cast<const unsigned char*>(bytes);
-        if (header[4] == 0 && header[5] == 0 && header[6] == 0 && header[7] == 0) return;
+        if (header[4] == 0 && header[5] == 0 && header[6] == 0 && header[7] == 0) return false;
         const std::lock_guard lock(mutex);
         ++commits[file.path];
+        return true;
     }
 
     static void makeMethods(const sqlite3_io_methods& original) {
@@ -91,14 +155,8 @@ struct SqliteFiles {
         methods.xRead = [](sqlite3_file* file, void* bytes, int size, sqlite3_int64 offset) {
             return real(file)->pMethods->xRead(real(file), bytes, size, offset);
         };
-        methods.xWrite = [](sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
-            const int result = real(file)->pMethods->xWrite(real(file), bytes, size, offset);
-            if (result == SQLITE_OK) noteCommit(of(file), bytes, size);
-            return result;
-        };
-        methods.xTruncate = [](sqlite3_file* file, sqlite3_int64 size) {
-            return real(file)->pMethods->xTruncate(real(file), size);
-        };
+        methods.xWrite = write;
+        methods.xTruncate = truncate;
         methods.xSync = sync;
         methods.xFileSize = [](sqlite3_file* file, sqlite3_int64* size) {
             return real(file)->pMethods->xFileSize(real(file), size);

@@ -1,5 +1,11 @@
 #include "desktop/launch/Session.hpp"
 
+#include <algorithm>
+#include <chrono>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "desktop/launch/Devices.hpp"
 #include "desktop/launch/LargeBuffers.hpp"
 #include "desktop/launch/Settings.hpp"
@@ -15,6 +21,7 @@
 #include "engine/storage/SaveWriter.hpp"
 #include "engine/time/Frames.hpp"
 #include "game/startup/Launch.hpp"
+#include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/util/QVIO.hpp"
 
 namespace desktop {
@@ -24,10 +31,29 @@ void send(SystemEvent::Type type) {
     require<Application>().send({type});
 }
 
-/// A suspended game may be ended without a word, so all that it saved goes to the disk first.
-void finishSaves() {
-    require<Files>().writer().finish();
+void reportStillOnTheWay(const Files& files, const std::vector<std::filesystem::path>& pending) {
+    std::vector<std::string> names;
+    for (const auto& path : pending) {
+        const auto name = path.lexically_relative(files.dataFolder());
+        names.push_back(name == "." ? "the data folder's names" : name.string());
+    }
+    qv::QVErrorAnalytics::sendErrorMessage(fmt::format(
+        "Saves: not on the disk yet, left to the system for now: {}", fmt::join(names, ", ")));
+}
+
+using Clock = std::chrono::steady_clock;
+
+/// A suspended game may be ended without a word, so what it saved goes to the disk first, as far
+/// as the disk answers in time: what is left is with the system, and the next launch takes it up.
+/// A file that is still failing is told of again.
+void finishSaves(Clock::time_point deadline) {
+    const auto& files = require<Files>();
+    auto& writer = files.writer();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto pending = writer.finish(std::max(left, std::chrono::milliseconds::zero()));
+    writer.tellFailingAgain();
     qv::QVIO::reportLateFailures();
+    if (!pending.empty()) reportStillOnTheWay(files, pending);
 }
 
 }  // namespace
@@ -73,7 +99,7 @@ void Session::suspend() {
     if (!running()) return;
     require<Touches>().queueCancelAll();
     send(SystemEvent::Type::suspend);
-    finishSaves();
+    finishSaves(Clock::now() + SaveWriter::kAtSuspend);
 }
 
 void Session::resume() {
@@ -83,10 +109,11 @@ void Session::resume() {
 void Session::close() {
     if (std::exchange(closed_, true)) return;
     if (closing) closing();
+    const auto deadline = Clock::now() + SaveWriter::kAtExit;
     send(SystemEvent::Type::suspend);
-    finishSaves();
+    require<Files>().writer().finish(SaveWriter::kAtExit);
     send(SystemEvent::Type::exit);
-    finishSaves();
+    finishSaves(deadline);
 }
 
 bool Session::running() const {

@@ -1,5 +1,7 @@
 #include "engine/storage/Database.hpp"
 
+#include <utility>
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -46,12 +48,20 @@ SqlRow currentRow(sqlite3_stmt* statement) {
     return row;
 }
 
+class SqliteCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "sqlite"; }
+    std::string message(int code) const override { return sqlite3_errstr(code); }
+};
+
 }  // namespace
 
 /// Where the commits in the log are taken to be checkpointed.
 struct Database::Log {
     SaveWriter& writer;
     std::filesystem::path file;
+    /// The connection's next commit is the log's first, which no older frames are behind.
+    bool startsLog = false;
 };
 
 DatabaseError::Kind DatabaseError::kind() const {
@@ -68,6 +78,12 @@ Database::Database(const std::filesystem::path& file, Millis busyTimeout)
     : fileName_(file.filename().string()), connection_(nullptr, sqlite3_close_v2) {
     std::error_code noFile;
     const bool fresh = std::filesystem::file_size(file, noFile) == 0 || noFile;
+    connect(file, busyTimeout);
+    // A connection that could not switch may be left unflushed: a new one has SQLite's own level.
+    if (findModule<Files>() && !useLog(file, fresh)) connect(file, busyTimeout);
+}
+
+void Database::connect(const std::filesystem::path& file, Millis busyTimeout) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     connection_.reset(opened);
@@ -76,7 +92,6 @@ Database::Database(const std::filesystem::path& file, Millis busyTimeout)
 
     // Otherwise the quoted name of a column that does not exist would be read as a text.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    if (findModule<Files>()) useLog(file, fresh);
 }
 
 Database::~Database() {
@@ -88,34 +103,62 @@ Database::~Database() {
 Database::Database(Database&&) noexcept = default;
 Database& Database::operator=(Database&&) noexcept = default;
 
-void Database::useLog(const std::filesystem::path& file, bool fresh) {
-    // This connection never flushes: the save writer flushes the log before it copies it into the
-    // database, and flushes the database after. Even the start of a new log, which SQLite flushes
-    // on its own at the "normal" level, would hold up the step that commits. An empty file is
-    // switched to the log unflushed too, as there is nothing in it to lose; one with tables in it
-    // is switched with SQLite's own flushes, once.
-    // A file that cannot be changed, or is no database, stays as it is, and says so at its first
-    // statement.
+bool Database::useLog(const std::filesystem::path& file, bool fresh) {
+    // A commit goes to the log unflushed, at the "normal" level, and the save writer flushes the
+    // log. SQLite itself flushes only the start of a log over an older one, lest an unflushed
+    // start bring the older frames back; a log with no frame yet has none, so its first commit
+    // is made unflushed too. An empty file is switched to the log unflushed, as there is nothing
+    // in it to lose, and the writer flushes it before its log; one with tables in it is switched
+    // with SQLite's own flushes, once. A file that cannot be switched stays in its journal,
+    // whose commits SQLite flushes itself: a locked or damaged one says so at its first
+    // statement, and the writer tells of any other.
+    std::string mode;
     try {
         if (fresh) execute("PRAGMA synchronous = OFF");
-        const auto mode = query("PRAGMA journal_mode = WAL");
-        if (mode.empty() || mode.front().begin()->second != SqlValue(std::string("wal"))) return;
-        execute("PRAGMA synchronous = OFF");
+        const auto rows = query("PRAGMA journal_mode = WAL");
+        if (!rows.empty()) {
+            if (const auto* text = std::get_if<std::string>(&rows.front().begin()->second)) {
+                mode = *text;
+            }
+        }
     } catch (const DatabaseError&) {
-        return;
+        return false;
     }
+    SaveWriter& writer = require<Files>().writer();
+    const std::filesystem::path path = std::filesystem::absolute(file);
+    if (mode != "wal") {
+        writer.checkpoint(path);
+        return false;
+    }
+    std::error_code noLog;
+    const bool startsLog = std::filesystem::file_size(path.string() + "-wal", noLog) == 0 || noLog;
+    execute(startsLog ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
     sqlite3* connection = connection_.get();
-    // The writer checkpoints, and the last connection to close leaves the log to it too.
+    // The writer copies the log in, and the log stays beside its database when it closes.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    log_ = std::make_unique<Log>(Log{require<Files>().writer(), std::filesystem::absolute(file)});
+    log_ = std::make_unique<Log>(Log{writer, path, startsLog});
     sqlite3_wal_hook(
         connection,
-        [](void* log, sqlite3*, const char*, int) {
-            const auto& [writer, path] = *static_cast<Log*>(log);
-            writer.checkpoint(path);
+        [](void* data, sqlite3* committed, const char*, int) {
+            auto& log = *static_cast<Log*>(data);
+            if (std::exchange(log.startsLog, false)) {
+                sqlite3_exec(committed, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+            }
+            log.writer.checkpoint(log.file);
             return SQLITE_OK;
         },
         log_.get());
+    return true;
+}
+
+void Database::keepLogSafe() {
+    // Frames came into the log since the connection opened, which a later start of the log
+    // would write over: that start is flushed first, at the "normal" level.
+    std::error_code noLog;
+    const auto size = std::filesystem::file_size(log_->file.string() + "-wal", noLog);
+    if (noLog || size == 0) return;
+    log_->startsLog = false;
+    execute("PRAGMA synchronous = NORMAL");
 }
 
 std::string Database::image() {
@@ -142,6 +185,7 @@ std::vector<SqlRow> Database::query(std::string_view sql, const SqlValues& value
         fail();
     }
     const Statement statement(prepared, sqlite3_finalize);
+    if (log_ && log_->startsLog && prepared && !sqlite3_stmt_readonly(prepared)) keepLogSafe();
 
     const std::string_view rest(tail, sql.data() + size);
     if (!prepared || rest.find_first_not_of("; \t\r\n") != std::string_view::npos ||
@@ -190,6 +234,11 @@ std::int64_t Database::lastInsertId() const {
 void Database::fail() const {
     throw DatabaseError(sqlite3_errcode(connection_.get()),
                         fmt::format("{}: {}", fileName_, sqlite3_errmsg(connection_.get())));
+}
+
+const std::error_category& sqliteCategory() {
+    static const SqliteCategory category;
+    return category;
 }
 
 std::string sqlName(std::string_view name) {

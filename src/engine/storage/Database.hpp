@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -77,12 +78,18 @@ private:
     struct Log;
 
     [[noreturn]] void fail() const;
-    void useLog(const std::filesystem::path& file, bool fresh);
+    void connect(const std::filesystem::path& file, Millis busyTimeout);
+    /// Whether the connection now commits to the log.
+    bool useLog(const std::filesystem::path& file, bool fresh);
+    void keepLogSafe();
 
     std::string fileName_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
     std::unique_ptr<Log> log_;
 };
+
+/// SQLite's result codes, extended ones too, as causes of errors, each with SQLite's own text.
+const std::error_category& sqliteCategory();
 
 /// The name of a table or a column, quoted so that it can stand in a statement.
 std::string sqlName(std::string_view name);

@@ -1,8 +1,6 @@
 #include "engine/storage/Files.hpp"
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -13,6 +11,8 @@
 
 #include "engine/storage/Disk.hpp"
 #include "engine/storage/Drafts.hpp"
+#include "engine/storage/FileBytes.hpp"
+#include "engine/storage/PendingSaves.hpp"
 #include "engine/storage/SaveWriter.hpp"
 
 namespace engine {
@@ -20,14 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
 using Step = FileError::Step;
-
-[[noreturn]] void fail(const fs::path& path, Step step,
-                       std::error_code error = {errno, std::generic_category()}) {
-    throw FileError(fmt::format("{}: {}", path.string(), error.message()), step, error);
-}
 
 /// Makes the folder and those above it, and gives the folders whose names it changed.
 std::vector<fs::path> makeFolder(const fs::path& folder) {
@@ -38,57 +31,42 @@ std::vector<fs::path> makeFolder(const fs::path& folder) {
     }
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) fail(folder, Step::open, error);
+    if (error) throw FileError::refused(folder, Step::open, "making the folder", error);
     return changed;
 }
 
-enum class Writing { replacing, appending };
-
-/// Hands the bytes to the system.
-void put(const fs::path& path, std::string_view bytes, Writing how) {
-    OpenFile file(std::fopen(path.c_str(), how == Writing::replacing ? "wb" : "ab"), std::fclose);
-    if (!file) fail(path, Step::open);
-    if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1) {
-        fail(path, Step::write);
-    }
-    if (std::fflush(file.get()) != 0) fail(path, Step::write);
-    if (std::fclose(file.release()) != 0) fail(path, Step::close);
-}
-
-struct Opened {
-    OpenFile file{nullptr, std::fclose};
-    int error = 0;
+/// A draft left by an earlier run.
+struct Left {
+    drafts::Mark mark;
+    fs::path draft;
 };
 
-/// The file is named for what fails.
-std::optional<std::string> readAll(const fs::path& source, Opened opened) {
-    if (!opened.file && opened.error == ENOENT) return std::nullopt;
-    if (!opened.file) fail(source, Step::open, {opened.error, std::generic_category()});
-
-    std::string bytes;
-    std::array<char, 65536> block;
-    while (const auto count = std::fread(block.data(), 1, block.size(), opened.file.get())) {
-        bytes.append(block.data(), count);
-    }
-    if (std::ferror(opened.file.get())) fail(source, Step::read);
-    return bytes;
-}
-
-Opened openToRead(const fs::path& source) {
-    Opened opened;
-    opened.file.reset(std::fopen(source.c_str(), "rb"));
-    if (!opened.file) opened.error = errno;
-    return opened;
-}
-
-/// Whether a draft left by an earlier run holds what its name tells.
-bool isWhole(const fs::path& draft, const Drafts::Mark& mark) {
+/// The drafts in a folder and those it holds, by the file that each is for.
+std::map<fs::path, std::vector<Left>> draftsIn(const fs::path& folder) {
+    std::map<fs::path, std::vector<Left>> left;
     try {
-        const auto bytes = readAll(draft, openToRead(draft));
-        return bytes && Drafts::holds(mark, *bytes);
-    } catch (const FileError&) {
-        return false;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            if (auto found = drafts::parse(entry.path())) {
+                left[found->file].push_back({found->mark, entry.path()});
+            }
+        }
+    } catch (const fs::filesystem_error& error) {
+        const fs::path& where = error.path1().empty() ? folder : error.path1();
+        throw FileError::refused(where, Step::read, "looking for drafts left in it", error.code());
     }
+    return left;
+}
+
+/// The bytes of a draft left by an earlier run, if it holds what its name tells.
+std::optional<std::string> wholeBytes(const Left& left) {
+    try {
+        auto bytes = fileBytes::read(left.draft);
+        if (bytes && drafts::holds(left.mark, *bytes)) return bytes;
+    } catch (const FileError&) {
+        // Cut short where it cannot even be read.
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -97,7 +75,7 @@ Files::Files(fs::path resources, fs::path dataFolder, std::shared_ptr<Disk> disk
     : resources_(std::move(resources)),
       dataFolder_(std::move(dataFolder)),
       disk_(disk ? std::move(disk) : std::make_shared<Disk>()),
-      writer_(std::make_unique<SaveWriter>(*disk_)) {
+      writer_(std::make_unique<SaveWriter>(disk_)) {
     for (const auto directory : {Directory::documents, Directory::caches, Directory::temporary}) {
         for (fs::path& folder : makeFolder(root(directory))) {
             writer_->flushFolder(std::move(folder));
@@ -107,36 +85,31 @@ Files::Files(fs::path resources, fs::path dataFolder, std::shared_ptr<Disk> disk
 }
 
 void Files::takeUpDrafts(const fs::path& folder) const {
-    struct Left {
-        Drafts::Mark mark;
-        fs::path draft;
-    };
-    std::map<fs::path, std::vector<Left>> left;
-    std::error_code error;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
-        if (!entry.is_regular_file(error)) continue;
-        if (auto found = Drafts::parse(entry.path())) {
-            left[found->file].push_back({found->mark, entry.path()});
-        }
-    }
-
-    // Of a file's drafts the newest whole one is promoted, as the writer would have; the others
-    // are older or were cut short.
-    for (auto& [file, drafts] : left) {
+    for (auto& [file, drafts] : draftsIn(folder)) {
         std::ranges::sort(drafts, std::greater{},
                           [](const Left& draft) { return draft.mark.sequence; });
-        bool promoted = false;
-        bool removed = false;
         for (const Left& draft : drafts) {
-            writer_->drafts().follow(draft.mark.sequence);
-            if (!promoted && isWhole(draft.draft, draft.mark)) {
-                writer_->promote(file, draft.draft);
-                promoted = true;
-            } else if (fs::remove(draft.draft, error)) {
-                removed = true;
+            saves().follow(draft.mark.sequence);
+        }
+        // The newest whole draft is what the writer would have renamed over the file. Its bytes
+        // read back whole but may never have reached the disk, so they go to a fresh draft.
+        for (const Left& draft : drafts) {
+            if (auto bytes = wholeBytes(draft)) {
+                saves().write(file, std::move(*bytes));
+                writer_->saved(file);
+                break;
             }
         }
-        if (removed) writer_->flushFolder(file.parent_path());
+        // A draft left here would be taken up by a later launch, over newer content.
+        for (const Left& draft : drafts) {
+            std::error_code error;
+            fs::remove(draft.draft, error);
+            if (error) {
+                throw FileError::refused(draft.draft, Step::write,
+                                         "removing a draft left by an earlier run", error);
+            }
+        }
+        writer_->flushFolder(file.parent_path());
     }
 }
 
@@ -171,9 +144,11 @@ fs::path Files::root(Directory directory) const {
 
 fs::path Files::path(std::string_view name, Directory directory) const {
     fs::path file = nameInside(name, directory);
-    // Whoever opens it by its path finds the newest content there, as before the draft was
-    // written; the writer flushes the bytes before the folder.
-    if (writer_->drafts().settle(file)) writer_->flushFile(file);
+    // Whoever opens it by its path finds the newest content there, already on the disk, so that a
+    // flush of its folder never makes its name point at bytes that are not.
+    if (directory != Directory::resource && saves().settleNow(file)) {
+        writer_->flushFolder(file.parent_path());
+    }
     return file;
 }
 
@@ -191,22 +166,25 @@ fs::path Files::writablePath(std::string_view name, Directory directory) const {
 
 bool Files::exists(std::string_view name, Directory directory) const {
     if (!isValidName(name)) return false;
-    return writer_->drafts().withNewest(nameInside(name, directory), [](const fs::path& newest) {
-        std::error_code ignored;
-        return fs::exists(newest, ignored);
-    });
+    const fs::path file = nameInside(name, directory);
+    std::error_code ignored;
+    return saves().has(file) || fs::exists(file, ignored);
 }
 
 bool Files::opens(std::string_view name, Directory directory) const {
     if (!isValidName(name)) return false;
-    return writer_->drafts().withNewest(nameInside(name, directory), [](const fs::path& newest) {
-        return openToRead(newest).file != nullptr;
-    });
+    const fs::path file = nameInside(name, directory);
+    // A save on its way is read from the bytes that the game handed over.
+    if (saves().has(file)) return true;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(std::fopen(file.c_str(), "rb"),
+                                                                 std::fclose);
+    return opened != nullptr;
 }
 
 std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
     const fs::path source = nameInside(name, directory);
-    return readAll(source, writer_->drafts().withNewest(source, openToRead));
+    if (auto bytes = saves().newest(source)) return bytes;
+    return fileBytes::read(source);
 }
 
 void Files::write(std::string_view name, Directory directory, std::string_view bytes) const {
@@ -214,74 +192,78 @@ void Files::write(std::string_view name, Directory directory, std::string_view b
     makeFolderFor(target);
     // The draft would never be renamed over it.
     if (std::error_code ignored; fs::is_directory(target, ignored)) {
-        fail(target, Step::write, std::make_error_code(std::errc::is_a_directory));
+        throw FileError::refused(target, Step::write, "writing it",
+                                 std::make_error_code(std::errc::is_a_directory));
     }
-    auto& drafts = writer_->drafts();
-    const fs::path draft = drafts.name(target, bytes);
-    try {
-        put(draft, bytes, Writing::replacing);
-        if (directory == Directory::temporary) {
-            // What is handed to others by its path is there at once, and need not outlast a cut.
-            drafts.drop(target);
-            std::error_code error;
-            fs::rename(draft, target, error);
-            if (error) fail(target, Step::write, error);
-            writer_->flushFile(target);
-            return;
-        }
-    } catch (const FileError&) {
-        std::error_code ignored;
-        fs::remove(draft, ignored);
-        throw;
+    if (directory != Directory::temporary) {
+        saves().write(target, std::string(bytes));
+        writer_->saved(target);
+        return;
     }
-    writer_->promote(target, draft);
+    // What is handed to others by its path is there at once, and need not outlast a cut.
+    const fs::path draft = saves().nextName(target, bytes);
+    fileBytes::handOver(draft, bytes, fileBytes::Writing::replacing);
+    saves().drop(target);
+    std::error_code error;
+    fs::rename(draft, target, error);
+    if (error) {
+        fs::remove(draft, error);
+        throw FileError::refused(target, Step::write, "renaming the draft over it", error);
+    }
+    writer_->flushFile(target);
 }
 
 void Files::append(std::string_view name, Directory directory, std::string_view bytes) const {
     const fs::path target = writablePath(name, directory);
-    if (writer_->drafts().has(target)) {
-        // Its newest content is a draft, which has to stay what its name tells.
-        write(name, directory, read(name, directory).value_or("") + std::string(bytes));
-        return;
-    }
     makeFolderFor(target);
-    put(target, bytes, Writing::appending);
-    writer_->flushFile(target);
+    saves().append(target, bytes);
+    writer_->saved(target);
 }
 
 void Files::rename(std::string_view from, std::string_view to, Directory directory) const {
     const fs::path source = writablePath(from, directory);
     const fs::path target = writablePath(to, directory);
-    auto& drafts = writer_->drafts();
-    std::error_code error;
     if (source == target && exists(from, directory)) return;
-    if (const auto draft = drafts.move(source, target)) {
+    std::error_code error;
+    if (saves().move(source, target)) {
         // What the old name still points at goes with it.
-        if (fs::remove(source, error) && source.parent_path() != target.parent_path()) {
-            writer_->flushFolder(source.parent_path());
+        const bool removed = fs::remove(source, error);
+        if (error) {
+            throw FileError::refused(source, Step::write,
+                                     fmt::format("removing it, its newest content moved to {}", to),
+                                     error);
         }
-        if (error) fail(source, Step::write, error);
-        writer_->promote(target, *draft);
+        writer_->saved(target);
+        if (removed) writer_->flushFolder(source.parent_path());
         return;
     }
 
-    // A draft of the new name would be renamed over what is renamed there now.
-    drafts.drop(target);
     fs::rename(source, target, error);
-    if (error) fail(target, Step::write, error);
-    // What is renamed may not be on the disk yet.
-    writer_->flushFile(target);
+    if (error)
+        throw FileError::refused(source, Step::write, fmt::format("renaming it to {}", to), error);
+    // Only now: a draft of the new name would be renamed over what is there now.
+    saves().renamed(source, target);
+    if (saves().has(target)) {
+        writer_->saved(target);
+    } else {
+        // What others wrote by its path may not be on the disk yet.
+        writer_->flushFile(target);
+    }
     if (source.parent_path() != target.parent_path()) writer_->flushFolder(source.parent_path());
 }
 
 bool Files::remove(std::string_view name, Directory directory) const {
     const fs::path target = writablePath(name, directory);
-    const bool drafted = writer_->drafts().drop(target);
+    const bool drafted = saves().drop(target);
     std::error_code error;
     const bool removed = fs::remove(target, error);
-    if (error) fail(target, Step::write, error);
+    if (error) throw FileError::refused(target, Step::write, "removing it", error);
     if (removed || drafted) writer_->flushFolder(target.parent_path());
     return removed || drafted;
+}
+
+PendingSaves& Files::saves() const {
+    return writer_->saves();
 }
 
 void Files::makeFolderFor(const fs::path& file) const {

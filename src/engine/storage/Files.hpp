@@ -3,35 +3,18 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
+
+#include "engine/storage/FileError.hpp"
 
 namespace engine {
 
 class Disk;
+class PendingSaves;
 class SaveWriter;
 
 enum class Directory { resource, documents, caches, temporary };
-
-/// A file operation that failed; the text names the file.
-class FileError : public std::runtime_error {
-public:
-    enum class Step { open, read, write, close };
-
-    explicit FileError(const std::string& text, Step step = Step::open, std::error_code cause = {})
-        : std::runtime_error(text), step_(step), cause_(cause) {}
-
-    Step step() const { return step_; }
-
-    /// The system's error, when it was the system that refused.
-    std::error_code cause() const { return cause_; }
-
-private:
-    Step step_;
-    std::error_code cause_;
-};
 
 /// The four base directories. A name is relative to one of them and cannot leave it, and the
 /// resources are never written. Whatever fails throws a `FileError`.
@@ -39,10 +22,12 @@ private:
 /// What is written is with the system when a call returns, so that a crash of the game loses
 /// nothing, and a save writer of its own brings it to the disk soon after. A file written is
 /// first a draft beside it, which the writer renames over it once the draft is on the disk; until
-/// then every call here sees the draft, and a launch takes up the drafts that a crash left.
+/// then every call here sees the newest content (`PendingSaves`), and a launch takes up the drafts
+/// that a crash left.
 class Files {
 public:
-    /// Makes "documents", "caches" and "temporary" in the data folder.
+    /// Makes "documents", "caches" and "temporary" in the data folder, and takes up the drafts
+    /// that an earlier run left in them.
     Files(std::filesystem::path resources, std::filesystem::path dataFolder,
           std::shared_ptr<Disk> disk = nullptr);
 
@@ -54,8 +39,8 @@ public:
     /// Whether the name stays inside its directory.
     static bool isValidName(std::string_view name);
 
-    /// A draft not yet on the disk is renamed over the file first, so that what opens the path
-    /// finds the newest content.
+    /// A save not yet on the disk is flushed and renamed over the file first, on the caller's
+    /// thread, so that what opens the path finds the newest content.
     std::filesystem::path path(std::string_view name, Directory directory) const;
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
@@ -74,7 +59,8 @@ public:
 
     void append(std::string_view name, Directory directory, std::string_view bytes) const;
 
-    /// Replaces a file of the new name.
+    /// Replaces a file of the new name. The error names the file that fails: the source when it
+    /// is missing.
     void rename(std::string_view from, std::string_view to, Directory directory) const;
 
     /// Whether there was such a file.
@@ -88,8 +74,10 @@ private:
     std::filesystem::path nameInside(std::string_view name, Directory directory) const;
     std::filesystem::path writablePath(std::string_view name, Directory directory) const;
     void makeFolderFor(const std::filesystem::path& file) const;
+    PendingSaves& saves() const;
 
-    /// Promotes what an earlier run left of its drafts in a folder, and removes what it cut short.
+    /// Saves afresh what an earlier run left in whole drafts in a folder, the newest of each file,
+    /// and removes the drafts.
     void takeUpDrafts(const std::filesystem::path& folder) const;
 
     std::filesystem::path resources_;

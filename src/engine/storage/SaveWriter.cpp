@@ -1,312 +1,80 @@
 #include "engine/storage/SaveWriter.hpp"
 
-#include <algorithm>
-#include <cerrno>
 #include <utility>
 
-#include <fcntl.h>
-#include <fmt/format.h>
-#include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "engine/storage/DatabaseLogs.hpp"
 #include "engine/storage/Disk.hpp"
+#include "engine/storage/PendingSaves.hpp"
+#include "engine/storage/WriterBatch.hpp"
+#include "engine/storage/WriterQueue.hpp"
 
 namespace engine {
-namespace {
 
-namespace fs = std::filesystem;
+struct SaveWriter::Shared {
+    explicit Shared(std::shared_ptr<Disk> given)
+        : disk(std::move(given)), saves(*disk), logs(*disk) {}
 
-using namespace std::chrono_literals;
+    /// Batch after batch, until it is to stop.
+    void run() {
+        while (auto jobs = queue.next()) {
+            WriterBatch batch({*disk, saves, logs}, queue);
+            queue.settle(batch.run(*jobs));
+        }
+        // Abandoned, it leaves the logs on the disk for the next launch.
+        logs.release(queue.abandoned() ? WriterQueue::Clock::now()
+                                       : WriterQueue::Clock::time_point::max());
+        queue.ended();
+    }
 
-/// How long a failed job waits to be tried again, and one that a reader kept from its end.
-constexpr auto kAfterFault = 1s;
-constexpr auto kAfterReader = 20ms;
+    std::shared_ptr<Disk> disk;
+    PendingSaves saves;
+    DatabaseLogs logs;
+    WriterQueue queue;
+};
 
-/// A file renamed into place again while it was flushed is flushed again, this many times.
-constexpr int kFlushesOfAFile = 3;
-
-[[noreturn]] void failToFlush(const fs::path& path, int cause = errno) {
-    const std::error_code error(cause, std::generic_category());
-    throw FileError(fmt::format("{}: {}", path.string(), error.message()), FileError::Step::write,
-                    error);
-}
-
-[[noreturn]] void failInDatabase(const fs::path& path, sqlite3* connection) {
-    throw FileError(fmt::format("{}: {}", path.string(),
-                                connection ? sqlite3_errmsg(connection) : "out of memory"),
-                    FileError::Step::write);
-}
-
-void addOnce(std::vector<fs::path>& paths, const fs::path& path) {
-    if (std::ranges::find(paths, path) == paths.end()) paths.push_back(path);
-}
-
-std::optional<ino_t> inodeOf(const fs::path& file) {
-    struct stat status {};
-    if (stat(file.c_str(), &status) != 0) return std::nullopt;
-    return status.st_ino;
-}
-
-}  // namespace
-
-SaveWriter::SaveWriter(Disk& disk) : disk_(disk), thread_([this] { run(); }) {}
+SaveWriter::SaveWriter(std::shared_ptr<Disk> disk)
+    : shared_(std::make_shared<Shared>(std::move(disk))),
+      thread_([shared = shared_] { shared->run(); }) {}
 
 SaveWriter::~SaveWriter() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-        // What failed is tried once more.
-        laterAt_ = Clock::now();
+    if (shared_->queue.stop(kAtExit)) {
+        thread_.join();
+    } else {
+        // Its flush may never return; what is left of its work is with the system.
+        thread_.detach();
     }
-    wake_.notify_all();
-    thread_.join();
 }
 
-void SaveWriter::flushFile(fs::path file) {
-    enqueue({Kind::file, std::move(file)});
+void SaveWriter::saved(std::filesystem::path file) {
+    shared_->queue.push({WriterJob::Kind::save, std::move(file)});
 }
 
-void SaveWriter::promote(fs::path file, fs::path draft) {
-    drafts_.add(file, draft);
-    enqueue({Kind::draft, std::move(file), std::move(draft)});
+void SaveWriter::flushFile(std::filesystem::path file) {
+    shared_->queue.push({WriterJob::Kind::file, std::move(file)});
 }
 
-void SaveWriter::flushFolder(fs::path folder) {
-    enqueue({Kind::folder, std::move(folder)});
+void SaveWriter::flushFolder(std::filesystem::path folder) {
+    shared_->queue.push({WriterJob::Kind::folder, std::move(folder)});
 }
 
-void SaveWriter::checkpoint(fs::path database) {
-    enqueue({Kind::database, std::move(database)});
+void SaveWriter::checkpoint(std::filesystem::path database) {
+    shared_->queue.push({WriterJob::Kind::database, std::move(database)});
 }
 
-void SaveWriter::enqueue(Job job) {
-    {
-        const std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(job));
-        ++queued_;
-    }
-    wake_.notify_all();
+PendingSaves& SaveWriter::saves() {
+    return shared_->saves;
 }
 
-void SaveWriter::finish() {
-    std::unique_lock lock(mutex_);
-    // What failed before is tried at once, and counted in.
-    for (Undone& undone : later_) {
-        queue_.push_back(std::move(undone.job));
-        ++queued_;
-    }
-    later_.clear();
-    // The writer's connections close too, and the last connection of a database removes its log.
-    queue_.push_back({Kind::release, {}});
-    ++queued_;
-    const std::uint64_t target = queued_;
-    wake_.notify_all();
-    done_.wait(lock, [&] {
-        return finished_ >= target && std::ranges::none_of(later_, &Undone::incomplete);
-    });
+std::vector<std::filesystem::path> SaveWriter::finish(std::chrono::milliseconds atMost) {
+    return shared_->queue.finish(atMost);
+}
+
+void SaveWriter::tellFailingAgain() {
+    shared_->queue.tellFailingAgain();
 }
 
 std::vector<SaveWriter::Failure> SaveWriter::takeFailures() {
-    const std::lock_guard lock(mutex_);
-    return std::exchange(failures_, {});
-}
-
-void SaveWriter::run() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        const bool due = !later_.empty() && Clock::now() >= laterAt_;
-        if (queue_.empty() && !due) {
-            if (stopping_) {
-                lock.unlock();
-                connections_.clear();
-                return;
-            }
-            if (later_.empty()) {
-                wake_.wait(lock);
-            } else {
-                wake_.wait_until(lock, laterAt_);
-            }
-            continue;
-        }
-
-        // What was tried before is older than what is queued.
-        std::vector<Job> batch;
-        if (due) {
-            for (Undone& undone : later_) {
-                batch.push_back(std::move(undone.job));
-            }
-            later_.clear();
-        }
-        batch.insert(batch.end(), std::make_move_iterator(queue_.begin()),
-                     std::make_move_iterator(queue_.end()));
-        queue_.clear();
-        const std::uint64_t upTo = queued_;
-        lock.unlock();
-        std::vector<Undone> undone = work(batch);
-        lock.lock();
-
-        for (const Job& job : batch) {
-            const bool done = std::ranges::none_of(
-                undone, [&](const Undone& left) { return left.job.path == job.path; });
-            if (done) failing_.erase(job.path);
-        }
-        bool faulty = false;
-        for (Undone& left : undone) {
-            if (left.fault && failing_.insert(left.job.path).second) {
-                failures_.push_back({left.job.path, *left.fault});
-            }
-            faulty = faulty || !left.incomplete();
-            later_.push_back(std::move(left));
-        }
-        if (!later_.empty()) laterAt_ = Clock::now() + (faulty ? kAfterFault : kAfterReader);
-        if (stopping_) later_.clear();  // Tried once more; that was the last chance.
-        finished_ = upTo;
-        done_.notify_all();
-    }
-}
-
-std::vector<SaveWriter::Undone> SaveWriter::work(const std::vector<Job>& batch) {
-    std::vector<fs::path> files;
-    std::vector<fs::path> databases;
-    std::vector<fs::path> folders;
-    bool release = false;
-    std::vector<Job> promotions;
-    for (const Job& job : batch) {
-        if (job.kind == Kind::release) {
-            release = true;
-            continue;
-        }
-        if (job.kind == Kind::draft) {
-            promotions.push_back(job);
-            continue;
-        }
-        addOnce(job.kind == Kind::file       ? files
-                : job.kind == Kind::database ? databases
-                                             : folders,
-                job.path);
-    }
-
-    // The bytes first: a name only counts once its folder is flushed, and by then the bytes it
-    // points at must be there.
-    std::vector<Undone> undone;
-    std::set<fs::path> blockedFolders;
-    std::vector<fs::path> flushedFiles;
-    for (const fs::path& file : files) {
-        try {
-            flushFileNow(file);
-            flushedFiles.push_back(file);
-            addOnce(folders, file.parent_path());
-        } catch (const FileError& error) {
-            undone.push_back({{Kind::file, file}, error});
-            blockedFolders.insert(file.parent_path());
-        }
-    }
-    for (const Job& promotion : promotions) {
-        const fs::path folder = promotion.path.parent_path();
-        try {
-            if (promoteNow(promotion)) addOnce(folders, folder);
-        } catch (const FileError& error) {
-            undone.push_back({promotion, error});
-            blockedFolders.insert(folder);
-        }
-    }
-    for (const fs::path& database : databases) {
-        try {
-            if (!checkpointNow(database)) {
-                undone.push_back({{Kind::database, database}, std::nullopt});
-            } else if (databasesSeen_.insert(database).second) {
-                // A new database's own name is not flushed by SQLite.
-                addOnce(folders, database.parent_path());
-            }
-        } catch (const FileError& error) {
-            undone.push_back({{Kind::database, database}, error});
-        }
-    }
-    for (const fs::path& folder : folders) {
-        if (blockedFolders.contains(folder)) {
-            undone.push_back({{Kind::folder, folder}, std::nullopt, true});
-            continue;
-        }
-        try {
-            // A file that the game has renamed into place again since its flush is flushed again,
-            // or the folder would keep a name whose bytes are not on the disk.
-            for (const fs::path& file : flushedFiles) {
-                for (int flushes = 1; file.parent_path() == folder && flushes < kFlushesOfAFile &&
-                                      inodeOf(file) != flushed_[file];
-                     ++flushes) {
-                    flushFileNow(file);
-                }
-            }
-            disk_.flushFolder(folder);
-        } catch (const FileError& error) {
-            undone.push_back({{Kind::folder, folder}, error});
-        }
-    }
-    if (release) connections_.clear();
-    return undone;
-}
-
-void SaveWriter::flushFileNow(const fs::path& file) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0 && errno == ENOENT) {
-        // Removed or renamed away since: its folder tells.
-        flushed_.erase(file);
-        return;
-    }
-    if (descriptor < 0) failToFlush(file);
-    struct stat status {};
-    try {
-        if (fstat(descriptor, &status) != 0) failToFlush(file);
-        disk_.flush(descriptor, file);
-    } catch (const FileError&) {
-        close(descriptor);
-        throw;
-    }
-    close(descriptor);
-    flushed_[file] = status.st_ino;
-}
-
-bool SaveWriter::promoteNow(const Job& job) {
-    // One that a newer draft replaced is gone, and the newer one's own promotion follows.
-    if (!drafts_.isNewest(job.path, job.draft)) return false;
-    const int descriptor = open(job.draft.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0 && errno == ENOENT) return false;
-    if (descriptor < 0) failToFlush(job.path);
-    try {
-        disk_.flush(descriptor, job.path);
-    } catch (const FileError&) {
-        close(descriptor);
-        throw;
-    }
-    close(descriptor);
-    return drafts_.promote(job.path, job.draft);
-}
-
-bool SaveWriter::checkpointNow(const fs::path& database) {
-    if (std::error_code ignored; !fs::exists(database, ignored)) {
-        connections_.erase(database);
-        return true;
-    }
-    auto found = connections_.find(database);
-    if (found == connections_.end()) {
-        sqlite3* opened = nullptr;
-        const int result =
-            sqlite3_open_v2(database.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-        Connection connection(opened, sqlite3_close_v2);
-        if (result != SQLITE_OK) failInDatabase(database, opened);
-        found = connections_.emplace(database, std::move(connection)).first;
-    }
-    sqlite3* opened = found->second.get();
-    // A connection finds the log at its first read.
-    sqlite3_exec(opened, "PRAGMA schema_version", nullptr, nullptr, nullptr);
-    int logged = 0;
-    int copied = 0;
-    const int done =
-        sqlite3_wal_checkpoint_v2(opened, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
-    if (done == SQLITE_BUSY || done == SQLITE_LOCKED) return false;
-    if (done != SQLITE_OK) failInDatabase(database, opened);
-    return copied >= logged;
+    return shared_->queue.takeFailures();
 }
 
 }  // namespace engine

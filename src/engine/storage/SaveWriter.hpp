@@ -1,127 +1,79 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
-#include <cstdint>
-#include <deque>
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <mutex>
-#include <optional>
-#include <set>
 #include <thread>
 #include <vector>
 
-#include <sys/types.h>
-
-#include "engine/storage/Drafts.hpp"
-#include "engine/storage/Files.hpp"
-
-struct sqlite3;
+#include "engine/storage/PendingSaves.hpp"
+#include "engine/storage/WriterQueue.hpp"
 
 namespace engine {
 
 class Disk;
+class PendingSaves;
 
 /// Brings what the game has saved to the disk on a thread of its own, so that no step of play
 /// waits for a flush. The game's thread has already handed the bytes to the system, so a crash
 /// of the game loses nothing; the writer makes them outlast a power cut, soon after and in the
 /// order in which they came. What comes while it is busy is done together, each file and folder
 /// once. A job that fails is tried again a second later, and its failure is kept for the game's
-/// thread to report.
+/// thread to report, once until it recovers.
 class SaveWriter {
 public:
-    struct Failure {
-        std::filesystem::path file;
-        FileError error;
-    };
+    using Failure = WriterFailure;
 
-    explicit SaveWriter(Disk& disk);
+    /// How long a suspend and an exit wait for the disk at most: what is left then is with the
+    /// system, and the next launch takes it up.
+    static constexpr std::chrono::milliseconds kAtSuspend{2000};
+    static constexpr std::chrono::milliseconds kAtExit{5000};
 
-    /// Finishes what is queued, then stops.
+    explicit SaveWriter(std::shared_ptr<Disk> disk);
+
+    /// Waits for what is queued as an exit does, or not at all once a wait gave up, and stops
+    /// after the step that it is in. A flush that does not return is left to end on its own.
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
-    /// The file's bytes and then its folder: a file appended to or renamed into place.
+    /// The file's save changed (`PendingSaves`): the writer takes it on towards the disk.
+    void saved(std::filesystem::path file);
+
+    /// The bytes of a file that others wrote by its path, or that was renamed into place, and
+    /// then its folder.
     void flushFile(std::filesystem::path file);
 
-    /// Makes the draft the newest content of its file. Once the draft's bytes are on the disk,
-    /// and if no newer draft came meanwhile, it is renamed over the file, and then the folder is
-    /// flushed: a name only ever points at bytes that are on the disk.
-    void promote(std::filesystem::path file, std::filesystem::path draft);
-
-    /// The drafts not yet renamed over their files.
-    Drafts& drafts() { return drafts_; }
-
-    /// A folder whose names changed: a file was removed or renamed away.
+    /// A folder whose names changed: a file was made, removed or renamed away.
     void flushFolder(std::filesystem::path folder);
 
     /// A database's log is flushed and copied into it, which flushes the database. The writer's
     /// connection is closed again, and the last one to close removes the log.
     void checkpoint(std::filesystem::path database);
 
-    /// Waits until all that was queued before the call is on the disk, or has failed once since.
-    void finish();
+    /// The saves not yet on the disk.
+    PendingSaves& saves();
 
-    /// The failures since the last call. A file that goes on failing is told of once, until it
-    /// is written again.
+    /// Waits until all that was queued before the call is on the disk, or has failed once since,
+    /// or the time is up. Gives the files and folders still on their way then; each that is still
+    /// failing is told of again.
+    std::vector<std::filesystem::path> finish(
+        std::chrono::milliseconds atMost = std::chrono::milliseconds::max());
+
+    /// Tells each file and folder that is still failing again, at the next `takeFailures`: a
+    /// suspend and an exit do.
+    void tellFailingAgain();
+
+    /// The failures since the last call. A file that goes on failing is told of once, until its
+    /// fresh bytes have reached the disk.
     std::vector<Failure> takeFailures();
 
 private:
-    using Clock = std::chrono::steady_clock;
+    struct Shared;
 
-    /// `release` closes the writer's connections to the databases.
-    enum class Kind { file, folder, database, draft, release };
-    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-
-    struct Job {
-        Kind kind;
-        std::filesystem::path path;
-        std::filesystem::path draft = {};  ///< Of a promotion.
-    };
-
-    /// A job that did not get done, and whether that was a fault or only a reader in the way.
-    struct Undone {
-        Job job;
-        std::optional<FileError> fault;
-        bool blocked = false;  ///< Waits for another job of the batch, whose fault is told.
-
-        /// Only a reader was in the way, which will soon be gone.
-        bool incomplete() const { return !fault && !blocked; }
-    };
-
-    void enqueue(Job job);
-    void run();
-    std::vector<Undone> work(const std::vector<Job>& batch);
-    void flushFileNow(const std::filesystem::path& file);
-    /// Whether the draft was renamed over its file.
-    bool promoteNow(const Job& job);
-    bool checkpointNow(const std::filesystem::path& database);
-
-    Disk& disk_;
-    Drafts drafts_;
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
-    std::deque<Job> queue_;
-    std::vector<Undone> later_;
-    Clock::time_point laterAt_;
-    std::uint64_t queued_ = 0;
-    std::uint64_t finished_ = 0;
-    std::vector<Failure> failures_;
-    std::set<std::filesystem::path> failing_;
-    bool stopping_ = false;
-
-    // The writer's thread alone uses these.
-    std::map<std::filesystem::path, ino_t> flushed_;
-    std::set<std::filesystem::path> databasesSeen_;
-    /// Kept open between checkpoints, so that the log stays for the game's connections and no
-    /// checkpoint waits for the log to be made again.
-    std::map<std::filesystem::path, Connection> connections_;
-
+    /// What the writer's thread works on. It outlives the writer while a flush that the writer
+    /// gave up waiting for has not returned.
+    std::shared_ptr<Shared> shared_;
     std::thread thread_;
 };
 

@@ -64,6 +64,18 @@ TEST_F(FilesTest, AFailedWriteNamesTheFileAndLeavesNoDraft) {
     EXPECT_THROW(files.read("taken", documents), FileError);
 }
 
+TEST_F(FilesTest, ARenameFromAMissingFileNamesItAndKeepsTheNewestContentOfTheOther) {
+    const auto& files = require<Files>();
+    files.write("target", documents, "newest");
+    EXPECT_THAT([&] { files.rename("missing", "target", documents); },
+                testing::ThrowsMessage<FileError>(
+                    testing::AllOf(testing::HasSubstr("missing: renaming it to target"),
+                                   testing::HasSubstr("No such file or directory"))));
+    EXPECT_EQ(files.read("target", documents), "newest");
+    relaunch();
+    EXPECT_EQ(require<Files>().read("target", documents), "newest");
+}
+
 /// A draft that a kill or a power cut left: its sequence, the bytes its name tells of, and the
 /// bytes it holds.
 struct LeftDraft {
@@ -96,9 +108,8 @@ TEST_F(FilesTest, ALaunchPromotesTheNewestWholeDraftAndRemovesTheOthers) {
         for (std::size_t index = 0; index < cases.size(); ++index) {
             const fs::path file = require<Files>().path(fmt::format("saves/{}", index), directory);
             for (const LeftDraft& left : cases[index].drafts) {
-                Drafts drafts;
-                drafts.follow(left.sequence - 1);
-                std::ofstream(drafts.nextName(file, left.named), std::ios::binary) << left.held;
+                std::ofstream(drafts::nameOf(file, left.sequence, left.named), std::ios::binary)
+                    << left.held;
             }
         }
     }

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/storage/Database.hpp"
 #include "engine/storage/Disk.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/SaveWriter.hpp"
@@ -185,33 +184,6 @@ TEST_F(SaveWriterTest, AFileWhoseDraftIsNotOnTheDiskYetIsSeenAsTheDraft) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         EXPECT_FALSE(entry.path().string().ends_with(".part")) << entry.path();
     }
-}
-
-TEST_F(SaveWriterTest, ACommitIsCopiedIntoTheDatabaseOffTheCallersThread) {
-    const fs::path file = require<Files>().path("saves.db", documents);
-    Database database(file);
-    database.execute("CREATE TABLE saves (value)");
-    database.execute("INSERT INTO saves VALUES (?)", {std::int64_t{7}});
-    writer().finish();
-    EXPECT_THAT(noted_->take(), testing::Contains("folder documents"));
-
-    // The database's own file holds it, without its log.
-    const fs::path copy = dataFolder.path() / "copy.db";
-    fs::copy_file(file, copy);
-    EXPECT_EQ(Database(copy).query("SELECT value FROM saves").size(), 1);
-}
-
-TEST_F(SaveWriterTest, AClosedDatabaseLeavesNoLogBehindOnceItIsCopied) {
-    const auto& files = require<Files>();
-    {
-        Database database(files.path("closed.db", documents));
-        database.execute("CREATE TABLE saves (value)");
-        EXPECT_TRUE(files.exists("closed.db-wal", documents));
-    }
-    writer().finish();
-    EXPECT_FALSE(files.exists("closed.db-wal", documents));
-    EXPECT_FALSE(files.exists("closed.db-shm", documents));
-    EXPECT_EQ(Database(files.path("closed.db", documents)).query("SELECT * FROM saves").size(), 0);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(UtilitiesTest, AFailedWriteOrReadIsReportedAndKeepsTheOldFile) {
     const auto& files = require<Files>();
     files.write("a", kDocuments, "old");
     std::filesystem::create_symlink(
-        "/dev/full", files.writer().drafts().nextName(files.path("a", kDocuments), "new"));
+        "/dev/full", files.writer().saves().nextName(files.path("a", kDocuments), "new"));
     std::filesystem::create_directory(files.path("folder", kDocuments));
 
     EXPECT_FALSE(QVIO::writeContentsToFile("a", kDocuments, "new"));

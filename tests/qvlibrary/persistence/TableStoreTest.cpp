@@ -250,7 +250,7 @@ TEST_F(TableStore, AFileThatReadsBackOtherwiseIsReportedAndWrittenAgain) {
          "QVTableToFile: File 'file-new' reads back other bytes than the 16 written."},
     };
     for (const auto& [device, report] : cases) {
-        const auto draft = require<Files>().writer().drafts().nextName(pathOf("file-new"), text);
+        const auto draft = require<Files>().writer().saves().nextName(pathOf("file-new"), text);
         std::filesystem::create_symlink(device, draft);
         EXPECT_TRUE(QVTableToFile::write(table, "file"));
         EXPECT_THAT(takeFaults(), ElementsAre(report));

@@ -1,0 +1,146 @@
+#include "engine/storage/WriterBatch.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/storage/DatabaseLogs.hpp"
+#include "engine/storage/Disk.hpp"
+#include "engine/storage/PendingSaves.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Kind = WriterJob::Kind;
+using Step = FileError::Step;
+
+std::optional<ino_t> inodeOf(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return status.st_ino;
+}
+
+}  // namespace
+
+WriterBatch::WriterBatch(const Tools& tools, const WriterQueue& queue)
+    : tools_(tools), queue_(queue) {}
+
+WriterOutcome WriterBatch::run(const std::vector<WriterJob>& jobs) {
+    const auto each = [&](Kind kind, auto step) {
+        std::set<fs::path> done;
+        for (const WriterJob& job : jobs) {
+            if (queue_.abandoned()) return;
+            if (job.kind == kind && done.insert(job.path).second) (this->*step)(job.path);
+        }
+    };
+    each(Kind::save, &WriterBatch::save);
+    each(Kind::file, &WriterBatch::flushFile);
+    each(Kind::database, &WriterBatch::database);
+    each(Kind::folder, &WriterBatch::addFolder);
+    for (const fs::path& folder : folders_) {
+        if (queue_.abandoned()) break;
+        flushFolder(folder);
+    }
+    if (std::ranges::any_of(jobs, [](const WriterJob& job) { return job.kind == Kind::release; })) {
+        tools_.logs.release(queue_.deadline());
+    }
+    return std::move(outcome_);
+}
+
+void WriterBatch::save(const fs::path& file) {
+    try {
+        switch (tools_.saves.bringToDisk(file)) {
+            case PendingSaves::Step::flushed: addFolder(file.parent_path()); [[fallthrough]];
+            case PendingSaves::Step::none: outcome_.recovered.push_back(file); break;
+            case PendingSaves::Step::replaced: break;
+        }
+    } catch (const FileError& error) {
+        fail({Kind::save, file}, error);
+    }
+}
+
+void WriterBatch::flushFile(const fs::path& file) {
+    try {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0 && errno == ENOENT) {
+            // Removed or renamed away since: its folder tells.
+            outcome_.recovered.push_back(file);
+            return;
+        }
+        if (descriptor < 0) throw FileError::refused(file, Step::flush, "opening it to flush it");
+        struct stat status {};
+        try {
+            if (fstat(descriptor, &status) != 0) {
+                throw FileError::refused(file, Step::flush, "looking at it to flush it");
+            }
+            tools_.disk.flush(descriptor, file);
+        } catch (const FileError&) {
+            close(descriptor);
+            throw;
+        }
+        close(descriptor);
+        // The writer does not hold these bytes, so a later flush that succeeds is no proof that
+        // they reached the disk: the fault stays until the file is saved afresh.
+        flushed_[file] = status.st_ino;
+        addFolder(file.parent_path());
+    } catch (const FileError& error) {
+        fail({Kind::file, file}, error);
+    }
+}
+
+void WriterBatch::database(const fs::path& database) {
+    try {
+        const DatabaseLogs::Brought brought = tools_.logs.bringToDisk(database, queue_.deadline());
+        if (brought.waiting) outcome_.waiting.push_back({Kind::database, database});
+        if (brought.blocked) outcome_.blocked.push_back({Kind::database, database});
+        if (brought.folder) addFolder(*brought.folder);
+        if (!brought.waiting && !brought.blocked) outcome_.recovered.push_back(database);
+    } catch (const FileError& error) {
+        outcome_.failed.push_back({{Kind::database, database}, error});
+    }
+}
+
+void WriterBatch::addFolder(const fs::path& folder) {
+    if (std::ranges::find(folders_, folder) == folders_.end()) folders_.push_back(folder);
+}
+
+bool WriterBatch::replacedIn(const fs::path& folder) const {
+    return std::ranges::any_of(flushed_, [&](const auto& file) {
+        return file.first.parent_path() == folder && inodeOf(file.first) != file.second;
+    });
+}
+
+void WriterBatch::flushFolder(const fs::path& folder) {
+    // A name is flushed only once the bytes that it points at are. A file that the game renamed
+    // into place again since its flush has a job of its own queued, which flushes it and then
+    // the folder.
+    if (blocked_.contains(folder) || replacedIn(folder)) {
+        outcome_.blocked.push_back({Kind::folder, folder});
+        return;
+    }
+    try {
+        tools_.disk.flushFolder(folder);
+        tools_.saves.folderFlushed(folder);
+        outcome_.recovered.push_back(folder);
+    } catch (const FileError& error) {
+        // Renamed again from fresh drafts, the names are written afresh.
+        for (fs::path& file : tools_.saves.folderRefused(folder)) {
+            outcome_.blocked.push_back({Kind::save, std::move(file)});
+        }
+        outcome_.failed.push_back(
+            {{Kind::folder, folder},
+             FileError::refused(folder, Step::flush, "flushing the folder", error)});
+    }
+}
+
+void WriterBatch::fail(WriterJob job, const FileError& error) {
+    blocked_.insert(job.path.parent_path());
+    outcome_.failed.push_back({std::move(job), error});
+}
+
+}  // namespace engine

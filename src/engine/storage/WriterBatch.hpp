@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "engine/storage/WriterQueue.hpp"
+
+namespace engine {
+
+class DatabaseLogs;
+class Disk;
+class PendingSaves;
+
+/// One batch of the save writer's jobs, done on its thread: the bytes first, then the databases,
+/// then the folders, each once, so that a name only reaches the disk once the bytes that it points
+/// at are there. A folder waits while a file in it fails.
+class WriterBatch {
+public:
+    struct Tools {
+        Disk& disk;
+        PendingSaves& saves;
+        DatabaseLogs& logs;
+    };
+
+    WriterBatch(const Tools& tools, const WriterQueue& queue);
+
+    WriterOutcome run(const std::vector<WriterJob>& jobs);
+
+private:
+    void save(const std::filesystem::path& file);
+    void flushFile(const std::filesystem::path& file);
+    void database(const std::filesystem::path& database);
+    void flushFolder(const std::filesystem::path& folder);
+    /// Whether a file renamed into the folder was replaced again since its flush.
+    bool replacedIn(const std::filesystem::path& folder) const;
+    void addFolder(const std::filesystem::path& folder);
+    void fail(WriterJob job, const FileError& error);
+
+    Tools tools_;
+    const WriterQueue& queue_;
+    WriterOutcome outcome_;
+    std::vector<std::filesystem::path> folders_;
+    std::set<std::filesystem::path> blocked_;
+    /// The files renamed into place that were flushed, by the file each was then.
+    std::map<std::filesystem::path, ino_t> flushed_;
+};
+
+}  // namespace engine

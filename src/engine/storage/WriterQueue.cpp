@@ -1,0 +1,162 @@
+#include "engine/storage/WriterQueue.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using namespace std::chrono_literals;
+
+/// How long a failed job waits to be tried again, and one that a reader kept from its end.
+constexpr auto kAfterFault = 1s;
+constexpr auto kAfterReader = 20ms;
+
+/// After a wait gave up, how long the end waits for the step under way.
+constexpr auto kLastStep = 100ms;
+
+void addOnce(std::vector<fs::path>& paths, const fs::path& path) {
+    if (std::ranges::find(paths, path) == paths.end()) paths.push_back(path);
+}
+
+}  // namespace
+
+void WriterQueue::push(WriterJob job) {
+    {
+        const std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(job));
+        ++queued_;
+    }
+    wake_.notify_all();
+}
+
+std::optional<std::vector<WriterJob>> WriterQueue::next() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (abandoned_) return std::nullopt;
+        const bool due = !later_.empty() && Clock::now() >= laterAt_;
+        if (!queue_.empty() || due) break;
+        if (stopping_ && later_.empty()) return std::nullopt;
+        if (later_.empty()) {
+            wake_.wait(lock);
+        } else {
+            wake_.wait_until(lock, laterAt_);
+        }
+    }
+    // What was tried before is older than what is queued.
+    std::vector<WriterJob> batch;
+    if (!later_.empty() && Clock::now() >= laterAt_) batch = std::exchange(later_, {});
+    batch.insert(batch.end(), std::make_move_iterator(queue_.begin()),
+                 std::make_move_iterator(queue_.end()));
+    queue_.clear();
+    taken_ = queued_;
+    working_ = batch;
+    return batch;
+}
+
+void WriterQueue::settle(WriterOutcome outcome) {
+    {
+        const std::lock_guard lock(mutex_);
+        for (const fs::path& path : outcome.recovered) {
+            failing_.erase(path);
+        }
+        for (auto& [job, error] : outcome.failed) {
+            if (failing_.insert_or_assign(job.path, error).second) {
+                failures_.push_back({job.path, error});
+            }
+            later_.push_back(std::move(job));
+        }
+        const bool faulty = !later_.empty() || !outcome.blocked.empty();
+        std::ranges::move(outcome.blocked, std::back_inserter(later_));
+        std::ranges::move(outcome.waiting, std::back_inserter(later_));
+        laterWaitsForAReader_ = !outcome.waiting.empty();
+        if (!later_.empty()) laterAt_ = Clock::now() + (faulty ? kAfterFault : kAfterReader);
+        // What failed was tried once more on the way out; that was the last chance.
+        if (stopping_) later_.clear();
+        working_.clear();
+        finished_ = taken_;
+    }
+    done_.notify_all();
+}
+
+std::vector<fs::path> WriterQueue::pending() const {
+    std::vector<fs::path> paths;
+    for (const auto* jobs : {&working_, &later_}) {
+        for (const WriterJob& job : *jobs) {
+            if (job.kind != WriterJob::Kind::release) addOnce(paths, job.path);
+        }
+    }
+    for (const WriterJob& job : queue_) {
+        if (job.kind != WriterJob::Kind::release) addOnce(paths, job.path);
+    }
+    return paths;
+}
+
+std::vector<fs::path> WriterQueue::finish(std::chrono::milliseconds atMost) {
+    std::unique_lock lock(mutex_);
+    // What failed before is tried at once, and counted in.
+    for (WriterJob& job : later_) {
+        queue_.push_back(std::move(job));
+        ++queued_;
+    }
+    later_.clear();
+    queue_.push_back({WriterJob::Kind::release, {}});
+    const std::uint64_t target = ++queued_;
+    wake_.notify_all();
+    const auto over = [&] { return finished_ >= target && !laterWaitsForAReader_; };
+    if (atMost == std::chrono::milliseconds::max()) {
+        done_.wait(lock, over);
+        return {};
+    }
+    deadline_ = Clock::now() + atMost;
+    const bool done = done_.wait_until(lock, deadline_, over);
+    deadline_ = Clock::time_point::max();
+    if (done) return {};
+    gaveUp_ = true;
+    return pending();
+}
+
+WriterQueue::Clock::time_point WriterQueue::deadline() const {
+    const std::lock_guard lock(mutex_);
+    return deadline_;
+}
+
+void WriterQueue::tellFailingAgain() {
+    const std::lock_guard lock(mutex_);
+    for (const auto& [path, error] : failing_) {
+        const bool told = std::ranges::any_of(
+            failures_, [&](const WriterFailure& failure) { return failure.file == path; });
+        if (!told) failures_.push_back({path, error});
+    }
+}
+
+std::vector<WriterFailure> WriterQueue::takeFailures() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(failures_, {});
+}
+
+bool WriterQueue::stop(std::chrono::milliseconds atMost) {
+    std::unique_lock lock(mutex_);
+    stopping_ = true;
+    // What failed is tried once more.
+    laterAt_ = Clock::now();
+    wake_.notify_all();
+    if (!done_.wait_for(lock, gaveUp_ ? 0ms : atMost, [&] { return ended_; })) {
+        abandoned_ = true;
+        wake_.notify_all();
+        done_.wait_for(lock, kLastStep, [&] { return ended_; });
+    }
+    return ended_;
+}
+
+void WriterQueue::ended() {
+    {
+        const std::lock_guard lock(mutex_);
+        ended_ = true;
+    }
+    done_.notify_all();
+}
+
+}  // namespace engine

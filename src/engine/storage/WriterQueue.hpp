@@ -1,0 +1,118 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "engine/storage/FileError.hpp"
+
+namespace engine {
+
+/// A job of the save writer.
+struct WriterJob {
+    enum class Kind {
+        save,      ///< A file's pending save changed.
+        file,      ///< Bytes that others wrote by the file's path, or a file renamed into place.
+        folder,    ///< A folder whose names changed.
+        database,  ///< A commit to a database's log.
+        release,   ///< The writer lets go of its connections to the databases.
+    };
+
+    Kind kind;
+    std::filesystem::path path;
+};
+
+/// A file or folder that the writer could not bring to the disk, and why.
+struct WriterFailure {
+    std::filesystem::path file;
+    FileError error;
+};
+
+/// A job that failed, and why.
+struct FailedJob {
+    WriterJob job;
+    FileError error;
+};
+
+/// What came of a batch of jobs.
+struct WriterOutcome {
+    /// Told once, and tried again a second later.
+    std::vector<FailedJob> failed;
+    /// Wait for a job of the batch that failed, and are tried again with it, untold.
+    std::vector<WriterJob> blocked;
+    /// A reader kept a database's log from being copied in; tried again soon.
+    std::vector<WriterJob> waiting;
+    /// Their fresh bytes, or names, reached the disk: a fault of theirs is over.
+    std::vector<std::filesystem::path> recovered;
+};
+
+/// The jobs between the game's thread and the save writer's, what failed of them, and the waits
+/// for them. Each path's fault is kept until it recovers, and told once meanwhile.
+class WriterQueue {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void push(WriterJob job);
+
+    /// The next batch for the writer's thread: what failed before, once it is due, then what is
+    /// queued. Nothing once it is to stop.
+    std::optional<std::vector<WriterJob>> next();
+
+    /// What came of the batch that `next` gave.
+    void settle(WriterOutcome outcome);
+
+    /// When the finish under way stops waiting, or never: what may wait, such as copying a log
+    /// into its database, is left for later after it.
+    Clock::time_point deadline() const;
+
+    /// Whether the writer is to stop after the step that it is in.
+    bool abandoned() const { return abandoned_; }
+
+    /// Tries what failed again at once, lets go of the databases, and waits until what was queued
+    /// before is done or has failed once since, or the time is up. Gives what is still on its way.
+    std::vector<std::filesystem::path> finish(std::chrono::milliseconds atMost);
+
+    /// Each path that is still failing is told of again.
+    void tellFailingAgain();
+
+    std::vector<WriterFailure> takeFailures();
+
+    /// Asks the writer's thread to stop once what is queued is done, waits for that at most this
+    /// long, or not at all once a finish gave up, and then asks it to stop after its step. Tells
+    /// whether the thread has ended.
+    bool stop(std::chrono::milliseconds atMost);
+
+    /// The writer's thread is done.
+    void ended();
+
+private:
+    std::vector<std::filesystem::path> pending() const;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::deque<WriterJob> queue_;
+    std::vector<WriterJob> working_;
+    std::vector<WriterJob> later_;
+    bool laterWaitsForAReader_ = false;
+    Clock::time_point laterAt_;
+    Clock::time_point deadline_ = Clock::time_point::max();
+    std::uint64_t queued_ = 0;
+    std::uint64_t taken_ = 0;
+    std::uint64_t finished_ = 0;
+    std::map<std::filesystem::path, FileError> failing_;
+    std::vector<WriterFailure> failures_;
+    bool gaveUp_ = false;
+    bool stopping_ = false;
+    bool ended_ = false;
+    std::atomic<bool> abandoned_ = false;
+};
+
+}  // namespace engine

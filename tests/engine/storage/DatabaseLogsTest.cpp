@@ -1,0 +1,401 @@
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include "engine/storage/Database.hpp"
+#include "engine/storage/DatabaseLogs.hpp"
+#include "engine/storage/Disk.hpp"
+#include "engine/storage/Files.hpp"
+#include "engine/storage/SaveWriter.hpp"
+#include "support/EngineTest.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using enum Directory;
+using testing::HasSubstr;
+
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+/// A connection of another program's, which leaves the log as it finds it when it closes.
+Connection openAsAnotherProgram(const fs::path& database) {
+    sqlite3* opened = nullptr;
+    sqlite3_open(database.c_str(), &opened);
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return {opened, sqlite3_close};
+}
+
+void expectToRun(const Connection& connection, const char* sql) {
+    EXPECT_EQ(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+}
+
+/// SQLite's flushes of the connections opened while it exists, counted by the thread that asked
+/// for them; and the next flush of a database's own file fails when it is told to.
+class SqliteFlushes {
+public:
+    SqliteFlushes() {
+        below_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *below_;
+        vfs_.zName = "counted-files";
+        vfs_.pNext = nullptr;
+        vfs_.xOpen = open;
+        owner_ = std::this_thread::get_id();
+        ownersFlushes_ = 0;
+        databaseWrites_ = 0;
+        failNext_ = false;
+        {
+            const std::lock_guard lock(mutex_);
+            databases_.clear();
+        }
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+
+    ~SqliteFlushes() { sqlite3_vfs_unregister(&vfs_); }
+    SqliteFlushes(const SqliteFlushes&) = delete;
+    SqliteFlushes& operator=(const SqliteFlushes&) = delete;
+
+    /// Those asked for by the thread that made this.
+    static int ofThisThread() { return ownersFlushes_; }
+
+    /// What was written into databases' own files since the last call, in bytes.
+    static int takeDatabaseWrites() { return databaseWrites_.exchange(0); }
+
+    static void failNextDatabaseFlush() { failNext_ = true; }
+
+private:
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
+                    int* outFlags) {
+        const int result = below_->xOpen(below_, name, file, flags, outFlags);
+        if (result != SQLITE_OK || !file->pMethods) return result;
+        const std::lock_guard lock(mutex_);
+        if (!original_) {
+            original_ = file->pMethods;
+            methods_ = *original_;
+            methods_.xSync = sync;
+            methods_.xWrite = write;
+        }
+        if (file->pMethods != original_) return result;
+        if (flags & SQLITE_OPEN_MAIN_DB) databases_.insert(file);
+        file->pMethods = &methods_;
+        return result;
+    }
+
+    static bool isDatabase(sqlite3_file* file) {
+        const std::lock_guard lock(mutex_);
+        return databases_.contains(file);
+    }
+
+    static int sync(sqlite3_file* file, int flags) {
+        if (std::this_thread::get_id() == owner_) ++ownersFlushes_;
+        if (isDatabase(file) && failNext_.exchange(false)) return SQLITE_IOERR_FSYNC;
+        return original_->xSync(file, flags);
+    }
+
+    static int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
+        if (isDatabase(file)) databaseWrites_ += size;
+        return original_->xWrite(file, bytes, size, offset);
+    }
+
+    static inline sqlite3_vfs* below_ = nullptr;
+    static inline sqlite3_vfs vfs_{};
+    static inline std::mutex mutex_;
+    static inline const sqlite3_io_methods* original_ = nullptr;
+    static inline sqlite3_io_methods methods_{};
+    static inline std::set<sqlite3_file*> databases_;
+    static inline std::thread::id owner_;
+    static inline std::atomic<int> ownersFlushes_ = 0;
+    static inline std::atomic<int> databaseWrites_ = 0;
+    static inline std::atomic<bool> failNext_ = false;
+};
+
+/// Notes the files flushed, by name. The first flush of a file it is told of fails, and, as on
+/// Linux, a later one reports success even if the file's bytes were not written since; it notes
+/// that as a lie.
+class FailingDisk : public Disk {
+public:
+    void flush(int descriptor, const fs::path& file) override {
+        struct stat status {};
+        fstat(descriptor, &status);
+        const std::lock_guard lock(mutex_);
+        const std::string name = file.filename().string();
+        if (failing_.erase(name)) {
+            failedAt_[name] = status.st_mtim.tv_nsec + status.st_mtim.tv_sec * 1'000'000'000LL;
+            throw FileError(name + ": Input/output error", FileError::Step::write,
+                            std::make_error_code(std::errc::io_error));
+        }
+        if (const auto failed = failedAt_.find(name); failed != failedAt_.end()) {
+            const auto now = status.st_mtim.tv_nsec + status.st_mtim.tv_sec * 1'000'000'000LL;
+            if (now == failed->second) lies_.push_back(name);
+            failedAt_.erase(failed);
+        }
+        flushed_.push_back(name);
+    }
+
+    void flushFolder(const fs::path& folder) override {
+        const std::lock_guard lock(mutex_);
+        flushed_.push_back("folder " + folder.filename().string());
+    }
+
+    void failOnce(const std::string& name) {
+        const std::lock_guard lock(mutex_);
+        failing_.insert(name);
+    }
+
+    std::vector<std::string> takeFlushed() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(flushed_, {});
+    }
+
+    std::vector<std::string> lies() {
+        const std::lock_guard lock(mutex_);
+        return lies_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<std::string> failing_;
+    std::map<std::string, long long> failedAt_;
+    std::vector<std::string> flushed_;
+    std::vector<std::string> lies_;
+};
+
+class DatabaseLogsTest : public support::EngineTest {
+protected:
+    DatabaseLogsTest() { disk = failing_; }
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        writer().finish();
+        failing_->takeFlushed();
+    }
+
+    static SaveWriter& writer() { return require<Files>().writer(); }
+    static fs::path pathOf(const std::string& name) {
+        return require<Files>().path(name, documents);
+    }
+
+    /// One access of the game's, which opens its database and closes it again.
+    static void save(const std::string& name, int rows, std::size_t size = 10) {
+        Database database(pathOf(name));
+        database.execute("CREATE TABLE IF NOT EXISTS saves (value)");
+        database.transaction([&] {
+            for (int row = 0; row < rows; ++row) {
+                database.execute("INSERT INTO saves VALUES (?)", {std::string(size, 'x')});
+            }
+        });
+    }
+
+    /// The rows that a copy of the database holds, with its log or without it, as another
+    /// program reads them.
+    std::int64_t rowsInCopy(const std::string& name, bool withLog) {
+        const fs::path copy = dataFolder.path() / fmt::format("copy{}", ++copies_);
+        fs::create_directories(copy);
+        fs::copy_file(pathOf(name), copy / name);
+        if (withLog && fs::exists(pathOf(name + "-wal"))) {
+            fs::copy_file(pathOf(name + "-wal"), copy / (name + "-wal"));
+        }
+        const Connection other = openAsAnotherProgram(copy / name);
+        std::int64_t rows = -1;
+        sqlite3_exec(
+            other.get(), "SELECT count(*) FROM saves",
+            [](void* count, int, char** values, char**) {
+                *static_cast<std::int64_t*>(count) = std::stoll(values[0]);
+                return 0;
+            },
+            &rows, nullptr);
+        return rows;
+    }
+
+    int copies_ = 0;
+
+    static SqlValue setting(Database& database, const std::string& name) {
+        return database.query("PRAGMA " + name).at(0).at(name);
+    }
+
+    SqliteFlushes sqlite_;
+    std::shared_ptr<FailingDisk> failing_ = std::make_shared<FailingDisk>();
+};
+
+constexpr std::size_t kLarge = 100'000;  ///< Twelve rows of it make a log that is copied in.
+
+TEST_F(DatabaseLogsTest, ACommitIsOnTheDiskOnceItsLogIsFlushedAndTheGameNeverFlushes) {
+    save("saves.db", 1);
+    writer().finish();
+    // A new database and its log, and their names.
+    EXPECT_THAT(failing_->takeFlushed(),
+                testing::IsSupersetOf({"saves.db", "saves.db-wal", "folder documents"}));
+    EXPECT_EQ(rowsInCopy("saves.db", true), 1);
+
+    // Kept open, as the game keeps some, the log stays through a suspend.
+    Database open(pathOf("saves.db"));
+    for (int access = 0; access < 12; ++access) {
+        save("saves.db", 1, kLarge);
+    }
+    writer().finish();
+    EXPECT_THAT(failing_->takeFlushed(), testing::Contains("saves.db-wal"));
+    // The log was copied in once it had grown large.
+    EXPECT_GE(rowsInCopy("saves.db", false), 11);
+    EXPECT_EQ(rowsInCopy("saves.db", true), 13);
+
+    // Opened on a log with no frame, its first commit would start the log, unflushed; others have
+    // written to the log since, so its commit is made at the "normal" level.
+    open.transaction([&] {
+        open.execute("INSERT INTO saves VALUES (1)");
+        EXPECT_EQ(setting(open, "synchronous"), SqlValue(std::int64_t{1}));
+    });
+    save("saves.db", 2);
+    writer().finish();
+    EXPECT_EQ(rowsInCopy("saves.db", true), 16);
+    EXPECT_EQ(SqliteFlushes::ofThisThread(), 0);
+    EXPECT_EQ(setting(open, "synchronous"), SqlValue(std::int64_t{1}));
+}
+
+TEST_F(DatabaseLogsTest, AClosedDatabaseLeavesNoLogBehindOnceItIsCopied) {
+    const auto& files = require<Files>();
+    {
+        Database database(files.path("closed.db", documents));
+        database.execute("CREATE TABLE saves (value)");
+        EXPECT_TRUE(files.exists("closed.db-wal", documents));
+    }
+    writer().finish();
+    EXPECT_FALSE(files.exists("closed.db-wal", documents));
+    EXPECT_FALSE(files.exists("closed.db-shm", documents));
+    EXPECT_EQ(Database(files.path("closed.db", documents)).query("SELECT * FROM saves").size(), 0);
+}
+
+TEST_F(DatabaseLogsTest, AReaderOfAnotherProgramHoldsUpNeitherTheCommitsNorASuspend) {
+    save("read.db", 1);
+    writer().finish();
+    const Connection other = openAsAnotherProgram(pathOf("read.db"));
+    expectToRun(other, "BEGIN; SELECT * FROM saves");
+
+    for (int access = 0; access < 12; ++access) {
+        save("read.db", 1, kLarge);
+    }
+    failing_->takeFlushed();
+    save("read.db", 1);
+    const auto start = std::chrono::steady_clock::now();
+    writer().finish();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_THAT(failing_->takeFlushed(), testing::Contains("read.db-wal"));
+    EXPECT_EQ(rowsInCopy("read.db", true), 14);
+    EXPECT_EQ(rowsInCopy("read.db", false), 1);
+}
+
+TEST_F(DatabaseLogsTest, BytesWhoseFlushFailedAreWrittenAgainBeforeTheyAreTrusted) {
+    for (const auto& [database, failing] :
+         {std::pair{"one.db", "one.db"}, std::pair{"two.db", "two.db-wal"}}) {
+        SCOPED_TRACE(failing);
+        failing_->takeFlushed();
+        failing_->failOnce(failing);
+        save(database, 1);
+        writer().finish();
+        const auto failures = writer().takeFailures();
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_EQ(failures.front().file, pathOf(database));
+        EXPECT_THAT(failures.front().error.what(),
+                    HasSubstr(std::string(failing) + ": Input/output error"));
+
+        writer().finish();
+        EXPECT_THAT(failing_->takeFlushed(),
+                    testing::IsSupersetOf({std::string(failing), std::string("folder documents")}));
+        EXPECT_THAT(failing_->lies(), testing::IsEmpty());
+        EXPECT_THAT(writer().takeFailures(), testing::IsEmpty());
+    }
+}
+
+TEST_F(DatabaseLogsTest, ADatabaseWaitsForAnotherWhoseLogCouldNotBeFlushed) {
+    save("table.db", 1);
+    save("record.db", 1);
+    writer().finish();
+    failing_->takeFlushed();
+    failing_->failOnce("table.db-wal");
+    save("table.db", 1);
+    save("record.db", 1);
+    writer().finish();
+    writer().finish();
+    EXPECT_EQ(writer().takeFailures().size(), 1);
+    // The record's log reaches the disk only after the table's, once that is flushed at last.
+    const auto flushed = failing_->takeFlushed();
+    const auto table = std::ranges::find(flushed, "table.db-wal");
+    EXPECT_NE(table, flushed.end());
+    EXPECT_LT(table, std::ranges::find(flushed, "record.db-wal"))
+        << testing::PrintToString(flushed);
+}
+
+TEST_F(DatabaseLogsTest, ACopyWhoseDatabaseFlushFailedIsWrittenAgainAndToldWithSqlitesReason) {
+    save("copied.db", 1);
+    writer().finish();
+    // The game's connection is another program's here, so that the runtime's writer stays out.
+    const Connection game = openAsAnotherProgram(pathOf("copied.db"));
+    sqlite3_wal_autocheckpoint(game.get(), 0);
+    for (int row = 0; row < 12; ++row) {
+        expectToRun(game, "INSERT INTO saves VALUES (randomblob(100000))");
+    }
+
+    DatabaseLogs logs(*failing_);
+    SqliteFlushes::failNextDatabaseFlush();
+    try {
+        logs.bringToDisk(pathOf("copied.db"));
+        ADD_FAILURE() << "the failed flush went unnoticed";
+    } catch (const FileError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("copied.db: copying the log into the database"));
+        EXPECT_EQ(error.cause().category(), sqliteCategory());
+        EXPECT_EQ(error.cause().value(), SQLITE_IOERR_FSYNC);
+        EXPECT_EQ(error.cause().message(), "disk I/O error");
+    }
+    // What the failed flush may have lost is written again, then copied again.
+    SqliteFlushes::takeDatabaseWrites();
+    failing_->takeFlushed();
+    logs.bringToDisk(pathOf("copied.db"));
+    EXPECT_GT(SqliteFlushes::takeDatabaseWrites(), 12 * kLarge);
+    EXPECT_THAT(failing_->takeFlushed(), testing::Contains("copied.db"));
+    EXPECT_EQ(rowsInCopy("copied.db", false), 13);
+}
+
+TEST_F(DatabaseLogsTest, PastTheDeadlineTheLogIsLeftForTheNextLaunch) {
+    save("late.db", 2);
+    writer().finish();
+    const auto& files = require<Files>();
+    const fs::path late = pathOf("late.db");
+    for (const bool inTime : {false, true}) {
+        DatabaseLogs logs(*failing_);
+        Connection game = openAsAnotherProgram(late);
+        expectToRun(game, "INSERT INTO saves VALUES (3)");
+        logs.bringToDisk(late);
+        writer().finish();  // The runtime's writer lets go of it too.
+        game.reset();
+        logs.release(inTime ? DatabaseLogs::Clock::time_point::max()
+                            : DatabaseLogs::Clock::now() - 1s);
+        EXPECT_EQ(files.exists("late.db-wal", documents), !inTime) << inTime;
+    }
+    EXPECT_EQ(Database(late).query("SELECT value FROM saves").size(), 4);
+}
+
+TEST_F(DatabaseLogsTest, AFileThatCannotTakeALogSaysSoAtItsFirstStatement) {
+    const Connection other = openAsAnotherProgram(pathOf("locked.db"));
+    expectToRun(other, "CREATE TABLE saves (value); BEGIN EXCLUSIVE");
+
+    Database locked(pathOf("locked.db"), 1ms);
+    try {
+        locked.query("SELECT * FROM saves");
+        ADD_FAILURE() << "the lock went unnoticed";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.kind(), DatabaseError::Kind::busy);
+    }
+    expectToRun(other, "COMMIT");
+    EXPECT_GE(std::get<std::int64_t>(setting(locked, "synchronous")), 1);
+    EXPECT_EQ(setting(locked, "journal_mode"), SqlValue(std::string("delete")));
+}
+
+}  // namespace
+}  // namespace engine
