@@ -121,7 +121,8 @@ std::error_code PowerCut::flushBytes(const Identity& file,
     {
         const std::lock_guard lock(mutex_);
         before = files_[file].writesSeen();
-        // The new start of the log would be on the disk after this: the last moment to cut.
+        // The new start of the log would be on the disk after this, and all that was written
+        // since it is not: what an earlier cut could leave, this one can leave too.
         if (restarting_ == file && aim_) {
             cutInRestart_ = true;
             cutLocked(*aim_);
@@ -307,14 +308,7 @@ void PowerCut::wrote(const Identity& file, std::size_t firstSector, std::string_
     if (inLog == InLog::start) commits = 0;
     if (inLog == InLog::commit) ++commits;
     if (!aim_ || cutAt_) return;
-    if (restart) {
-        restarting_ = file;
-        writesToCut_ = random_.between(0, 8);
-    }
-    if (restarting_ == file && writesToCut_-- == 0 && !cutAt_) {
-        cutInRestart_ = true;
-        cutLocked(*aim_);
-    }
+    if (restart) restarting_ = file;
 }
 
 void PowerCut::truncated(const Identity& file, std::uint64_t size) {

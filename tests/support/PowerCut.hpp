@@ -63,9 +63,9 @@ public:
     void cut(const std::filesystem::path& target);
 
     /// Cuts the power inside the next restart of a database's log that held two commits or more:
-    /// at one of the first writes that start it again from its beginning, or at the latest when
-    /// the log is flushed. With the new start not on the disk, the old frames of the first commit
-    /// alone may be taken for the log and copied over a database that holds the second.
+    /// after SQLite wrote it again from its beginning, as the log is next flushed. With the new
+    /// start not on the disk, the old frames of the first commit alone may be taken for the log
+    /// and copied over a database that holds the second.
     void cutInLogRestart(std::filesystem::path target);
 
     std::optional<Clock::time_point> cutAt() const;
@@ -144,7 +144,6 @@ private:
     std::optional<std::filesystem::path> aim_;
     std::map<Identity, int> commitsInLog_;
     std::optional<Identity> restarting_;
-    int writesToCut_ = 0;
     std::optional<Clock::time_point> cutAt_;
     bool cutInRestart_ = false;
 };
