@@ -66,7 +66,7 @@ TEST_F(StandInFilesTest, ACrashLogThatCannotBeWrittenIsToldOfOnceUntilItIsWritte
     const auto log = [] { plugin<CrashReportPlugin>()->logSprigException("Module: failed", "[]"); };
     const std::string toldOf =
         "Crash reports are not kept until this works again: .*/caches/CrashReports.log: "
-        "Permission denied";
+        "opening it to write: Permission denied";
     for (int round = 0; round < 2; ++round) {
         {
             const support::ReadOnlyFolder readOnly(dataFolder.path() / "caches");

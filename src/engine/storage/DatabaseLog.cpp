@@ -32,12 +32,6 @@ constexpr off_t kStartAgainAt = off_t{4} << 20;
 /// How long the writer waits for another connection that holds the database.
 constexpr std::chrono::milliseconds kPatience{250};
 
-[[noreturn]] void failOnFile(const fs::path& file, std::string_view step) {
-    const std::error_code cause(errno, std::generic_category());
-    throw FileError(fmt::format("{}: {}: {}", file.string(), step, cause.message()),
-                    FileError::Step::write, cause);
-}
-
 int runSql(sqlite3* connection, const char* sql) {
     return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
 }
@@ -122,7 +116,8 @@ DatabaseLog::Flushed DatabaseLog::flush() {
 void DatabaseLog::openLog() {
     struct stat status {};
     if (stat(log_.c_str(), &status) != 0) {
-        if (errno != ENOENT) failOnFile(log_, "finding the log");
+        if (errno != ENOENT)
+            throw FileError::refused(log_, FileError::Step::open, "finding the log");
         closeLog();
         return;
     }
@@ -131,9 +126,10 @@ void DatabaseLog::openLog() {
     descriptor_ = ::open(log_.c_str(), O_RDWR | O_CLOEXEC);
     if (descriptor_ < 0) {
         if (errno == ENOENT) return;
-        failOnFile(log_, "opening the log");
+        throw FileError::refused(log_, FileError::Step::open, "opening the log");
     }
-    if (fstat(descriptor_, &status) != 0) failOnFile(log_, "opening the log");
+    if (fstat(descriptor_, &status) != 0)
+        throw FileError::refused(log_, FileError::Step::open, "opening the log");
     inode_ = status.st_ino;
     // A new log: its database and its name are flushed with its first commits.
     databaseFlushed_ = false;
@@ -152,7 +148,9 @@ void DatabaseLog::flushDatabaseFile() {
     // An empty database was switched to the log unflushed, and with no file behind it SQLite
     // would take the log for a stale one.
     const int descriptor = ::open(database_.c_str(), O_RDWR | O_CLOEXEC);
-    if (descriptor < 0) failOnFile(database_, "opening the database to flush it");
+    if (descriptor < 0)
+        throw FileError::refused(database_, FileError::Step::open,
+                                 "opening the database to flush it");
     try {
         if (!databaseTrusted_) rewrite(descriptor, database_);
         disk_.flush(descriptor, database_);
@@ -187,10 +185,11 @@ void DatabaseLog::rewrite(int descriptor, const fs::path& file) const {
     std::array<char, 1 << 16> bytes{};
     for (off_t at = 0;;) {
         const ssize_t read = pread(descriptor, bytes.data(), bytes.size(), at);
-        if (read < 0) failOnFile(file, "reading to write it again");
+        if (read < 0)
+            throw FileError::refused(file, FileError::Step::read, "reading to write it again");
         if (read == 0) return;
         if (pwrite(descriptor, bytes.data(), static_cast<std::size_t>(read), at) != read) {
-            failOnFile(file, "writing it again");
+            throw FileError::refused(file, FileError::Step::write, "writing it again");
         }
         at += read;
     }

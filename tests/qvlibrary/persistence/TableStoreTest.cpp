@@ -249,12 +249,16 @@ TEST_F(TableStore, AFileThatReadsBackOtherwiseIsReportedAndWrittenAgain) {
         {"/proc/thread-self/comm",
          "QVTableToFile: File 'file-new' reads back other bytes than the 16 written."},
     };
+    // A save elsewhere is read back from the bytes handed over; a temporary file is read from
+    // where its bytes went.
+    constexpr auto kTemporary = Directory::temporary;
     for (const auto& [device, report] : cases) {
-        const auto draft = require<Files>().writer().saves().nextName(pathOf("file-new"), text);
+        const auto draft = require<Files>().writer().saves().nextName(
+            require<Files>().path("file-new", kTemporary), text);
         std::filesystem::create_symlink(device, draft);
-        EXPECT_TRUE(QVTableToFile::write(table, "file"));
+        EXPECT_TRUE(QVTableToFile::write(table, "file", kTemporary));
         EXPECT_THAT(takeFaults(), ElementsAre(report));
-        EXPECT_EQ(QVTableToFile::read("file"), table);
+        EXPECT_EQ(QVTableToFile::read("file", kTemporary), table);
     }
     pthread_setname_np(pthread_self(), threadName.data());
 }
