@@ -125,6 +125,36 @@ TEST(PowerCutDiskTest, ARenameNotFlushedStaysWholeOrNotAtAll) {
     EXPECT_EQ(kept.size(), 2U);
 }
 
+TEST(PowerCutDiskTest, BytesWrittenAgainAfterAFailedFlushReachTheDiskWithTheNextFlush) {
+    const std::string now(4096, 'n');
+    int lostAndBrought = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const TemporaryFolder folder;
+        const fs::path file = folder.path() / "log";
+        put(file, std::string(4096, 'o'));
+        PowerCut disk(folder.path(), {.failingPercent = 50, .seed = seed});
+        put(file, now);
+        const int descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
+        const auto flushes = [&] {
+            try {
+                disk.flush(descriptor, file);
+                return true;
+            } catch (const engine::FileError&) {
+                return false;
+            }
+        };
+        // A flush that failed, then one of the same bytes written again that did not.
+        const bool failedThenFlushed = !flushes() && (disk.writeAgain(descriptor, file), flushes());
+        close(descriptor);
+        if (!failedThenFlushed) continue;
+        const TemporaryFolder left;
+        disk.cut(left.path() / "cut");
+        EXPECT_EQ(contentOf(left.path() / "cut" / "log"), now) << "seed " << seed;
+        ++lostAndBrought;
+    }
+    EXPECT_GT(lostAndBrought, 3);
+}
+
 TEST(PowerCutDiskTest, AFailingFlushThrowsAsTheSystemWould) {
     const TemporaryFolder folder;
     put(folder.path() / "save", "old");

@@ -115,6 +115,15 @@ void PowerCut::flush(int descriptor, const fs::path& file) {
     }
 }
 
+void PowerCut::writeAgain(int descriptor, const fs::path& file) {
+    engine::Disk::writeAgain(descriptor, file);
+    const auto identity = identify(descriptor, "");
+    if (!identity) return;
+    const std::string bytes = readAll(descriptor);
+    const std::lock_guard lock(mutex_);
+    files_[*identity].wrote(0, bytes, bytes.size());
+}
+
 std::error_code PowerCut::flushBytes(const Identity& file,
                                      const std::function<std::string()>& read) {
     std::uint64_t before = 0;

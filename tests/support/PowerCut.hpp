@@ -57,6 +57,8 @@ public:
     PowerCut& operator=(const PowerCut&) = delete;
 
     void flush(int descriptor, const std::filesystem::path& file) override;
+    /// Bytes written again are written since the last flush, even where they are the same.
+    void writeAgain(int descriptor, const std::filesystem::path& file) override;
     void flushFolder(const std::filesystem::path& folder) override;
 
     /// Cuts the power now, unless it was cut, and makes a folder hold what the cut left.

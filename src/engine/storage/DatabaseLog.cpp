@@ -1,6 +1,5 @@
 #include "engine/storage/DatabaseLog.hpp"
 
-#include <array>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -99,6 +98,10 @@ DatabaseLog::Connection DatabaseLog::open(std::string_view step) const {
 
 DatabaseLog::Flushed DatabaseLog::flush() {
     openLog();
+    if (std::exchange(distrusted_, false)) {
+        logTrusted_ = false;
+        databaseTrusted_ = false;
+    }
     // No log: the last connection copied it in, with SQLite's own flushes, and removed it.
     if (descriptor_ < 0) return {.done = true};
     if (!databaseFlushed_) flushDatabaseFile();
@@ -182,17 +185,7 @@ bool DatabaseLog::rewriteLog() {
 void DatabaseLog::rewrite(int descriptor, const fs::path& file) const {
     // After a failed flush the system has marked the bytes as written; written again, they are
     // flushed by the next flush for real.
-    std::array<char, 1 << 16> bytes{};
-    for (off_t at = 0;;) {
-        const ssize_t read = pread(descriptor, bytes.data(), bytes.size(), at);
-        if (read < 0)
-            throw FileError::refused(file, FileError::Step::read, "reading to write it again");
-        if (read == 0) return;
-        if (pwrite(descriptor, bytes.data(), static_cast<std::size_t>(read), at) != read) {
-            throw FileError::refused(file, FileError::Step::write, "writing it again");
-        }
-        at += read;
-    }
+    disk_.writeAgain(descriptor, file);
 }
 
 void DatabaseLog::copyWhenLarge() {

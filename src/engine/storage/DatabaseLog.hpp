@@ -41,6 +41,10 @@ public:
     /// so is the database's own file. Throws a `FileError`.
     Flushed flush();
 
+    /// The bytes of the log and of the database may be those of a flush that failed before this
+    /// was made: they are written again before the next flush.
+    void distrust() { distrusted_ = true; }
+
     /// Copies the log into the database once it has grown by `kCopyAt` since the last copy.
     void copyWhenLarge();
 
@@ -83,6 +87,7 @@ private:
     /// The log's name, and the database's, are not yet flushed in their folder.
     bool newName_ = false;
     bool databaseTrusted_ = true;
+    bool distrusted_ = false;
 };
 
 }  // namespace engine

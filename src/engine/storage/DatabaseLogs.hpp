@@ -43,10 +43,15 @@ public:
     Brought bringToDisk(const std::filesystem::path& database,
                         Clock::time_point deadline = Clock::time_point::max());
 
+    /// Whether the database's log could not be flushed, so that the others wait for it.
+    bool failing(const std::filesystem::path& database) const {
+        return failing_.contains(database);
+    }
+
     /// Closes the connections, at a suspend or an exit. Before the deadline, the last connection of
     /// a database to close copies its log in and removes it, and a log that stays because the game
     /// keeps a connection is started again if it is large; after it the logs stay, on the disk,
-    /// for the next launch.
+    /// for the next launch. While a database's log is failing, the others' logs stay too.
     void release(Clock::time_point deadline = Clock::time_point::max());
 
 private:

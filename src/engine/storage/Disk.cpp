@@ -1,5 +1,7 @@
 #include "engine/storage/Disk.hpp"
 
+#include <array>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,6 +13,19 @@ using Step = FileError::Step;
 
 void Disk::flush(int descriptor, const std::filesystem::path& file) {
     if (fdatasync(descriptor) != 0) throw FileError::refused(file, Step::flush, "flushing it");
+}
+
+void Disk::writeAgain(int descriptor, const std::filesystem::path& file) {
+    std::array<char, 1 << 16> bytes{};
+    for (off_t at = 0;;) {
+        const ssize_t read = pread(descriptor, bytes.data(), bytes.size(), at);
+        if (read < 0) throw FileError::refused(file, Step::read, "reading to write it again");
+        if (read == 0) return;
+        if (pwrite(descriptor, bytes.data(), static_cast<std::size_t>(read), at) != read) {
+            throw FileError::refused(file, Step::write, "writing it again");
+        }
+        at += read;
+    }
 }
 
 void Disk::flushFolder(const std::filesystem::path& folder) {

@@ -14,6 +14,11 @@ public:
     /// Makes the bytes written to an open file stay. Throws a `FileError` that names the file.
     virtual void flush(int descriptor, const std::filesystem::path& file);
 
+    /// Writes the bytes of an open file again, as the system holds them, after a flush of them
+    /// failed: the system took them for written, and only bytes written since reach the disk at
+    /// the next flush. Throws a `FileError` that names the file.
+    virtual void writeAgain(int descriptor, const std::filesystem::path& file);
+
     /// Makes the names in a folder stay: the files made, renamed into it and removed from it.
     virtual void flushFolder(const std::filesystem::path& folder);
 };

@@ -1,6 +1,7 @@
 #include "engine/storage/WriterBatch.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include <fcntl.h>
@@ -40,7 +41,18 @@ WriterOutcome WriterBatch::run(const std::vector<WriterJob>& jobs) {
     };
     each(Kind::save, &WriterBatch::save);
     each(Kind::file, &WriterBatch::flushFile);
-    each(Kind::database, &WriterBatch::database);
+    // A database whose log failed holds the oldest commits that are not on the disk: it goes
+    // first, so that those that wait for it follow it in this batch.
+    std::vector<WriterJob> databases;
+    std::ranges::copy_if(jobs, std::back_inserter(databases),
+                         [](const WriterJob& job) { return job.kind == Kind::database; });
+    std::ranges::stable_partition(
+        databases, [&](const WriterJob& job) { return tools_.logs.failing(job.path); });
+    std::set<fs::path> done;
+    for (const WriterJob& job : databases) {
+        if (queue_.abandoned()) break;
+        if (done.insert(job.path).second) database(job.path);
+    }
     each(Kind::folder, &WriterBatch::addFolder);
     for (const fs::path& folder : folders_) {
         if (queue_.abandoned()) break;

@@ -117,9 +117,9 @@ private:
     static inline std::atomic<bool> failNext_ = false;
 };
 
-/// Notes the files flushed, by name. The first flush of a file it is told of fails, and, as on
-/// Linux, a later one reports success even if the file's bytes were not written since; it notes
-/// that as a lie.
+/// Notes the files flushed, by name, and those written again as "again <name>". The first flush of
+/// a file it is told of fails, or each until it is allowed again, and, as on Linux, a later one
+/// reports success even if the file's bytes were not written since; it notes that as a lie.
 class FailingDisk : public Disk {
 public:
     void flush(int descriptor, const fs::path& file) override {
@@ -127,7 +127,7 @@ public:
         fstat(descriptor, &status);
         const std::lock_guard lock(mutex_);
         const std::string name = file.filename().string();
-        if (failing_.erase(name)) {
+        if (failing_.erase(name) || refused_.contains(name)) {
             failedAt_[name] = status.st_mtim.tv_nsec + status.st_mtim.tv_sec * 1'000'000'000LL;
             throw FileError(name + ": Input/output error", FileError::Step::write,
                             std::make_error_code(std::errc::io_error));
@@ -140,6 +140,12 @@ public:
         flushed_.push_back(name);
     }
 
+    void writeAgain(int descriptor, const fs::path& file) override {
+        Disk::writeAgain(descriptor, file);
+        const std::lock_guard lock(mutex_);
+        flushed_.push_back("again " + file.filename().string());
+    }
+
     void flushFolder(const fs::path& folder) override {
         const std::lock_guard lock(mutex_);
         flushed_.push_back("folder " + folder.filename().string());
@@ -148,6 +154,16 @@ public:
     void failOnce(const std::string& name) {
         const std::lock_guard lock(mutex_);
         failing_.insert(name);
+    }
+
+    void failUntilAllowed(const std::string& name) {
+        const std::lock_guard lock(mutex_);
+        refused_.insert(name);
+    }
+
+    void allow(const std::string& name) {
+        const std::lock_guard lock(mutex_);
+        refused_.erase(name);
     }
 
     std::vector<std::string> takeFlushed() {
@@ -163,6 +179,7 @@ public:
 private:
     std::mutex mutex_;
     std::set<std::string> failing_;
+    std::set<std::string> refused_;
     std::map<std::string, long long> failedAt_;
     std::vector<std::string> flushed_;
     std::vector<std::string> lies_;
@@ -317,19 +334,32 @@ TEST_F(DatabaseLogsTest, ADatabaseWaitsForAnotherWhoseLogCouldNotBeFlushed) {
     save("table.db", 1);
     save("record.db", 1);
     writer().finish();
+    // Kept open, as the game keeps some, the table's log stays through a suspend.
+    Database open(pathOf("table.db"));
+    open.query("SELECT * FROM saves");
     failing_->takeFlushed();
-    failing_->failOnce("table.db-wal");
+    failing_->failUntilAllowed("table.db-wal");
     save("table.db", 1);
     save("record.db", 1);
-    writer().finish();
+    // Tried again at the suspend, the table's log fails again; SQLite would flush the record's
+    // commit as its last connection closes and copies it in, so its log stays.
     writer().finish();
     EXPECT_EQ(writer().takeFailures().size(), 1);
-    // The record's log reaches the disk only after the table's, once that is flushed at last.
+    EXPECT_TRUE(require<Files>().exists("record.db-wal", documents));
+    EXPECT_THAT(failing_->takeFlushed(), testing::Not(testing::Contains("record.db-wal")));
+
+    // The record's log reaches the disk only after the table's, once the table's bytes were
+    // written again and flushed, also by the writer's new connection after the suspend.
+    failing_->allow("table.db-wal");
+    writer().finish();
     const auto flushed = failing_->takeFlushed();
+    const auto again = std::ranges::find(flushed, "again table.db-wal");
     const auto table = std::ranges::find(flushed, "table.db-wal");
-    EXPECT_NE(table, flushed.end());
-    EXPECT_LT(table, std::ranges::find(flushed, "record.db-wal"))
-        << testing::PrintToString(flushed);
+    const auto record = std::ranges::find(flushed, "record.db-wal");
+    EXPECT_NE(record, flushed.end());
+    EXPECT_TRUE(again < table && table < record) << testing::PrintToString(flushed);
+    EXPECT_THAT(failing_->lies(), testing::IsEmpty());
+    EXPECT_FALSE(require<Files>().exists("record.db-wal", documents));
 }
 
 TEST_F(DatabaseLogsTest, ACopyWhoseDatabaseFlushFailedIsWrittenAgainAndToldWithSqlitesReason) {
