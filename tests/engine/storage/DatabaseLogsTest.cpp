@@ -13,8 +13,8 @@
 #include "engine/storage/DatabaseLogs.hpp"
 #include "engine/storage/Disk.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/OnTestDisk.hpp"
 #include "engine/storage/SaveWriter.hpp"
-#include "support/EngineTest.hpp"
 
 namespace engine {
 namespace {
@@ -185,17 +185,12 @@ private:
     std::vector<std::string> lies_;
 };
 
-class DatabaseLogsTest : public support::EngineTest {
+class DatabaseLogsTest : public OnTestDisk<FailingDisk> {
 protected:
-    DatabaseLogsTest() { disk = failing_; }
-
     void SetUp() override {
-        EngineTest::SetUp();
-        writer().finish();
-        failing_->takeFlushed();
+        OnTestDisk::SetUp();
+        testDisk->takeFlushed();
     }
-
-    static SaveWriter& writer() { return require<Files>().writer(); }
     static fs::path pathOf(const std::string& name) {
         return require<Files>().path(name, documents);
     }
@@ -239,7 +234,6 @@ protected:
     }
 
     SqliteFlushes sqlite_;
-    std::shared_ptr<FailingDisk> failing_ = std::make_shared<FailingDisk>();
 };
 
 constexpr std::size_t kLarge = 100'000;  ///< Twelve rows of it make a log that is copied in.
@@ -248,7 +242,7 @@ TEST_F(DatabaseLogsTest, ACommitIsOnTheDiskOnceItsLogIsFlushedAndTheGameNeverFlu
     save("saves.db", 1);
     writer().finish();
     // A new database and its log, and their names.
-    EXPECT_THAT(failing_->takeFlushed(),
+    EXPECT_THAT(testDisk->takeFlushed(),
                 testing::IsSupersetOf({"saves.db", "saves.db-wal", "folder documents"}));
     EXPECT_EQ(rowsInCopy("saves.db", true), 1);
 
@@ -258,7 +252,7 @@ TEST_F(DatabaseLogsTest, ACommitIsOnTheDiskOnceItsLogIsFlushedAndTheGameNeverFlu
         save("saves.db", 1, kLarge);
     }
     writer().finish();
-    EXPECT_THAT(failing_->takeFlushed(), testing::Contains("saves.db-wal"));
+    EXPECT_THAT(testDisk->takeFlushed(), testing::Contains("saves.db-wal"));
     // The log was copied in once it had grown large.
     EXPECT_GE(rowsInCopy("saves.db", false), 11);
     EXPECT_EQ(rowsInCopy("saves.db", true), 13);
@@ -298,12 +292,12 @@ TEST_F(DatabaseLogsTest, AReaderOfAnotherProgramHoldsUpNeitherTheCommitsNorASusp
     for (int access = 0; access < 12; ++access) {
         save("read.db", 1, kLarge);
     }
-    failing_->takeFlushed();
+    testDisk->takeFlushed();
     save("read.db", 1);
     const auto start = std::chrono::steady_clock::now();
     writer().finish();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
-    EXPECT_THAT(failing_->takeFlushed(), testing::Contains("read.db-wal"));
+    EXPECT_THAT(testDisk->takeFlushed(), testing::Contains("read.db-wal"));
     EXPECT_EQ(rowsInCopy("read.db", true), 14);
     EXPECT_EQ(rowsInCopy("read.db", false), 1);
 }
@@ -312,8 +306,8 @@ TEST_F(DatabaseLogsTest, BytesWhoseFlushFailedAreWrittenAgainBeforeTheyAreTruste
     for (const auto& [database, failing] :
          {std::pair{"one.db", "one.db"}, std::pair{"two.db", "two.db-wal"}}) {
         SCOPED_TRACE(failing);
-        failing_->takeFlushed();
-        failing_->failOnce(failing);
+        testDisk->takeFlushed();
+        testDisk->failOnce(failing);
         save(database, 1);
         writer().finish();
         const auto failures = writer().takeFailures();
@@ -323,9 +317,9 @@ TEST_F(DatabaseLogsTest, BytesWhoseFlushFailedAreWrittenAgainBeforeTheyAreTruste
                     HasSubstr(std::string(failing) + ": Input/output error"));
 
         writer().finish();
-        EXPECT_THAT(failing_->takeFlushed(),
+        EXPECT_THAT(testDisk->takeFlushed(),
                     testing::IsSupersetOf({std::string(failing), std::string("folder documents")}));
-        EXPECT_THAT(failing_->lies(), testing::IsEmpty());
+        EXPECT_THAT(testDisk->lies(), testing::IsEmpty());
         EXPECT_THAT(writer().takeFailures(), testing::IsEmpty());
     }
 }
@@ -337,8 +331,8 @@ TEST_F(DatabaseLogsTest, ADatabaseWaitsForAnotherWhoseLogCouldNotBeFlushed) {
     // Kept open, as the game keeps some, the table's log stays through a suspend.
     Database open(pathOf("table.db"));
     open.query("SELECT * FROM saves");
-    failing_->takeFlushed();
-    failing_->failUntilAllowed("table.db-wal");
+    testDisk->takeFlushed();
+    testDisk->failUntilAllowed("table.db-wal");
     save("table.db", 1);
     save("record.db", 1);
     // Tried again at the suspend, the table's log fails again; SQLite would flush the record's
@@ -346,19 +340,19 @@ TEST_F(DatabaseLogsTest, ADatabaseWaitsForAnotherWhoseLogCouldNotBeFlushed) {
     writer().finish();
     EXPECT_EQ(writer().takeFailures().size(), 1);
     EXPECT_TRUE(require<Files>().exists("record.db-wal", documents));
-    EXPECT_THAT(failing_->takeFlushed(), testing::Not(testing::Contains("record.db-wal")));
+    EXPECT_THAT(testDisk->takeFlushed(), testing::Not(testing::Contains("record.db-wal")));
 
     // The record's log reaches the disk only after the table's, once the table's bytes were
     // written again and flushed, also by the writer's new connection after the suspend.
-    failing_->allow("table.db-wal");
+    testDisk->allow("table.db-wal");
     writer().finish();
-    const auto flushed = failing_->takeFlushed();
+    const auto flushed = testDisk->takeFlushed();
     const auto again = std::ranges::find(flushed, "again table.db-wal");
     const auto table = std::ranges::find(flushed, "table.db-wal");
     const auto record = std::ranges::find(flushed, "record.db-wal");
     EXPECT_NE(record, flushed.end());
     EXPECT_TRUE(again < table && table < record) << testing::PrintToString(flushed);
-    EXPECT_THAT(failing_->lies(), testing::IsEmpty());
+    EXPECT_THAT(testDisk->lies(), testing::IsEmpty());
     EXPECT_FALSE(require<Files>().exists("record.db-wal", documents));
 }
 
@@ -372,7 +366,7 @@ TEST_F(DatabaseLogsTest, ACopyWhoseDatabaseFlushFailedIsWrittenAgainAndToldWithS
         expectToRun(game, "INSERT INTO saves VALUES (randomblob(100000))");
     }
 
-    DatabaseLogs logs(*failing_);
+    DatabaseLogs logs(*testDisk);
     SqliteFlushes::failNextDatabaseFlush();
     try {
         logs.bringToDisk(pathOf("copied.db"));
@@ -385,10 +379,10 @@ TEST_F(DatabaseLogsTest, ACopyWhoseDatabaseFlushFailedIsWrittenAgainAndToldWithS
     }
     // What the failed flush may have lost is written again, then copied again.
     SqliteFlushes::takeDatabaseWrites();
-    failing_->takeFlushed();
+    testDisk->takeFlushed();
     logs.bringToDisk(pathOf("copied.db"));
     EXPECT_GT(SqliteFlushes::takeDatabaseWrites(), 12 * kLarge);
-    EXPECT_THAT(failing_->takeFlushed(), testing::Contains("copied.db"));
+    EXPECT_THAT(testDisk->takeFlushed(), testing::Contains("copied.db"));
     EXPECT_EQ(rowsInCopy("copied.db", false), 13);
 }
 
@@ -398,7 +392,7 @@ TEST_F(DatabaseLogsTest, PastTheDeadlineTheLogIsLeftForTheNextLaunch) {
     const auto& files = require<Files>();
     const fs::path late = pathOf("late.db");
     for (const bool inTime : {false, true}) {
-        DatabaseLogs logs(*failing_);
+        DatabaseLogs logs(*testDisk);
         Connection game = openAsAnotherProgram(late);
         expectToRun(game, "INSERT INTO saves VALUES (3)");
         logs.bringToDisk(late);

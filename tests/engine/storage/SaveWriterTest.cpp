@@ -6,8 +6,8 @@
 
 #include "engine/storage/Disk.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/OnTestDisk.hpp"
 #include "engine/storage/SaveWriter.hpp"
-#include "support/EngineTest.hpp"
 
 namespace engine {
 namespace {
@@ -57,19 +57,12 @@ private:
     std::vector<std::string> flushes_;
 };
 
-class SaveWriterTest : public support::EngineTest {
+class SaveWriterTest : public OnTestDisk<NotedDisk> {
 protected:
-    SaveWriterTest() { disk = noted_; }
-
     void SetUp() override {
-        EngineTest::SetUp();
-        writer().finish();
-        noted_->take();
+        OnTestDisk::SetUp();
+        testDisk->take();
     }
-
-    static SaveWriter& writer() { return require<Files>().writer(); }
-
-    std::shared_ptr<NotedDisk> noted_ = std::make_shared<NotedDisk>();
 };
 
 TEST_F(SaveWriterTest, EachSaveIsReadAtOnceAndFlushedLaterBytesBeforeTheirName) {
@@ -82,7 +75,7 @@ TEST_F(SaveWriterTest, EachSaveIsReadAtOnceAndFlushedLaterBytesBeforeTheirName) 
     writer().finish();
 
     // The writer may have begun before the last save, and flushed a folder more than once.
-    const auto flushes = noted_->take();
+    const auto flushes = testDisk->take();
     const auto first = [&](const std::string& flush) {
         return std::ranges::find(flushes, flush) - flushes.begin();
     };
@@ -96,7 +89,7 @@ TEST_F(SaveWriterTest, EachSaveIsReadAtOnceAndFlushedLaterBytesBeforeTheirName) 
 
 TEST_F(SaveWriterTest, AFlushThatFailsIsToldOnceAndTriedAgainUntilItIsDone) {
     const auto& files = require<Files>();
-    noted_->refuse("file save");
+    testDisk->refuse("file save");
     files.write("save", documents, "1");
     writer().finish();
     files.write("save", documents, "2");
@@ -108,11 +101,11 @@ TEST_F(SaveWriterTest, AFlushThatFailsIsToldOnceAndTriedAgainUntilItIsDone) {
     EXPECT_EQ(failures.front().file, dataFolder.path() / "documents" / "save");
     EXPECT_THAT(failures.front().error.what(), HasSubstr("Input/output error"));
     // Its name is not flushed while its bytes are not.
-    EXPECT_THAT(noted_->take(), testing::Not(testing::Contains("folder documents")));
+    EXPECT_THAT(testDisk->take(), testing::Not(testing::Contains("folder documents")));
 
-    noted_->allow();
+    testDisk->allow();
     writer().finish();
-    EXPECT_THAT(noted_->take(), ElementsAre("file save", "folder documents"));
+    EXPECT_THAT(testDisk->take(), ElementsAre("file save", "folder documents"));
     EXPECT_THAT(writer().takeFailures(), IsEmpty());
 }
 
@@ -156,7 +149,7 @@ TEST_F(SaveWriterTest, AFileWhoseDraftIsNotOnTheDiskYetIsSeenAsTheDraft) {
         files.write(c, documents, "old c");
         writer().finish();
         // The draft stays one until its bytes can be flushed.
-        noted_->refuse("file " + a);
+        testDisk->refuse("file " + a);
         files.write(a, documents, "new");
         writer().finish();
         cases[index].act(files, a, c);
@@ -175,7 +168,7 @@ TEST_F(SaveWriterTest, AFileWhoseDraftIsNotOnTheDiskYetIsSeenAsTheDraft) {
         }
     };
     check("with the drafts");
-    noted_->allow();
+    testDisk->allow();
     writer().finish();
     check("once flushed");
     relaunch();
