@@ -13,6 +13,7 @@
 #include "engine/storage/DatabaseLogs.hpp"
 #include "engine/storage/Disk.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/GameCommits.hpp"
 #include "engine/storage/OnTestDisk.hpp"
 #include "engine/storage/SaveWriter.hpp"
 
@@ -236,7 +237,8 @@ protected:
     SqliteFlushes sqlite_;
 };
 
-constexpr std::size_t kLarge = 100'000;  ///< Twelve rows of it make a log that is copied in.
+/// Ten rows of it make a log that is copied in, and the eleventh crosses the next megabyte.
+constexpr std::size_t kLarge = 100'000;
 
 TEST_F(DatabaseLogsTest, ACommitIsOnTheDiskOnceItsLogIsFlushedAndTheGameNeverFlushes) {
     save("saves.db", 1);
@@ -253,8 +255,8 @@ TEST_F(DatabaseLogsTest, ACommitIsOnTheDiskOnceItsLogIsFlushedAndTheGameNeverFlu
     }
     writer().finish();
     EXPECT_THAT(testDisk->takeFlushed(), testing::Contains("saves.db-wal"));
-    // The log was copied in once it had grown large.
-    EXPECT_GE(rowsInCopy("saves.db", false), 11);
+    // The log was copied in once its commits had grown large, ten of these rows.
+    EXPECT_GE(rowsInCopy("saves.db", false), 10);
     EXPECT_EQ(rowsInCopy("saves.db", true), 13);
 
     // Opened on a log with no frame, its first commit would start the log, unflushed; others have
@@ -268,6 +270,30 @@ TEST_F(DatabaseLogsTest, ACommitIsOnTheDiskOnceItsLogIsFlushedAndTheGameNeverFlu
     EXPECT_EQ(rowsInCopy("saves.db", true), 16);
     EXPECT_EQ(SqliteFlushes::ofThisThread(), 0);
     EXPECT_EQ(setting(open, "synchronous"), SqlValue(std::int64_t{1}));
+}
+
+TEST_F(DatabaseLogsTest, AConnectionThatWroteNothingGivesTheWriterNothingToDo) {
+    save("read.db", 1);
+    writer().finish();
+    testDisk->takeFlushed();
+    Database(pathOf("read.db")).query("SELECT * FROM saves");
+    writer().finish();
+    EXPECT_THAT(testDisk->takeFlushed(), testing::IsEmpty());
+}
+
+TEST_F(DatabaseLogsTest, AFirstCommitLargerThanSqlitesCacheIsMadeAndLeavesTheConnectionFlushed) {
+    // Its pages spill into the new log before it commits.
+    Database large(pathOf("large.db"));
+    large.execute("PRAGMA cache_size = 8");
+    large.transaction([&] {
+        large.execute("CREATE TABLE saves (value)");
+        for (int row = 0; row < 4; ++row) {
+            large.execute("INSERT INTO saves VALUES (?)", {std::string(kLarge, 'x')});
+        }
+    });
+    EXPECT_EQ(setting(large, "synchronous"), SqlValue(std::int64_t{1}));
+    writer().finish();
+    EXPECT_EQ(rowsInCopy("large.db", true), 4);
 }
 
 TEST_F(DatabaseLogsTest, AClosedDatabaseLeavesNoLogBehindOnceItIsCopied) {
@@ -354,6 +380,37 @@ TEST_F(DatabaseLogsTest, ADatabaseWaitsForAnotherWhoseLogCouldNotBeFlushed) {
     EXPECT_TRUE(again < table && table < record) << testing::PrintToString(flushed);
     EXPECT_THAT(testDisk->lies(), testing::IsEmpty());
     EXPECT_FALSE(require<Files>().exists("record.db-wal", documents));
+}
+
+TEST_F(DatabaseLogsTest, ARecordOfWhatOthersHoldReachesTheDiskOnlyAfterTheirCommits) {
+    // The game's connections are other programs' here, so that the runtime's writer stays out;
+    // the commits are noted as the game's connections note them.
+    const fs::path table = pathOf("table.db");
+    const fs::path record = pathOf("record.db");
+    GameCommits::markRecordsOthers(record);
+    DatabaseLogs logs(*testDisk);
+    const auto commit = [](const fs::path& database) {
+        const Connection game = openAsAnotherProgram(database);
+        expectToRun(game, "PRAGMA journal_mode = WAL");
+        expectToRun(game, "CREATE TABLE IF NOT EXISTS saves (value); INSERT INTO saves VALUES (1)");
+        GameCommits::committed(database, 2);
+    };
+    // A table's commit, then the record that names it, with only the record's job in the round.
+    for (int round = 0; round < 2; ++round) {
+        commit(table);
+        commit(record);
+        testDisk->takeFlushed();
+        logs.bringToDisk(record);
+        const auto flushed = testDisk->takeFlushed();
+        const auto tableLog = std::ranges::find(flushed, "table.db-wal");
+        EXPECT_TRUE(tableLog < std::ranges::find(flushed, "record.db-wal"))
+            << testing::PrintToString(flushed);
+    }
+    // A round with nothing new in the table flushes the record alone.
+    commit(record);
+    testDisk->takeFlushed();
+    logs.bringToDisk(record);
+    EXPECT_THAT(testDisk->takeFlushed(), testing::Not(testing::Contains("table.db-wal")));
 }
 
 TEST_F(DatabaseLogsTest, ACopyWhoseDatabaseFlushFailedIsWrittenAgainAndToldWithSqlitesReason) {
