@@ -120,7 +120,8 @@ private:
             const auto disk = std::make_shared<PowerCut>(
                 played, PowerCut::Options{.flushTime = kFlushTime,
                                           .failingPercent = kFailing,
-                                          .seed = seed_ + static_cast<std::uint64_t>(round_)});
+                                          .seed = seed_ + static_cast<std::uint64_t>(round_),
+                                          .dropsFailedPages = true});
             auto game = launch(played, disk);
             // What each step left, after the step's own saves.
             const Connection watching = require<Frames>().release.listen([&] {

@@ -10,6 +10,7 @@
 #include "engine/base/Runtime.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/GameCommits.hpp"
+#include "engine/storage/KeptWrites.hpp"
 #include "engine/storage/SaveWriter.hpp"
 #include "engine/storage/WriterHolds.hpp"
 
@@ -115,7 +116,8 @@ Database::Database(const std::filesystem::path& file, Millis busyTimeout, Patien
 
 void Database::connect(const std::filesystem::path& file) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
+    const int result = sqlite3_open_v2(
+        file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, KeptWrites::install());
     connection_.reset(opened);
     if (result != SQLITE_OK) fail();
     sqlite3_busy_handler(opened, &Waiting::again, waiting_.get());

@@ -18,6 +18,7 @@
 #include "engine/storage/Disk.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/GameCommits.hpp"
+#include "engine/storage/KeptWrites.hpp"
 #include "engine/storage/WriterHolds.hpp"
 
 namespace engine {
@@ -91,7 +92,8 @@ DatabaseLog::~DatabaseLog() {
 
 DatabaseLog::Connection DatabaseLog::open(std::string_view step) const {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(database_.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const int result =
+        sqlite3_open_v2(database_.c_str(), &opened, SQLITE_OPEN_READWRITE, KeptWrites::install());
     Connection connection(opened, sqlite3_close_v2);
     if (result != SQLITE_OK) fail(step, opened);
     // Such as a launch's connection that takes up the log which a kill left; the game's own
@@ -116,12 +118,14 @@ DatabaseLog::Flushed DatabaseLog::flush() {
     if (descriptor_ < 0) return {.done = true};
     if (!databaseFlushed_) flushDatabaseFile();
     if (!logTrusted_ && !rewriteLog()) return {.done = false};
+    const auto mark = KeptWrites::beforeFlush(log_);
     try {
         disk_.flush(descriptor_, log_);
     } catch (const FileError&) {
         logTrusted_ = false;
         throw;
     }
+    KeptWrites::flushed(log_, mark);
     logTrusted_ = true;
     return {.done = true, .newName = std::exchange(newName_, false)};
 }
@@ -167,7 +171,9 @@ void DatabaseLog::flushDatabaseFile() {
                                  "opening the database to flush it");
     try {
         if (!databaseTrusted_) rewrite(descriptor, database_);
+        const auto mark = KeptWrites::beforeFlush(database_);
         disk_.flush(descriptor, database_);
+        KeptWrites::flushed(database_, mark);
     } catch (const FileError&) {
         close(descriptor);
         databaseTrusted_ = false;
@@ -195,9 +201,10 @@ bool DatabaseLog::rewriteLog() {
 }
 
 void DatabaseLog::rewrite(int descriptor, const fs::path& file) const {
-    // After a failed flush the system has marked the bytes as written; written again, they are
-    // flushed by the next flush for real.
-    disk_.writeAgain(descriptor, file);
+    // After a failed flush the system has marked the bytes as written, and may have dropped
+    // them: written again from what was kept of them, they are flushed by the next flush for
+    // real. Of a file that another program wrote, what the system holds is written again.
+    if (!KeptWrites::writeAgain(file, descriptor, disk_)) disk_.writeAgain(descriptor, file);
 }
 
 void DatabaseLog::copyWhenLarge() {

@@ -1,10 +1,12 @@
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -14,6 +16,7 @@
 #include "engine/storage/Disk.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/GameCommits.hpp"
+#include "engine/storage/KeptWrites.hpp"
 #include "engine/storage/OnTestDisk.hpp"
 #include "engine/storage/SaveWriter.hpp"
 
@@ -44,6 +47,8 @@ void expectToRun(const Connection& connection, const char* sql) {
 class SqliteFlushes {
 public:
     SqliteFlushes() {
+        // Over the game's own, which goes over whatever is the default when it opens a file.
+        KeptWrites::install();
         below_ = sqlite3_vfs_find(nullptr);
         vfs_ = *below_;
         vfs_.zName = "counted-files";
@@ -60,7 +65,10 @@ public:
         sqlite3_vfs_register(&vfs_, 1);
     }
 
-    ~SqliteFlushes() { sqlite3_vfs_unregister(&vfs_); }
+    ~SqliteFlushes() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(below_, 1);
+    }
     SqliteFlushes(const SqliteFlushes&) = delete;
     SqliteFlushes& operator=(const SqliteFlushes&) = delete;
 
@@ -145,6 +153,14 @@ public:
         Disk::writeAgain(descriptor, file);
         const std::lock_guard lock(mutex_);
         flushed_.push_back("again " + file.filename().string());
+    }
+
+    void writeAt(int descriptor, const fs::path& file, off_t offset,
+                 std::string_view bytes) override {
+        Disk::writeAt(descriptor, file, offset, bytes);
+        const std::lock_guard lock(mutex_);
+        const std::string again = "again " + file.filename().string();
+        if (flushed_.empty() || flushed_.back() != again) flushed_.push_back(again);
     }
 
     void flushFolder(const fs::path& folder) override {
@@ -348,6 +364,33 @@ TEST_F(DatabaseLogsTest, BytesWhoseFlushFailedAreWrittenAgainBeforeTheyAreTruste
         EXPECT_THAT(testDisk->lies(), testing::IsEmpty());
         EXPECT_THAT(writer().takeFailures(), testing::IsEmpty());
     }
+}
+
+TEST_F(DatabaseLogsTest, BytesWhoseFlushFailedAreReadAndWrittenAgainFromMemoryOnceDropped) {
+    save("dropped.db", 1);
+    writer().finish();
+    // Kept open, as the game keeps some, the log stays through a suspend.
+    const Database open(pathOf("dropped.db"));
+    testDisk->failUntilAllowed("dropped.db-wal");
+    save("dropped.db", 2);
+    writer().finish();
+    EXPECT_EQ(writer().takeFailures().size(), 1);
+
+    // The system drops the pages that it could not write, and the log then reads as the disk
+    // holds it, zeros, with its time of modification as it was.
+    const fs::path log = pathOf("dropped.db-wal");
+    struct stat before {};
+    stat(log.c_str(), &before);
+    std::fstream(log, std::ios::in | std::ios::out | std::ios::binary)
+        .write(std::string(static_cast<std::size_t>(before.st_size), '\0').data(), before.st_size);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    utimensat(AT_FDCWD, log.c_str(), times, 0);
+
+    EXPECT_EQ(Database(pathOf("dropped.db")).query("SELECT * FROM saves").size(), 3);
+    testDisk->allow("dropped.db-wal");
+    writer().finish();
+    EXPECT_THAT(writer().takeFailures(), testing::IsEmpty());
+    EXPECT_EQ(rowsInCopy("dropped.db", true), 3);
 }
 
 TEST_F(DatabaseLogsTest, ADatabaseWaitsForAnotherWhoseLogCouldNotBeFlushed) {
