@@ -4,7 +4,9 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -106,14 +108,28 @@ const sqlite3_io_methods* lower(sqlite3_file* file) {
     return of(file).lower;
 }
 
-/// Whether this thread is inside an open or a removal of this file system's, which a file system
-/// over it may have called again.
-thread_local bool inside = false;
+/// The threads inside an open or a removal of this file system's, which a file system over it may
+/// have called again.
+struct Insiders {
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+};
+
+Insiders& insiders() {
+    static Insiders instance;
+    return instance;
+}
+
+bool inside() {
+    auto& all = insiders();
+    const std::lock_guard lock(all.mutex);
+    return all.threads.contains(std::this_thread::get_id());
+}
 
 /// The default file system at the moment, unless it is this one or over it.
 sqlite3_vfs* below() {
     sqlite3_vfs* current = sqlite3_vfs_find(nullptr);
-    if (!inside && current && current != &vfs &&
+    if (!inside() && current && current != &vfs &&
         current->szOsFile <= installedOver->szOsFile + kRoomBelow) {
         return current;
     }
@@ -123,15 +139,22 @@ sqlite3_vfs* below() {
 /// Marks the thread as inside while it lives, unless it was already.
 class Inside {
 public:
-    Inside() : outer_(!std::exchange(inside, true)) {}
+    Inside() {
+        auto& all = insiders();
+        const std::lock_guard lock(all.mutex);
+        outer_ = all.threads.insert(std::this_thread::get_id()).second;
+    }
     ~Inside() {
-        if (outer_) inside = false;
+        if (!outer_) return;
+        auto& all = insiders();
+        const std::lock_guard lock(all.mutex);
+        all.threads.erase(std::this_thread::get_id());
     }
     Inside(const Inside&) = delete;
     Inside& operator=(const Inside&) = delete;
 
 private:
-    bool outer_;
+    bool outer_ = false;
 };
 
 int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
