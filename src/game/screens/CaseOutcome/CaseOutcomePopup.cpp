@@ -30,12 +30,15 @@ CaseOutcomePopup::CaseOutcomePopup(QVContentStack& stack, CaseOutcomePopupParams
     addTitle(style.title, style.titleScale);
 }
 
+Ref<TextObject> CaseOutcomePopup::newStoryText(const std::string& text) {
+    return newText({.style = general::text::ExperienceBar,
+                    .label = text,
+                    .width = 0.9 * kBox.width,
+                    .align = TextAlign::center});
+}
+
 void CaseOutcomePopup::addStory(const std::string& text, const std::string& picture) {
-    box().put(newText({.style = general::text::ExperienceBar,
-                       .label = text,
-                       .width = 0.9 * kBox.width,
-                       .align = TextAlign::center}),
-              0, -129);
+    box().put(newStoryText(text), 0, -129);
     box().put(newStoryPicture(picture), 0, -30);
 }
 
