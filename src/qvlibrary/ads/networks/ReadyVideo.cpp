@@ -16,9 +16,11 @@ void ReadyVideo::prepare(AdAnswer answer, const Action& request) {
 void ReadyVideo::onLoaded(bool loaded) {
     const auto video = loaded ? std::make_shared<AdObject>() : nullptr;
     if (video) {
-        const auto replaced = std::exchange(video_, video);
         callIfSet(callbacks.available, video);
-        if (replaced) callIfSet(callbacks.invalidate, replaced);
+        // The manager keeps every video that it heard of, until it is withdrawn.
+        if (const auto replaced = std::exchange(video_, video)) {
+            callIfSet(callbacks.invalidate, replaced);
+        }
     }
     QVSafeCall::safeCall([&] { callIfSet(answer_, video); });
 }
