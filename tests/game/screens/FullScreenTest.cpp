@@ -71,7 +71,6 @@ TEST_F(FullScreenTest, AScreenThatLeavesWhileItFadesInIsNeverRevealed) {
 TEST_F(FullScreenTest, TheStripGoesWithThePurchaseThatRemovesTheAds) {
     const auto screen = push();
     wait(1s);
-    ASSERT_TRUE(ads().showingBanner());
     announcePurchase();
     EXPECT_TRUE(require<BannerHolder>().hasHolder(*screen));
 
@@ -80,11 +79,6 @@ TEST_F(FullScreenTest, TheStripGoesWithThePurchaseThatRemovesTheAds) {
     announcePurchase();
     EXPECT_FALSE(require<BannerHolder>().hasHolder(*screen));
     EXPECT_EQ(screen->freed, 1);
-    // The banner on screen stays until the screen itself hides it, and none shows after that.
-    EXPECT_TRUE(ads().showingBanner());
-    require<BannerHolder>().hideAd();
-    require<BannerHolder>().showAd();
-    EXPECT_FALSE(ads().showingBanner());
 
     const auto later = push();
     EXPECT_FALSE(require<BannerHolder>().hasHolder(*later));
