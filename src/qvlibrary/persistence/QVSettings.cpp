@@ -12,7 +12,8 @@ constexpr const char* kTableName = "QVSettingsFile.json";
 
 Json loadSettingsRecord() {
     const Json stored = require<QVTableToDisk>().read(kTableName).value_or(nullptr);
-    if (!stored.is_object() && !stored.empty()) keepTableAside(stored, kTableName);
+    if (!stored.is_object() && !stored.empty())
+        keepTableAside("QVSettingsFile", stored, kTableName);
     return asRecord(stored);
 }
 
