@@ -201,6 +201,14 @@ TEST_F(TableStore, AFileThatCannotBeReadIsToldOnceWithItsCauseAndNotWrittenOver)
     EXPECT_EQ(QVTableToFile::read("save"), rich);
 }
 
+TEST_F(TableStore, AFileWriteThatCannotRenameStopsAndKeepsTheNewFile) {
+    create_directories(pathOf("save") / "inner");
+    EXPECT_FALSE(QVTableToFile::write(rich, "save"));
+    EXPECT_THAT(takeFaults(), ElementsAre("QVTableToFile: Failed to rename 'save-new'. Code 21, "
+                                          "Reason: Is a directory"));
+    EXPECT_EQ(fileText("save-new"), R"({"coins":500})");
+}
+
 TEST_F(TableStore, ACopyKeptAsideIsAsPrivateAsWhatItCopies) {
     namespace fs = std::filesystem;
     putFile("secret", "not a table");
