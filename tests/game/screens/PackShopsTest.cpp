@@ -144,14 +144,20 @@ TEST_F(PackShopsTest, GoodsThatArriveWithNoClientChosenWaitForOne) {
     }
 }
 
-TEST_F(PackShopsTest, TheEnergyShopCallsBackOnceHoweverItCloses) {
-    const std::pair<const char*, Action> ways[] = {
+TEST_F(PackShopsTest, TheEnergyShopCallsBackAfterARefusalAndOnceHoweverItCloses) {
+    struct Way {
+        const char* name;
+        Action close;
+        int calls;
+    };
+    const Way ways[] = {
         {"back key, twice",
          [this] {
              driver().back();
              driver().back();
-         }},
-        {"popped from outside", [] { stack().popContent(); }},
+         },
+         1},
+        {"popped from outside", [] { stack().popContent(); }, 1},
         {"a refusal, then a purchase",
          [this] {
              for (const Answer answer : {Answer::cancel, Answer::buy}) {
@@ -159,15 +165,16 @@ TEST_F(PackShopsTest, TheEnergyShopCallsBackOnceHoweverItCloses) {
                  answerStore(answer);
                  pressBack();
              }
-         }},
+         },
+         2},
     };
-    for (const auto& [name, close] : ways) {
+    for (const auto& [name, close, expected] : ways) {
         SCOPED_TRACE(name);
         int calls = 0;
         open(routes::energyShop.with({.closeCallback = [&calls] { ++calls; }}));
         close();
         wait(1s);
-        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(calls, expected);
         EXPECT_EQ(topScreen(), "ContentClientManager");
     }
 }
