@@ -93,8 +93,7 @@ TEST_F(ShopLayoutTest, TheScreensUseTheRoomOfTheBannerOnceItIsGone) {
     screenshot("bought");
     enter("OK!", "ContentDietManager");
     EXPECT_GT(waitFor("CURRENT DIET").yMin, withBanner);
-    // The banner that shows stays until the screen hides it as it leaves.
-    EXPECT_TRUE(sees(kBanner));
+    EXPECT_FALSE(sees(kBanner));
     tap("bt_buy_notpressed");
 
     onEveryScreenSize([this](const std::string& size) {
