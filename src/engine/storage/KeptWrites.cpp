@@ -106,14 +106,16 @@ const sqlite3_io_methods* lower(sqlite3_file* file) {
     return of(file).lower;
 }
 
-/// Whether this thread is inside an open or a removal of this file system's, which a file system
-/// over it may have called again.
-thread_local bool inside = false;
+/// Whether this thread is outside every open and removal of this file system's, which a file system
+/// over it may have called again. It starts true so that it is not the only thread-local that
+/// starts at zero: mold 1.10 can begin the relocation-protected range of a program on the page
+/// before its data when such a variable comes first, and the program then does not start.
+thread_local bool outside = true;
 
 /// The default file system at the moment, unless it is this one or over it.
 sqlite3_vfs* below() {
     sqlite3_vfs* current = sqlite3_vfs_find(nullptr);
-    if (!inside && current && current != &vfs &&
+    if (outside && current && current != &vfs &&
         current->szOsFile <= installedOver->szOsFile + kRoomBelow) {
         return current;
     }
@@ -123,9 +125,9 @@ sqlite3_vfs* below() {
 /// Marks the thread as inside while it lives, unless it was already.
 class Inside {
 public:
-    Inside() : outer_(!std::exchange(inside, true)) {}
+    Inside() : outer_(std::exchange(outside, false)) {}
     ~Inside() {
-        if (outer_) inside = false;
+        if (outer_) outside = true;
     }
     Inside(const Inside&) = delete;
     Inside& operator=(const Inside&) = delete;
