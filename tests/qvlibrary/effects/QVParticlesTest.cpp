@@ -39,13 +39,17 @@ protected:
 TEST_F(QVParticlesTest, ARunEmitsAtItsRateBetweenItsDelayAndItsEnd) {
     const int shown = require<Stage>().numChildren();
     prepare({.lifeTime = 5s}, 20, 500ms);
-    particles().GetEmitter("e")->autoDestroy = true;
+    const auto emitter = particles().GetEmitter("e");
+    emitter->autoDestroy = true;
     particles().StartEmitter("e");
     wait(490ms);
     EXPECT_EQ(particles().CountParticles(), 0);
     wait(1200ms);
     EXPECT_EQ(particles().CountParticles(), 20);
     EXPECT_EQ(particles().CountEmitters(), 0);
+    // Deleted, it has let go of its types and its marker.
+    EXPECT_TRUE(emitter->emissions.empty());
+    EXPECT_EQ(emitter->numChildren(), 0);
     wait(5s);
     EXPECT_EQ(particles().CountParticles(), 0);
     EXPECT_EQ(particles().GetMaxParticles(), 1);
@@ -105,6 +109,31 @@ TEST_F(QVParticlesTest, ParticlesLeaveARingOutwardsInSteps) {
     EXPECT_NEAR(particles().GetParticle(1)->object->y(), 189, 1e-6);
     EXPECT_NEAR(right->x(), 211, 1e-6);
     EXPECT_NEAR(right->rotation(), 90, 1e-6);
+}
+
+TEST_F(QVParticlesTest, ALoopingEmitterStartsEachRunAsAStartWould) {
+    prepare({});
+    particles().DetachParticleTypes("e");
+    particles().GetEmitter("e")->loop = true;
+    particles().EnableDebug(true);
+    particles().StartEmitter("e");
+    console.clear();
+    step(2);
+    EXPECT_THAT(console, ElementsAre("--> Particles.StartEmitter(): EMITTER 'e' STARTED.",
+                                     "--> Particles.StartEmitter(): EMITTER 'e' STARTED."));
+}
+
+TEST_F(QVParticlesTest, TheFirstEmitterAfterACleanUpStartsTheClockAfresh) {
+    particles().CleanUp();
+    particles().Update();
+    wait(1s);
+    particles().CreateParticleType("t", {.imagePath = {"assets/Particles/confetti.png"}});
+    particles().CreateEmitter("e", {.x = 160, .y = 240});
+    particles().AttachParticleType("e", "t", 1000, 1s, 0ms);
+    particles().StartEmitter("e");
+    step();
+    particles().Update();
+    EXPECT_EQ(particles().CountParticles(), 1);
 }
 
 TEST_F(QVParticlesTest, AShapeFollowsItsEmitterWhichFollowsItsTarget) {

@@ -36,18 +36,20 @@ void QVParticles::Update() {
 }
 
 void QVParticles::emitFrom(ParticleEmitter& emitter, const ParticleTime& time) {
+    bool failed = false;
     try {
-        emitter.update(time, [&](const Ref<ParticleType>& type) {
+        const bool running = emitter.update(time, [&](const Ref<ParticleType>& type) {
             if (auto born = bearParticle(emitter, type, time.now, gGravity, spriteAPI_)) {
                 store(std::move(born));
             }
         });
+        if (running) return;
     } catch (...) {
         // What could not be born now would fail again in every frame.
         reportCurrentException();
-        emitter.stop();
+        failed = true;
     }
-    if (emitter.active()) return;
+    if (emitter.loop && !failed) return StartEmitter(emitter.name, emitter.oneShot());
     StopEmitter(emitter.name);
     if (emitter.autoDestroy) DeleteEmitter(emitter.name);
 }
@@ -161,10 +163,10 @@ void QVParticles::CleanUp() {
     for (const auto& emitter : std::vector(emitters_.all())) {
         DeleteEmitter(emitter->name);
     }
-    lastTime_.reset();
     lostTime_ = {};
     frozen_ = Frozen::no;
     particlesRendered_ = 0;
+    cleanUpCalled_ = true;
     notice("--> Particles.CleanUp(): FINISHED.");
 }
 

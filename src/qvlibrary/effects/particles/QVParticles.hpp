@@ -121,7 +121,8 @@ public:
     /// Without a name, those of every emitter.
     void ClearParticles(std::optional<Name> emitterName = {});
 
-    /// Stops the auto-update and deletes every particle, field, type and emitter.
+    /// Stops the auto-update and deletes every particle, field, type and emitter. The first update
+    /// after the next emitter is made steps a millisecond, as the first one after loading does.
     void CleanUp();
 
     /// How many the last update stepped, those that it killed included.
@@ -190,7 +191,8 @@ private:
     int particlesRendered_ = 0;
     int lastFieldID_ = 0;
 
-    std::optional<Millis> lastTime_;
+    std::optional<Millis> lastTime_;  ///< Of the last update.
+    bool cleanUpCalled_ = false;
     Millis frozenAt_{};
     Millis lostTime_{};
     Frozen frozen_ = Frozen::no;
