@@ -213,6 +213,18 @@ TEST_F(QVParticlesTest, ACallersFreezeOutlastsASuspendAndCostsNoLifeTime) {
     EXPECT_TRUE(particle->object->isLive());
 }
 
+TEST_F(QVParticlesTest, ADeadParticleHasLeftTheDisplayBeforeTheNextDeathIsHeard) {
+    prepare({.lifeTime = 0ms}, 2);
+    std::vector<Ref<DisplayObject>> dead;
+    std::vector<bool> earlierShown;
+    particles().SetEmitterListener("e", [&](const auto& event) {
+        earlierShown.push_back(!dead.empty() && dead.back()->parent());
+        dead.push_back(event.particle.object);
+    });
+    shoot();
+    EXPECT_THAT(earlierShown, ElementsAre(false, false));
+}
+
 TEST_F(QVParticlesTest, AListenerMayCleanUpInTheMiddleOfAnUpdate) {
     prepare({.lifeTime = 0ms}, 5);
     particles().SetEmitterListener("e", [](const auto&) { particles().CleanUp(); });

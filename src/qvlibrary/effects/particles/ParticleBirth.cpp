@@ -52,14 +52,14 @@ Ref<DisplayObject> newLook(const ParticleType& type, const ParticleSpriteAPI& sp
     return sprite;
 }
 
-void dress(DisplayObject& object, const ParticleType& type) {
+void dress(DisplayObject& object, const ParticleType& type, Connections& listeners) {
     if (!type.sounds.empty()) {
         require<Audio>().play(require<Random>().pick(type.sounds), type.soundProps);
     }
     object.setBlendMode(type.blendMode);
     object.setFillColor(type.colorStart);
-    if (type.TapListener) object.tap.add(type.TapListener);
-    if (type.TouchListener) object.touch.add(type.TouchListener);
+    if (type.TapListener) listeners += object.tap.listen(type.TapListener);
+    if (type.TouchListener) listeners += object.touch.listen(type.TouchListener);
 }
 
 /// A place from 0 to `span`: a random one, or the type's next step.
@@ -126,7 +126,8 @@ Ref<Particle> bearParticle(ParticleEmitter& emitter, const Ref<ParticleType>& ty
                            double gravity, const ParticleSpriteAPI& spriteAPI) {
     const auto object = newLook(*type, spriteAPI);
     if (!object) return nullptr;
-    dress(*object, *type);
+    Connections listeners;
+    dress(*object, *type, listeners);
     const double direction = aim(*object, *type, emitter);
     putInParent(*object, *type, *emitter.parent());
 
@@ -150,7 +151,8 @@ Ref<Particle> bearParticle(ParticleEmitter& emitter, const Ref<ParticleType>& ty
                  .weight = varied(type->weight, type->weightVariation) * gravity,
                  .lastPosition = object->position(),
                  .nextRandomDir = object->rotation(),
-                 .currRandomDir = object->rotation()});
+                 .currRandomDir = object->rotation(),
+                 .listeners = std::move(listeners)});
     try {
         if (type->PhysicsMaterial) giveBody(*particle, *type->PhysicsMaterial);
     } catch (...) {

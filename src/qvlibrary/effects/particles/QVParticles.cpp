@@ -74,13 +74,17 @@ void QVParticles::stepParticles(const ParticleTime& time) {
         particle->move(time);
         particle->fade(time);
         for (const auto& field : fields) {
+            if (field->isHeard()) removeLeaving();
             field->actOn(*particle, time);
         }
         particle->changeColor(time);
         particle->keepInArea(time);
 
         if (!hasReached(time.now, particle->killTime) || GetParticle(index) != particle) continue;
-        if (particle->reportsDeath) particleKilled.emit({*particle, index});
+        if (particle->reportsDeath) {
+            removeLeaving();
+            particleKilled.emit({*particle, index});
+        }
         emptySlot(index);
     }
     removeLeaving();
@@ -118,10 +122,13 @@ void QVParticles::emptySlot(int index) {
     if (!particle) return;
     particles_[index - 1] = nullptr;
     firstEmpty_ = std::min<std::size_t>(firstEmpty_, index - 1);
+    particle->listeners.clear();
+    particle->body.reset();
     leaving_.push_back(particle->object);
 }
 
 void QVParticles::removeLeaving() {
+    if (leaving_.empty()) return;
     auto leaving = std::exchange(leaving_, {});
     if (leaving.size() == 1) return leaving.front()->removeSelf();
     // One pass over each parent, so that a wave of deaths costs no more than the list it leaves.

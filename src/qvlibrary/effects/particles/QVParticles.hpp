@@ -178,7 +178,8 @@ private:
     void emitFrom(ParticleEmitter& emitter, const ParticleTime& time);
     void store(Ref<Particle> particle);
     void stepParticles(const ParticleTime& time);
-    /// Empties the slot; the display object goes with the next `removeLeaving`.
+    /// Empties the slot; the display object goes with the next `removeLeaving`, which runs before
+    /// any listener can see it.
     void emptySlot(int index);
     void removeLeaving();
 
