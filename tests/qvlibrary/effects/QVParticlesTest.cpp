@@ -111,6 +111,21 @@ TEST_F(QVParticlesTest, ParticlesLeaveARingOutwardsInSteps) {
     EXPECT_NEAR(right->rotation(), 90, 1e-6);
 }
 
+TEST_F(QVParticlesTest, ParticlesFacingTheEmitterPointAndFlyAtTheRingsCentre) {
+    prepare({.velocityStart = 60,
+             .faceEmitter = true,
+             .emissionShape = BirthPlace::ring,
+             .emissionRadius = 50,
+             .emissionStep = 90},
+            4);
+    shoot();
+    for (const auto& [index, rotation] : {std::pair{1, 180}, {2, 270}, {3, 0}, {4, 90}}) {
+        const auto particle = particles().GetParticle(index);
+        EXPECT_NEAR(particle->object->rotation(), rotation, 1e-6) << index;
+        EXPECT_NEAR((particle->object->localToContent() - Screen::kCenter).length(), 49, 1e-6);
+    }
+}
+
 TEST_F(QVParticlesTest, ALoopingEmitterStartsEachRunAsAStartWould) {
     prepare({});
     particles().DetachParticleTypes("e");
@@ -242,17 +257,25 @@ TEST_F(QVParticlesTest, MistakesAreNamedAndChangeNothing) {
     particles().CreateFXField("f", {.radius = 20});
     particles().AttachParticleType("e", "t", 1, 1ms, 0ms);
     particles().SetParticleProperty("t", "text", &ParticleProperties::text, "hello");
+    particles().SetParticleProperty("t", "TapListener", &ParticleProperties::TapListener,
+                                    [](const TapEvent&) { return true; });
     const auto refused = [](const char* what) {
         return fmt::format("!!! Particles.{} NOT CREATED - (ALREADY EXISTS)! NAME MUST BE UNIQUE.",
                            what);
     };
-    EXPECT_THAT(console,
-                ElementsAre(refused("CreateEmitter(): EMITTER 'e'"),
-                            refused("CreateParticleType(): PARTICLE TYPE 't'"),
-                            refused("CreateFXField(): FX FIELD 'f'"), HasSubstr("ALREADY ATTACHED"),
-                            HasSubstr("UNKNOWN PROPERTY"), "text"));
+    EXPECT_THAT(console, ElementsAre(refused("CreateEmitter(): EMITTER 'e'"),
+                                     refused("CreateParticleType(): PARTICLE TYPE 't'"),
+                                     refused("CreateFXField(): FX FIELD 'f'"),
+                                     HasSubstr("ALREADY ATTACHED"), HasSubstr("UNKNOWN PROPERTY"),
+                                     "text", HasSubstr("UNKNOWN PROPERTY"), "TapListener"));
     EXPECT_EQ(particles().GetEmitter("e")->x(), 160);
     EXPECT_EQ(particles().GetFXField("f")->radius, 10);
+    // A colour change that was not given is one of 0, which can be changed.
+    particles().SetParticleProperty("t", "colorChange", &ParticleProperties::colorChange,
+                                    Color{-255, 0, 0});
+    const auto changed = shoot()->PType->colorChange;
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->r, -255);
 
     particles().SetParticleProperty("t", "imagePath", &ParticleProperties::imagePath, {"no.png"});
     particles().StartEmitter("e");

@@ -24,8 +24,12 @@ Ref<DisplayObject> newAnchoredLook(const ParticleType& type) {
         if (type.frames.empty()) return nullptr;
         return imageFromImageSheet(type.ImageSheet, random.pick(type.frames));
     }
-    if (type.text)
-        return makeText({.text = *type.text, .font = type.font, .fontSize = type.fontSize});
+    if (type.text) {
+        const auto text =
+            makeText({.text = *type.text, .font = type.font, .fontSize = type.fontSize});
+        text->setFillColor(type.textColor);
+        return text;
+    }
     if (type.imagePath.empty()) return nullptr;
     return make<Image>(random.pick(type.imagePath), Size{type.imageWidth, type.imageHeight});
 }
@@ -52,6 +56,7 @@ Ref<DisplayObject> newLook(const ParticleType& type, const ParticleSpriteAPI& sp
     return sprite;
 }
 
+/// The colour is the start colour, also for a text.
 void dress(DisplayObject& object, const ParticleType& type, Connections& listeners) {
     if (!type.sounds.empty()) {
         require<Audio>().play(require<Random>().pick(type.sounds), type.soundProps);
@@ -88,7 +93,11 @@ double aim(DisplayObject& object, ParticleType& type, const ParticleEmitter& emi
                         Vec2{type.xOffset, type.yOffset} * emitter.scale;
     object.setPosition(point + offset);
     if (type.faceEmitter) {
-        object.setRotation(directions::of(offset) + (*type.faceEmitter ? 180 : 0));
+        // One born at the point itself counts as lying to its right.
+        const bool atPoint = offset == Vec2{};
+        const double away = atPoint ? 90 : directions::of(offset);
+        const double towards = atPoint ? 270 : directions::of(-offset);
+        object.setRotation(*type.faceEmitter ? towards : away);
         return object.rotation();
     }
     object.setRotation(type.rotationStart + std::ceil(varied(0, type.rotationVariation)) +
