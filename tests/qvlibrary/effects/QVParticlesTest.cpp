@@ -97,32 +97,31 @@ TEST_F(QVParticlesTest, TheEdgeOfTheContentAreaBouncesOrKills) {
     EXPECT_FALSE(leaving->object->isLive());
 }
 
-TEST_F(QVParticlesTest, ParticlesLeaveARingOutwardsInSteps) {
-    prepare({.velocityStart = 60,
-             .faceEmitter = false,
-             .emissionShape = BirthPlace::ring,
-             .emissionRadius = 50,
-             .emissionStep = 90},
-            2);
-    shoot();
-    const auto right = particles().GetParticle(2)->object;
-    EXPECT_NEAR(particles().GetParticle(1)->object->y(), 189, 1e-6);
-    EXPECT_NEAR(right->x(), 211, 1e-6);
-    EXPECT_NEAR(right->rotation(), 90, 1e-6);
-}
-
-TEST_F(QVParticlesTest, ParticlesFacingTheEmitterPointAndFlyAtTheRingsCentre) {
-    prepare({.velocityStart = 60,
-             .faceEmitter = true,
-             .emissionShape = BirthPlace::ring,
-             .emissionRadius = 50,
-             .emissionStep = 90},
-            4);
-    shoot();
-    for (const auto& [index, rotation] : {std::pair{1, 180}, {2, 270}, {3, 0}, {4, 90}}) {
-        const auto particle = particles().GetParticle(index);
-        EXPECT_NEAR(particle->object->rotation(), rotation, 1e-6) << index;
-        EXPECT_NEAR((particle->object->localToContent() - Screen::kCenter).length(), 49, 1e-6);
+TEST_F(QVParticlesTest, ParticlesLeaveARingInStepsFacingAwayFromItsCentreOrTowardsIt) {
+    // Born a quarter turn apart from the top, and after one step of a unit.
+    const std::array<Vec2, 4> places{Vec2{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    struct Case {
+        bool faceEmitter;
+        std::array<double, 4> rotations;
+        double distance;
+    };
+    for (const auto& [faceEmitter, rotations, distance] :
+         {Case{false, {0, 90, 180, 270}, 51}, Case{true, {180, 270, 0, 90}, 49}}) {
+        prepare({.velocityStart = 60,
+                 .faceEmitter = faceEmitter,
+                 .emissionShape = BirthPlace::ring,
+                 .emissionRadius = 50,
+                 .emissionStep = 90},
+                4);
+        shoot();
+        for (int index = 1; index <= 4; ++index) {
+            const auto object = particles().GetParticle(index)->object;
+            const Vec2 expected = Screen::kCenter + places.at(index - 1) * distance;
+            EXPECT_NEAR(object->x(), expected.x, 1e-6) << faceEmitter << index;
+            EXPECT_NEAR(object->y(), expected.y, 1e-6) << faceEmitter << index;
+            EXPECT_NEAR(object->rotation(), rotations.at(index - 1), 1e-6) << faceEmitter << index;
+        }
+        particles().CleanUp();
     }
 }
 
