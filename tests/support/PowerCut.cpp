@@ -80,6 +80,20 @@ private:
     std::vector<std::size_t> parent_;
 };
 
+/// The file's bytes once the system dropped the pages that a failed flush covered: those that
+/// hold what they held at its start come from the disk, with zeros past its end.
+std::string droppedPages(const std::string& covered, std::string now, std::string disk) {
+    constexpr std::size_t kPage = 4096;
+    disk.resize(now.size(), '\0');
+    for (std::size_t page = 0; page < now.size(); page += kPage) {
+        const std::size_t size = std::min(kPage, now.size() - page);
+        if (page + size <= covered.size() && now.compare(page, size, covered, page, size) == 0) {
+            now.replace(page, size, disk, page, size);
+        }
+    }
+    return now;
+}
+
 }  // namespace
 
 std::optional<PowerCut::Identity> PowerCut::identify(int descriptor, const char* path) {
@@ -183,10 +197,10 @@ std::error_code PowerCut::flushBytes(const Identity& file, const std::function<s
         error = {random_.uniform() < 0.5 ? EIO : ENOSPC, std::generic_category()};
         if (!options_.dropsFailedPages || cutAt_) return error;
         left = onDisk.onDisk();
-        left.resize(flush.bytes.size(), '\0');
     }
-    // What the system no longer holds is read from the disk.
-    if (drop) drop(left);
+    // What the system no longer holds is read from the disk: the pages that the flush covered.
+    // A page written since it began is dirty again, and stays.
+    if (drop) drop(droppedPages(flush.bytes, read(), std::move(left)));
     return error;
 }
 

@@ -52,17 +52,24 @@ DatabaseLogs::Brought DatabaseLogs::bringToDisk(const std::filesystem::path& dat
 
 std::optional<std::optional<std::filesystem::path>> DatabaseLogs::bringOthersFirst(
     const std::filesystem::path& database, Clock::time_point deadline) {
+    // Until none has a commit that its last flush missed: one may come while another flushes.
+    // A game that commits without pause is let through after a few rounds.
+    constexpr int kRounds = 8;
     std::optional<std::filesystem::path> folder;
-    for (const auto& [other, seen] : GameCommits::all()) {
-        if (other == database || GameCommits::recordsOthers(other)) continue;
-        if (seen.commits <= flushedCommits_[other]) continue;
-        try {
-            const Brought brought = bringToDisk(other, deadline);
-            if (brought.waiting || brought.blocked) return std::nullopt;
-            if (brought.folder) folder = brought.folder;
-        } catch (const FileError&) {
-            // Told by the other's own job, which follows every commit.
-            return std::nullopt;
+    for (int round = 0, brought = 1; brought && round < kRounds; ++round) {
+        brought = 0;
+        for (const auto& [other, seen] : GameCommits::all()) {
+            if (other == database || GameCommits::recordsOthers(other)) continue;
+            if (seen.commits <= flushedCommits_[other]) continue;
+            try {
+                const Brought outcome = bringToDisk(other, deadline);
+                if (outcome.waiting || outcome.blocked) return std::nullopt;
+                if (outcome.folder) folder = outcome.folder;
+            } catch (const FileError&) {
+                // Told by the other's own job, which follows every commit.
+                return std::nullopt;
+            }
+            brought = 1;
         }
     }
     return folder;
