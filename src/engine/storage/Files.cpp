@@ -199,7 +199,7 @@ void Files::write(std::string_view name, Directory directory, std::string_view b
     makeFolderFor(target);
     // The draft would never be renamed over it.
     if (std::error_code ignored; fs::is_directory(target, ignored)) {
-        throw FileError::refused(target, Step::write, "writing it",
+        throw FileError::refused(target, Step::open, "opening it to write",
                                  std::make_error_code(std::errc::is_a_directory));
     }
     if (directory != Directory::temporary) {

@@ -47,11 +47,11 @@ TEST_F(CaseManagerTest, ANewClientComesRestedAndWithItsClockNotStarted) {
               (Interval{2, 12}));
 }
 
-TEST_F(CaseManagerTest, ANewClientsCreditsAreSavedTogether) {
+TEST_F(CaseManagerTest, EachOfANewClientsCreditsIsSavedAsItIsSet) {
     takeOnClient(1);
     const int before = support::commitsOf("tables.db");
     takeOnClient(2);
-    EXPECT_EQ(support::commitsOf("tables.db") - before, 1);
+    EXPECT_EQ(support::commitsOf("tables.db") - before, 5);
     relaunch();
     EXPECT_EQ(credits().getCredits("kCreditEnergySlot2"), 10);
     EXPECT_EQ(credits().getCredits("kCreditShake4Slot2"), 1);

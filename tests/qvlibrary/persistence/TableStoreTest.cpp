@@ -1,5 +1,6 @@
 #include <array>
 #include <csignal>
+#include <fstream>
 
 #include <pthread.h>
 #include <sys/resource.h>
@@ -254,6 +255,38 @@ TEST_F(TableStore, MovesDamagedDatabasesAsideAndSavesAgain) {
     EXPECT_EQ(tables().read("save"), poor);
     EXPECT_EQ(fileText("tables.db.damaged"), junk);
     EXPECT_EQ(fileText("QVTableToDiskMetadata.db.damaged"), junk);
+}
+
+TEST_F(TableStore, DamageSeenInPlayMovesNothingAsideWhileTheDiskHoldsTheDatabaseWhole) {
+    tables().write(rich, "save");
+    require<Files>().writer().finish();
+    tables().write(poor, "save");
+    // The pages of the log come back as zeros, as after a failed write-back that the system then
+    // dropped, while a connection that stays open keeps SQLite's index of the log. A fresh look
+    // at the bytes drops the frames that do not add up, and finds the earlier table whole.
+    const Database holding(pathOf("tables.db"));
+    const auto log = fileText("tables.db-wal").value();
+    const auto zeroLog = [&](std::string_view bytes) {
+        std::fstream file(pathOf("tables.db-wal"), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(32).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    };
+    zeroLog(std::string(log.size() - 32, '\0'));
+    for (const Json& table : {rich, poor}) {
+        EXPECT_FALSE(QVTableToDB::write(table, "save"));
+    }
+    EXPECT_EQ(QVTableToDB::read("save"), std::nullopt);
+    // Each step is told of once.
+    EXPECT_THAT(takeFaults(),
+                ElementsAre(HasSubstr("Failed to write to 'save': exec failed: 11 - The database "
+                                      "disk image is malformed"),
+                            HasSubstr("Error searching for file 'save': exec failed: 11")));
+    EXPECT_FALSE(require<Files>().exists("tables.db.damaged", Directory::documents));
+
+    // The bytes written again, the database goes on as it was.
+    zeroLog(std::string_view(log).substr(32));
+    EXPECT_EQ(QVTableToDB::read("save"), poor);
+    EXPECT_TRUE(QVTableToDB::write(rich, "save"));
+    EXPECT_EQ(QVTableToDB::read("save"), rich);
 }
 
 TEST_F(TableStore, AFailedSearchIsReportedBeforeTheWriteThatFollowsIt) {
