@@ -95,9 +95,14 @@ void Database::connect(const std::filesystem::path& file, Millis busyTimeout) {
 }
 
 Database::~Database() {
-    connection_.reset();
+    close();
+}
+
+int Database::close() {
+    const int result = connection_ ? sqlite3_close_v2(connection_.release()) : SQLITE_OK;
     // The writer copies the log in; its own connection, closed when it finishes, removes it.
-    if (log_) log_->writer.checkpoint(log_->file);
+    if (const auto log = std::move(log_)) log->writer.checkpoint(log->file);
+    return result;
 }
 
 Database::Database(Database&&) noexcept = default;
