@@ -11,6 +11,8 @@ namespace qv::QVTableToDiskCommon {
 struct Schema {
     const char* dbFilename;
     const char* sql_create;
+    const char* table;
+    const char* columns;  ///< As its creation statement gives them, in their order.
 };
 
 struct Access {

@@ -13,7 +13,8 @@ using namespace QVTableToDiskCommon;
 constexpr Schema kSchema{kDbFilename,
                          "CREATE TABLE IF NOT EXISTS qvtabletodiskmetadata ("
                          "id INTEGER PRIMARY KEY AUTOINCREMENT, filename TEXT NOT NULL UNIQUE, "
-                         "usedModulePath TEXT NOT NULL)"};
+                         "usedModulePath TEXT NOT NULL)",
+                         "qvtabletodiskmetadata", "id, filename, usedModulePath"};
 
 struct Row : Persistent, TableMetadata {
     std::optional<std::int64_t> id;
