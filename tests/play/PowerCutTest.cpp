@@ -56,6 +56,18 @@ struct Cut {
     std::string how;
 };
 
+/// The whole save is judged against one moment: it holds what one step left, or part of what the
+/// step after it saved. Nothing when some step fits; otherwise what the newest one misses.
+std::vector<Loss> lostAtEveryMoment(const Saved& found, const std::vector<Saved>& allowed) {
+    std::vector<Loss> missing;
+    for (std::size_t step = 0; step < allowed.size(); ++step) {
+        const std::size_t next = std::min(step + 1, allowed.size() - 1);
+        missing = lost(found, {allowed[step], allowed[next]});
+        if (missing.empty()) break;
+    }
+    return missing;
+}
+
 /// The game is played at random on a disk as harsh as a real one, and the power is cut at a
 /// random moment, or in every other round inside a restart of a database's log, where a log whose
 /// new start is not on the disk yet can take a database back. What the cut leaves is launched, and
@@ -108,7 +120,8 @@ private:
             const auto disk = std::make_shared<PowerCut>(
                 played, PowerCut::Options{.flushTime = kFlushTime,
                                           .failingPercent = kFailing,
-                                          .seed = seed_ + static_cast<std::uint64_t>(round_)});
+                                          .seed = seed_ + static_cast<std::uint64_t>(round_),
+                                          .dropsFailedPages = true});
             auto game = launch(played, disk);
             // What each step left, after the step's own saves.
             const Connection watching = require<Frames>().release.listen([&] {
@@ -198,7 +211,7 @@ private:
                                  entry.path().string()));
             }
         }
-        if (const auto missing = lost(compared, allowed); !missing.empty()) {
+        if (const auto missing = lostAtEveryMoment(compared, allowed); !missing.empty()) {
             std::vector<std::string> told;
             for (const Loss& loss : missing) {
                 told.push_back(loss.change);

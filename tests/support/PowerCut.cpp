@@ -108,11 +108,37 @@ PowerCut::~PowerCut() {
 void PowerCut::flush(int descriptor, const fs::path& file) {
     const auto identity = identify(descriptor, "");
     std::error_code error(errno, std::generic_category());
-    if (identity) error = flushBytes(*identity, [&] { return readAll(descriptor); });
+    const auto drop = [&](const std::string& bytes) {
+        struct stat before {};
+        fstat(descriptor, &before);
+        pwrite(descriptor, bytes.data(), bytes.size(), 0);
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        futimens(descriptor, times);
+    };
+    if (identity)
+        error = flushBytes(
+            *identity, [&] { return readAll(descriptor); }, drop);
     if (error) {
         throw engine::FileError(fmt::format("{}: {}", file.string(), error.message()),
                                 engine::FileError::Step::write, error);
     }
+}
+
+void PowerCut::writeAt(int descriptor, const fs::path& file, off_t offset, std::string_view bytes) {
+    engine::Disk::writeAt(descriptor, file, offset, bytes);
+    const auto identity = identify(descriptor, "");
+    if (!identity || bytes.empty()) return;
+    constexpr off_t kSector = DiskFile::kSector;
+    const off_t first = offset / kSector;
+    const off_t end = (offset + static_cast<off_t>(bytes.size()) + kSector - 1) / kSector;
+    std::string sectors(static_cast<std::size_t>((end - first) * kSector), '\0');
+    const auto count = pread(descriptor, sectors.data(), sectors.size(), first * kSector);
+    sectors.resize(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    struct stat status {};
+    fstat(descriptor, &status);
+    const std::lock_guard lock(mutex_);
+    files_[*identity].wrote(static_cast<std::size_t>(first), sectors,
+                            static_cast<std::uint64_t>(status.st_size));
 }
 
 void PowerCut::writeAgain(int descriptor, const fs::path& file) {
@@ -124,8 +150,8 @@ void PowerCut::writeAgain(int descriptor, const fs::path& file) {
     files_[*identity].wrote(0, bytes, bytes.size());
 }
 
-std::error_code PowerCut::flushBytes(const Identity& file,
-                                     const std::function<std::string()>& read) {
+std::error_code PowerCut::flushBytes(const Identity& file, const std::function<std::string()>& read,
+                                     const std::function<void(const std::string&)>& drop) {
     std::uint64_t before = 0;
     {
         const std::lock_guard lock(mutex_);
@@ -142,16 +168,26 @@ std::error_code PowerCut::flushBytes(const Identity& file,
     const DiskFile::Flush flush{read(), before};
     std::this_thread::sleep_for(options_.flushTime);
 
-    const std::lock_guard lock(mutex_);
-    ++flushes_;
-    DiskFile& onDisk = files_[file];
-    if (random_.between(1, 100) <= options_.failingPercent) {
+    std::string left;
+    std::error_code error;
+    {
+        const std::lock_guard lock(mutex_);
+        ++flushes_;
+        DiskFile& onDisk = files_[file];
+        if (random_.between(1, 100) > options_.failingPercent) {
+            onDisk.flushed(flush);
+            return {};
+        }
         onDisk.failed(flush, random_);
         if (!cutAt_) ++failures_;
-        return {random_.uniform() < 0.5 ? EIO : ENOSPC, std::generic_category()};
+        error = {random_.uniform() < 0.5 ? EIO : ENOSPC, std::generic_category()};
+        if (!options_.dropsFailedPages || cutAt_) return error;
+        left = onDisk.onDisk();
+        left.resize(flush.bytes.size(), '\0');
     }
-    onDisk.flushed(flush);
-    return {};
+    // What the system no longer holds is read from the disk.
+    if (drop) drop(left);
+    return error;
 }
 
 void PowerCut::flushFolder(const fs::path& folder) {

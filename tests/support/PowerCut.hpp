@@ -37,6 +37,9 @@ public:
         int failingPercent = 0;
         /// Of what the cut leaves, and of the flushes that fail.
         std::uint64_t seed = 1;
+        /// After a flush that fails, the system drops the file's pages, as under memory pressure:
+        /// a read then gives what the disk holds, old bytes or zeros.
+        bool dropsFailedPages = false;
     };
 
     /// A file, told apart from a later one that is given the number of a removed one by the
@@ -59,6 +62,8 @@ public:
     void flush(int descriptor, const std::filesystem::path& file) override;
     /// Bytes written again are written since the last flush, even where they are the same.
     void writeAgain(int descriptor, const std::filesystem::path& file) override;
+    void writeAt(int descriptor, const std::filesystem::path& file, off_t offset,
+                 std::string_view bytes) override;
     void flushFolder(const std::filesystem::path& folder) override;
 
     /// Cuts the power now, unless it was cut, and makes a folder hold what the cut left.
@@ -96,8 +101,10 @@ public:
     void truncated(const Identity& file, std::uint64_t size);
 
     /// Flushes a file that holds what `read` gives at the start, and gives the error when the
-    /// flush fails.
-    std::error_code flushBytes(const Identity& file, const std::function<std::string()>& read);
+    /// flush fails; `drop` then puts what the disk holds in place of the file's bytes, if pages
+    /// are dropped.
+    std::error_code flushBytes(const Identity& file, const std::function<std::string()>& read,
+                               const std::function<void(const std::string&)>& drop);
 
 private:
     struct Name {

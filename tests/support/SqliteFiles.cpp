@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/PowerCut.hpp"
@@ -62,7 +63,7 @@ struct SqliteFiles {
     static int sync(sqlite3_file* file, int flags) {
         File& self = of(file);
         if (!self.identity) return self.real()->pMethods->xSync(self.real(), flags);
-        const auto error = self.cut->flushBytes(*self.identity, [&] {
+        const auto read = [&] {
             std::string bytes;
             constexpr sqlite3_int64 kBlock = 1 << 20;
             for (sqlite3_int64 size = sizeOf(self); std::ssize(bytes) < size;) {
@@ -70,7 +71,17 @@ struct SqliteFiles {
                     readBack(self, std::ssize(bytes), std::min(kBlock, size - std::ssize(bytes)));
             }
             return bytes;
-        });
+        };
+        // Behind SQLite's back, and keeping the file's time of modification, as the system does.
+        const auto drop = [&](const std::string& bytes) {
+            struct stat before {};
+            stat(self.path, &before);
+            self.real()->pMethods->xWrite(self.real(), bytes.data(), static_cast<int>(bytes.size()),
+                                          0);
+            const timespec times[2] = {before.st_atim, before.st_mtim};
+            utimensat(AT_FDCWD, self.path, times, 0);
+        };
+        const auto error = self.cut->flushBytes(*self.identity, read, drop);
         if (error) {
             errno = error.value();
             return SQLITE_IOERR_FSYNC;

@@ -1,5 +1,7 @@
 #include "engine/storage/Database.hpp"
 
+#include <algorithm>
+#include <thread>
 #include <utility>
 
 #include <fmt/format.h>
@@ -7,7 +9,10 @@
 
 #include "engine/base/Runtime.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/GameCommits.hpp"
+#include "engine/storage/KeptWrites.hpp"
 #include "engine/storage/SaveWriter.hpp"
+#include "engine/storage/WriterHolds.hpp"
 
 namespace engine {
 namespace {
@@ -62,6 +67,25 @@ struct Database::Log {
     std::filesystem::path file;
     /// The connection's next commit is the log's first, which no older frames are behind.
     bool startsLog = false;
+    bool committed = false;
+};
+
+/// How long a connection waits for a lock, and for whom.
+struct Database::Waiting {
+    std::filesystem::path file;
+    Millis atMost;
+    Patience patience;
+
+    /// SQLite asks again after each millisecond that the lock is held.
+    static int again(void* data, int asked) {
+        const auto& waiting = *static_cast<const Waiting*>(data);
+        if (asked >= waiting.atMost.count()) return 0;
+        if (waiting.patience == Patience::theWriterAlone && !WriterHolds::holds(waiting.file)) {
+            return 0;
+        }
+        std::this_thread::sleep_for(1ms);
+        return 1;
+    }
 };
 
 DatabaseError::Kind DatabaseError::kind() const {
@@ -70,25 +94,33 @@ DatabaseError::Kind DatabaseError::kind() const {
         case SQLITE_LOCKED: return Kind::busy;
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB: return Kind::damaged;
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PROTOCOL: return Kind::io;
         default: return Kind::other;
     }
 }
 
-Database::Database(const std::filesystem::path& file, Millis busyTimeout)
-    : fileName_(file.filename().string()), connection_(nullptr, sqlite3_close_v2) {
+Database::Database(const std::filesystem::path& file, Millis busyTimeout, Patience patience)
+    : fileName_(file.filename().string()),
+      waiting_(std::make_unique<Waiting>(
+          Waiting{std::filesystem::absolute(file), busyTimeout, patience})),
+      connection_(nullptr, sqlite3_close_v2) {
     std::error_code noFile;
     const bool fresh = std::filesystem::file_size(file, noFile) == 0 || noFile;
-    connect(file, busyTimeout);
+    connect(file);
     // A connection that could not switch may be left unflushed: a new one has SQLite's own level.
-    if (findModule<Files>() && !useLog(file, fresh)) connect(file, busyTimeout);
+    if (findModule<Files>() && !useLog(file, fresh)) connect(file);
 }
 
-void Database::connect(const std::filesystem::path& file, Millis busyTimeout) {
+void Database::connect(const std::filesystem::path& file) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
+    const int result = sqlite3_open_v2(
+        file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, KeptWrites::install());
     connection_.reset(opened);
     if (result != SQLITE_OK) fail();
-    sqlite3_busy_timeout(opened, static_cast<int>(busyTimeout.count()));
+    sqlite3_busy_handler(opened, &Waiting::again, waiting_.get());
 
     // Otherwise the quoted name of a column that does not exist would be read as a text.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -99,9 +131,18 @@ Database::~Database() {
 }
 
 int Database::close() {
+    if (log_ && !log_->committed && connection_) {
+        // Closing last on a log with no frame, it removes the log and its index with nothing to
+        // copy or flush, so that none is left beside a closed database.
+        std::error_code noLog;
+        if (std::filesystem::file_size(log_->file.string() + "-wal", noLog) == 0 && !noLog) {
+            sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        }
+    }
     const int result = connection_ ? sqlite3_close_v2(connection_.release()) : SQLITE_OK;
-    // The writer copies the log in; its own connection, closed when it finishes, removes it.
-    if (const auto log = std::move(log_)) log->writer.checkpoint(log->file);
+    // The writer copies the log in; its own connection, closed when it finishes, removes it. A
+    // connection that wrote nothing leaves it nothing to do.
+    if (const auto log = std::move(log_); log && log->committed) log->writer.checkpoint(log->file);
     return result;
 }
 
@@ -144,8 +185,10 @@ bool Database::useLog(const std::filesystem::path& file, bool fresh) {
     log_ = std::make_unique<Log>(Log{writer, path, startsLog});
     sqlite3_wal_hook(
         connection,
-        [](void* data, sqlite3* committed, const char*, int) {
+        [](void* data, sqlite3* committed, const char*, int frames) {
             auto& log = *static_cast<Log*>(data);
+            log.committed = true;
+            GameCommits::committed(log.file, frames);
             if (std::exchange(log.startsLog, false)) {
                 sqlite3_exec(committed, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
             }
@@ -177,7 +220,12 @@ std::string Database::image() {
 void Database::leaveLog() {
     if (!log_) return;
     sqlite3_wal_hook(connection_.get(), nullptr, nullptr);
-    log_->writer.finish();
+    // The writer lets go of its connection, within a suspend's wait.
+    const auto pending = log_->writer.finish(SaveWriter::kAtSuspend);
+    if (std::ranges::find(pending, log_->file) != pending.end()) {
+        throw DatabaseError(SQLITE_BUSY,
+                            fmt::format("{}: the save writer still holds its log", fileName_));
+    }
     log_.reset();
     execute("PRAGMA journal_mode = DELETE");
 }
@@ -190,7 +238,12 @@ std::vector<SqlRow> Database::query(std::string_view sql, const SqlValues& value
         fail();
     }
     const Statement statement(prepared, sqlite3_finalize);
-    if (log_ && log_->startsLog && prepared && !sqlite3_stmt_readonly(prepared)) keepLogSafe();
+    // Inside a transaction the frames may be its own, spilled from SQLite's cache; the
+    // transaction looked before it began.
+    if (log_ && log_->startsLog && prepared && !sqlite3_stmt_readonly(prepared) &&
+        sqlite3_get_autocommit(connection_.get()) != 0) {
+        keepLogSafe();
+    }
 
     const std::string_view rest(tail, sql.data() + size);
     if (!prepared || rest.find_first_not_of("; \t\r\n") != std::string_view::npos ||
@@ -220,6 +273,7 @@ int Database::execute(std::string_view sql, const SqlValues& values) {
 
 void Database::transaction(const Action& work) {
     const bool nested = sqlite3_get_autocommit(connection_.get()) == 0;
+    if (!nested && log_ && log_->startsLog) keepLogSafe();
     execute(nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
     try {
         work();

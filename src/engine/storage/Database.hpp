@@ -29,7 +29,8 @@ class DatabaseError : public std::runtime_error {
 public:
     enum class Kind {
         busy,     ///< Someone else holds the file; it may work later.
-        damaged,  ///< The file is not a sound database.
+        damaged,  ///< The file is not a sound database, as this connection reads it.
+        io,       ///< The system refused a read or a write, or the disk is full; it may pass.
         other,
     };
 
@@ -50,8 +51,16 @@ private:
 /// has it, and the save writer flushes the log and copies it into the database soon after.
 class Database {
 public:
+    /// Whom the connection waits for while another holds the file.
+    enum class Patience {
+        anyone,
+        /// The save writer alone, whose holds are short; another program's lock fails at once.
+        theWriterAlone,
+    };
+
     /// Makes the file when it is missing, and waits `busyTimeout` for a lock on it.
-    explicit Database(const std::filesystem::path& file, Millis busyTimeout = 250ms);
+    explicit Database(const std::filesystem::path& file, Millis busyTimeout = 250ms,
+                      Patience patience = Patience::anyone);
     ~Database();
     Database(Database&&) noexcept;
     Database& operator=(Database&&) noexcept;
@@ -79,14 +88,16 @@ public:
 
 private:
     struct Log;
+    struct Waiting;
 
     [[noreturn]] void fail() const;
-    void connect(const std::filesystem::path& file, Millis busyTimeout);
+    void connect(const std::filesystem::path& file);
     /// Whether the connection now commits to the log.
     bool useLog(const std::filesystem::path& file, bool fresh);
     void keepLogSafe();
 
     std::string fileName_;
+    std::unique_ptr<Waiting> waiting_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
     std::unique_ptr<Log> log_;
 };

@@ -1,5 +1,6 @@
 #include "engine/storage/DatabaseLog.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -16,6 +17,9 @@
 #include "engine/storage/Database.hpp"
 #include "engine/storage/Disk.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/GameCommits.hpp"
+#include "engine/storage/KeptWrites.hpp"
+#include "engine/storage/WriterHolds.hpp"
 
 namespace engine {
 namespace {
@@ -27,6 +31,10 @@ constexpr off_t kCopyAt = off_t{1} << 20;
 
 /// How large a log is when the writer starts it again, while the game waits at a suspend or exit.
 constexpr off_t kStartAgainAt = off_t{4} << 20;
+
+/// A frame of the log is a header and a page.
+constexpr off_t kFrameHeader = 24;
+constexpr off_t kDefaultPage = 4096;
 
 /// How long the writer waits for another connection that holds the database.
 constexpr std::chrono::milliseconds kPatience{250};
@@ -75,6 +83,8 @@ std::string DatabaseLog::journalMode() const {
 }
 
 DatabaseLog::~DatabaseLog() {
+    // The last connection to close may copy the log in and remove it.
+    const WriterHolds::Holding holding(database_);
     reader_.reset();
     connection_.reset();
     if (descriptor_ >= 0) close(descriptor_);
@@ -82,7 +92,8 @@ DatabaseLog::~DatabaseLog() {
 
 DatabaseLog::Connection DatabaseLog::open(std::string_view step) const {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(database_.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const int result =
+        sqlite3_open_v2(database_.c_str(), &opened, SQLITE_OPEN_READWRITE, KeptWrites::install());
     Connection connection(opened, sqlite3_close_v2);
     if (result != SQLITE_OK) fail(step, opened);
     // Such as a launch's connection that takes up the log which a kill left; the game's own
@@ -91,7 +102,8 @@ DatabaseLog::Connection DatabaseLog::open(std::string_view step) const {
     // Unless the writer lets go of it in time, the log, whose commits are on the disk, stays
     // beside its database for the next launch.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // A connection finds the log at its first read.
+    // A connection finds the log at its first read, and the first of all recovers it.
+    const WriterHolds::Holding holding(database_);
     if (runSql(opened, "PRAGMA schema_version") != SQLITE_OK) fail(step, opened);
     return connection;
 }
@@ -106,12 +118,14 @@ DatabaseLog::Flushed DatabaseLog::flush() {
     if (descriptor_ < 0) return {.done = true};
     if (!databaseFlushed_) flushDatabaseFile();
     if (!logTrusted_ && !rewriteLog()) return {.done = false};
+    const auto mark = KeptWrites::beforeFlush(log_);
     try {
         disk_.flush(descriptor_, log_);
     } catch (const FileError&) {
         logTrusted_ = false;
         throw;
     }
+    KeptWrites::flushed(log_, mark);
     logTrusted_ = true;
     return {.done = true, .newName = std::exchange(newName_, false)};
 }
@@ -138,6 +152,7 @@ void DatabaseLog::openLog() {
     databaseFlushed_ = false;
     newName_ = true;
     copiedAt_ = 0;
+    copiedFrames_ = 0;
     copiedWhole_ = false;
 }
 
@@ -156,7 +171,9 @@ void DatabaseLog::flushDatabaseFile() {
                                  "opening the database to flush it");
     try {
         if (!databaseTrusted_) rewrite(descriptor, database_);
+        const auto mark = KeptWrites::beforeFlush(database_);
         disk_.flush(descriptor, database_);
+        KeptWrites::flushed(database_, mark);
     } catch (const FileError&) {
         close(descriptor);
         databaseTrusted_ = false;
@@ -169,6 +186,7 @@ void DatabaseLog::flushDatabaseFile() {
 
 bool DatabaseLog::rewriteLog() {
     // Nobody writes to the log meanwhile, nor starts it again.
+    const WriterHolds::Holding holding(database_);
     const int locked = runSql(connection_.get(), "BEGIN IMMEDIATE");
     if (isBusy(locked)) return false;
     if (locked != SQLITE_OK) fail("taking the log to write it again", connection_.get());
@@ -183,15 +201,36 @@ bool DatabaseLog::rewriteLog() {
 }
 
 void DatabaseLog::rewrite(int descriptor, const fs::path& file) const {
-    // After a failed flush the system has marked the bytes as written; written again, they are
-    // flushed by the next flush for real.
-    disk_.writeAgain(descriptor, file);
+    // After a failed flush the system has marked the bytes as written, and may have dropped
+    // them: written again from what was kept of them, they are flushed by the next flush for
+    // real. Of a file that another program wrote, what the system holds is written again.
+    if (!KeptWrites::writeAgain(file, descriptor, disk_)) disk_.writeAgain(descriptor, file);
 }
 
 void DatabaseLog::copyWhenLarge() {
-    if (logSize() < copiedAt_ + kCopyAt) return;
+    // A commit still being written swells the file: the log is measured by what is committed in
+    // it, as far as the game's connections tell. Another program's commits show in its size
+    // alone, beyond the game's.
+    const auto seen = GameCommits::of(database_);
+    if (seen && seen->frames < copiedFrames_) copiedFrames_ = 0;  // It started again.
+    const off_t committed = seen ? off_t{seen->frames - copiedFrames_} * frameSize() : 0;
+    const off_t grown = logSize() - copiedAt_;
+    if (committed < kCopyAt && grown < committed + kCopyAt) return;
     holdReader();
     copy();
+}
+
+off_t DatabaseLog::frameSize() {
+    if (pageSize_ == 0) {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(connection_.get(), "PRAGMA page_size", -1, &prepared, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(prepared) == SQLITE_ROW) {
+            pageSize_ = sqlite3_column_int(prepared, 0);
+        }
+        sqlite3_finalize(prepared);
+    }
+    return kFrameHeader + (pageSize_ > 0 ? pageSize_ : kDefaultPage);
 }
 
 void DatabaseLog::copy() {
@@ -211,6 +250,7 @@ void DatabaseLog::copy() {
         fail("copying the log into the database", connection_.get());
     }
     copiedAt_ = size;
+    copiedFrames_ = std::max(copied, 0);
     copiedWhole_ = copied >= logged;
 }
 
@@ -252,6 +292,7 @@ void DatabaseLog::startAgain() {
     // A commit of the writer's own, which changes nothing: the log starts again with it, and
     // SQLite flushes that start here rather than at the game's next commit.
     sqlite3* connection = connection_.get();
+    const WriterHolds::Holding holding(database_);
     if (runSql(connection, "BEGIN IMMEDIATE") != SQLITE_OK) return;
     sqlite3_stmt* prepared = nullptr;
     std::optional<int> version;

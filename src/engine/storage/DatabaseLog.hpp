@@ -45,7 +45,8 @@ public:
     /// was made: they are written again before the next flush.
     void distrust() { distrusted_ = true; }
 
-    /// Copies the log into the database once it has grown by `kCopyAt` since the last copy.
+    /// Copies the log into the database once its commits have grown by `kCopyAt` since the last
+    /// copy.
     void copyWhenLarge();
 
     /// Lets go of the log. In time, a large log is copied in and started again, and one copied in
@@ -68,6 +69,7 @@ private:
     void rewrite(int descriptor, const std::filesystem::path& file) const;
     void copy();
     off_t logSize() const;
+    off_t frameSize();
     void holdReader();
     void startAgain();
     [[noreturn]] void fail(std::string_view step, sqlite3* connection) const;
@@ -81,6 +83,8 @@ private:
     int descriptor_ = -1;
     ino_t inode_ = 0;
     off_t copiedAt_ = 0;
+    int copiedFrames_ = 0;
+    int pageSize_ = 0;
     bool copiedWhole_ = false;
     bool logTrusted_ = true;
     bool databaseFlushed_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/storage/DatabaseLog.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/GameCommits.hpp"
 
 namespace engine {
 
@@ -14,10 +15,18 @@ DatabaseLogs::Brought DatabaseLogs::bringToDisk(const std::filesystem::path& dat
     if (std::error_code ignored; !std::filesystem::exists(database, ignored)) {
         logs_.erase(database);
         failing_.erase(database);
+        if (const auto seen = GameCommits::of(database)) flushedCommits_[database] = seen->commits;
         return {};
     }
     // The game saves across databases, such as a table and the record of where it is.
     if (!failing_.empty() && !failing_.contains(database)) return {.blocked = true};
+    std::optional<std::filesystem::path> folder;
+    if (GameCommits::recordsOthers(database)) {
+        const auto before = bringOthersFirst(database, deadline);
+        if (!before) return {.blocked = true};
+        folder = *before;
+    }
+    const auto seen = GameCommits::of(database);
     auto found = logs_.find(database);
     if (found == logs_.end()) {
         found = logs_.emplace(database, std::make_unique<DatabaseLog>(disk_, database)).first;
@@ -35,9 +44,28 @@ DatabaseLogs::Brought DatabaseLogs::bringToDisk(const std::filesystem::path& dat
     }
     if (!flushed.done) return {.waiting = true};
     failing_.erase(database);
+    if (seen) flushedCommits_[database] = seen->commits;
     if (Clock::now() < deadline) log.copyWhenLarge();
-    if (!flushed.newName) return {};
-    return {.folder = database.parent_path()};
+    if (flushed.newName) folder = database.parent_path();
+    return {.folder = folder};
+}
+
+std::optional<std::optional<std::filesystem::path>> DatabaseLogs::bringOthersFirst(
+    const std::filesystem::path& database, Clock::time_point deadline) {
+    std::optional<std::filesystem::path> folder;
+    for (const auto& [other, seen] : GameCommits::all()) {
+        if (other == database || GameCommits::recordsOthers(other)) continue;
+        if (seen.commits <= flushedCommits_[other]) continue;
+        try {
+            const Brought brought = bringToDisk(other, deadline);
+            if (brought.waiting || brought.blocked) return std::nullopt;
+            if (brought.folder) folder = brought.folder;
+        } catch (const FileError&) {
+            // Told by the other's own job, which follows every commit.
+            return std::nullopt;
+        }
+    }
+    return folder;
 }
 
 void DatabaseLogs::release(Clock::time_point deadline) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -55,9 +56,17 @@ public:
     void release(Clock::time_point deadline = Clock::time_point::max());
 
 private:
+    /// A database that records what others hold reaches the disk after their commits: brings
+    /// each other one that has a commit since its last flush. Nothing when one of them cannot be
+    /// brought yet; otherwise a folder whose names must be flushed too, if any.
+    std::optional<std::optional<std::filesystem::path>> bringOthersFirst(
+        const std::filesystem::path& database, Clock::time_point deadline);
+
     Disk& disk_;
     std::map<std::filesystem::path, std::unique_ptr<DatabaseLog>> logs_;
     std::set<std::filesystem::path> failing_;
+    /// The game's commits to each database that its last flush covered.
+    std::map<std::filesystem::path, std::uint64_t> flushedCommits_;
 };
 
 }  // namespace engine

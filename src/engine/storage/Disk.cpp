@@ -28,6 +28,16 @@ void Disk::writeAgain(int descriptor, const std::filesystem::path& file) {
     }
 }
 
+void Disk::writeAt(int descriptor, const std::filesystem::path& file, off_t offset,
+                   std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = pwrite(descriptor, bytes.data(), bytes.size(), offset);
+        if (written <= 0) throw FileError::refused(file, Step::write, "writing it again");
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
+    }
+}
+
 void Disk::flushFolder(const std::filesystem::path& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)

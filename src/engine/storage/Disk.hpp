@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
+
+#include <sys/types.h>
 
 namespace engine {
 
@@ -18,6 +21,11 @@ public:
     /// failed: the system took them for written, and only bytes written since reach the disk at
     /// the next flush. Throws a `FileError` that names the file.
     virtual void writeAgain(int descriptor, const std::filesystem::path& file);
+
+    /// Writes bytes into an open file again at their place, after a flush of them failed, from
+    /// what was kept of them. Throws a `FileError` that names the file.
+    virtual void writeAt(int descriptor, const std::filesystem::path& file, off_t offset,
+                         std::string_view bytes);
 
     /// Makes the names in a folder stay: the files made, renamed into it and removed from it.
     virtual void flushFolder(const std::filesystem::path& folder);

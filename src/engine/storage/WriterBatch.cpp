@@ -10,6 +10,7 @@
 
 #include "engine/storage/DatabaseLogs.hpp"
 #include "engine/storage/Disk.hpp"
+#include "engine/storage/GameCommits.hpp"
 #include "engine/storage/PendingSaves.hpp"
 
 namespace engine {
@@ -42,12 +43,15 @@ WriterOutcome WriterBatch::run(const std::vector<WriterJob>& jobs) {
     each(Kind::save, &WriterBatch::save);
     each(Kind::file, &WriterBatch::flushFile);
     // A database whose log failed holds the oldest commits that are not on the disk: it goes
-    // first, so that those that wait for it follow it in this batch.
+    // first, so that those that wait for it follow it in this batch. One that records what the
+    // others hold goes last.
     std::vector<WriterJob> databases;
     std::ranges::copy_if(jobs, std::back_inserter(databases),
                          [](const WriterJob& job) { return job.kind == Kind::database; });
-    std::ranges::stable_partition(
-        databases, [&](const WriterJob& job) { return tools_.logs.failing(job.path); });
+    std::ranges::stable_sort(databases, {}, [&](const WriterJob& job) {
+        if (tools_.logs.failing(job.path)) return 0;
+        return GameCommits::recordsOthers(job.path) ? 2 : 1;
+    });
     std::set<fs::path> done;
     for (const WriterJob& job : databases) {
         if (queue_.abandoned()) break;

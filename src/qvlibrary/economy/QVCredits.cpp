@@ -104,8 +104,12 @@ void QVCredits::forceNextLogCreditsChanged() {
 void QVCredits::logChange(const std::string& name, double previous, double quantity) {
     if (!logging_) return;
     const Millis now = launchTime();
+    // A change logged at the launch's very first moment counts as none, as a forced one does.
     const auto last = lastLogged_.find(name);
-    if (last != lastLogged_.end() && !hasReached(now - last->second, logInterval(name))) return;
+    if (last != lastLogged_.end() && last->second > Millis{} &&
+        !hasReached(now - last->second, logInterval(name))) {
+        return;
+    }
     lastLogged_[name] = now;
     analytics().logEvent(
         "qv_credits_changed",

@@ -2,6 +2,7 @@
 
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/persistence/mapper/MappedClass.hpp"
+#include "qvlibrary/persistence/tables/KeptCommits.hpp"
 #include "qvlibrary/persistence/tables/QVTableToDiskCommon.hpp"
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
 
@@ -25,11 +26,16 @@ MappedClass<Row> mappedClass() {
     return persistent<Row>("TableToDB").has_p("file", &Row::file).has_p("content", &Row::content);
 }
 
+bool commitKept(const std::string& fileName, Directory directory, const std::string& text);
+
 std::string searchFailure(const std::string& fileName) {
     return fmt::format("QVTableToDB: Error searching for file '{}'", fileName);
 }
 
 StoredText fetch(const std::string& fileName, Directory directory) {
+    if (const auto* kept = findModule<KeptCommits>()) {
+        if (const std::string* text = kept->find(fileName, directory)) return {.text = *text};
+    }
     if (!isMade(kSchema, directory)) return {};
     auto rows = mappedClass();
     StoredText stored;
@@ -37,8 +43,34 @@ StoredText fetch(const std::string& fileName, Directory directory) {
     const Outcome outcome = withConnection(rows, kSchema, access, [&] {
         if (auto row = rows.findFirst("file", fileName)) stored.text = std::move(row->content);
     });
-    stored.unavailable = outcome == Outcome::failed;
+    stored.unavailable = outcome == Outcome::held || outcome == Outcome::failed;
     return stored;
+}
+
+/// Whether the text is in the file. One that may go in later is kept meanwhile, and read in
+/// place of the file's.
+bool commit(const std::string& fileName, Directory directory, const std::string& text) {
+    auto rows = mappedClass();
+    const Access access{directory, true,
+                        fmt::format("QVTableToDB: Failed to write to '{}'", fileName)};
+    const Outcome outcome = withConnection(rows, kSchema, access, [&] {
+        Row row = searchFirst(rows, "file", fileName, searchFailure(fileName))
+                      .value_or(Row{.file = fileName});
+        if (std::exchange(row.content, text) != text) rows.save(row);
+    });
+    if (outcome == Outcome::held) {
+        require<KeptCommits>().keep(fileName, directory, text, commitKept);
+    } else if (auto* kept = findModule<KeptCommits>()) {
+        kept->drop(fileName, directory);
+    }
+    return outcome == Outcome::done;
+}
+
+/// A kept text that the table store no longer writes, as while saved files are replaced, is
+/// forgotten.
+bool commitKept(const std::string& fileName, Directory directory, const std::string& text) {
+    return !require<TableGuard>().mayWrite(fileName, directory) ||
+           commit(fileName, directory, text);
 }
 
 }  // namespace
@@ -61,16 +93,7 @@ bool write(const Json& table, const std::string& fileName, Directory directory) 
         return false;
     }
 
-    auto rows = mappedClass();
-    const std::string text = toJsonText(table);
-    const Access access{directory, true,
-                        fmt::format("QVTableToDB: Failed to write to '{}'", fileName)};
-    const Outcome outcome = withConnection(rows, kSchema, access, [&] {
-        Row row = searchFirst(rows, "file", fileName, searchFailure(fileName))
-                      .value_or(Row{.file = fileName});
-        if (std::exchange(row.content, text) != text) rows.save(row);
-    });
-    return outcome == Outcome::done;
+    return commit(fileName, directory, toJsonText(table));
 }
 
 std::string getFilenameInDiskFor(const std::string& /*fileName*/) {

@@ -9,7 +9,9 @@ std::optional<Json> read(const std::string& fileName = kDefaultTableName,
                          Directory directory = Directory::documents,
                          const std::optional<DefaultTable>& defaultTable = {});
 
-/// Whether the table is stored. A failure is reported and leaves the earlier table as it was.
+/// Whether the table is stored. A failure is reported and leaves the earlier table as it was; one
+/// that may pass, such as another program's lock, keeps the table, which is read in place of the
+/// stored one and written again a second later.
 bool write(const Json& table, const std::string& fileName = kDefaultTableName,
            Directory directory = Directory::documents);
 

@@ -1,10 +1,12 @@
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -13,6 +15,8 @@
 #include "engine/storage/DatabaseLogs.hpp"
 #include "engine/storage/Disk.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/GameCommits.hpp"
+#include "engine/storage/KeptWrites.hpp"
 #include "engine/storage/OnTestDisk.hpp"
 #include "engine/storage/SaveWriter.hpp"
 
@@ -43,6 +47,8 @@ void expectToRun(const Connection& connection, const char* sql) {
 class SqliteFlushes {
 public:
     SqliteFlushes() {
+        // Over the game's own, which goes over whatever is the default when it opens a file.
+        KeptWrites::install();
         below_ = sqlite3_vfs_find(nullptr);
         vfs_ = *below_;
         vfs_.zName = "counted-files";
@@ -59,7 +65,10 @@ public:
         sqlite3_vfs_register(&vfs_, 1);
     }
 
-    ~SqliteFlushes() { sqlite3_vfs_unregister(&vfs_); }
+    ~SqliteFlushes() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(below_, 1);
+    }
     SqliteFlushes(const SqliteFlushes&) = delete;
     SqliteFlushes& operator=(const SqliteFlushes&) = delete;
 
@@ -144,6 +153,14 @@ public:
         Disk::writeAgain(descriptor, file);
         const std::lock_guard lock(mutex_);
         flushed_.push_back("again " + file.filename().string());
+    }
+
+    void writeAt(int descriptor, const fs::path& file, off_t offset,
+                 std::string_view bytes) override {
+        Disk::writeAt(descriptor, file, offset, bytes);
+        const std::lock_guard lock(mutex_);
+        const std::string again = "again " + file.filename().string();
+        if (flushed_.empty() || flushed_.back() != again) flushed_.push_back(again);
     }
 
     void flushFolder(const fs::path& folder) override {
@@ -236,7 +253,8 @@ protected:
     SqliteFlushes sqlite_;
 };
 
-constexpr std::size_t kLarge = 100'000;  ///< Twelve rows of it make a log that is copied in.
+/// Ten rows of it make a log that is copied in, and the eleventh crosses the next megabyte.
+constexpr std::size_t kLarge = 100'000;
 
 TEST_F(DatabaseLogsTest, ACommitIsOnTheDiskOnceItsLogIsFlushedAndTheGameNeverFlushes) {
     save("saves.db", 1);
@@ -253,8 +271,8 @@ TEST_F(DatabaseLogsTest, ACommitIsOnTheDiskOnceItsLogIsFlushedAndTheGameNeverFlu
     }
     writer().finish();
     EXPECT_THAT(testDisk->takeFlushed(), testing::Contains("saves.db-wal"));
-    // The log was copied in once it had grown large.
-    EXPECT_GE(rowsInCopy("saves.db", false), 11);
+    // The log was copied in once its commits had grown large, ten of these rows.
+    EXPECT_GE(rowsInCopy("saves.db", false), 10);
     EXPECT_EQ(rowsInCopy("saves.db", true), 13);
 
     // Opened on a log with no frame, its first commit would start the log, unflushed; others have
@@ -268,6 +286,30 @@ TEST_F(DatabaseLogsTest, ACommitIsOnTheDiskOnceItsLogIsFlushedAndTheGameNeverFlu
     EXPECT_EQ(rowsInCopy("saves.db", true), 16);
     EXPECT_EQ(SqliteFlushes::ofThisThread(), 0);
     EXPECT_EQ(setting(open, "synchronous"), SqlValue(std::int64_t{1}));
+}
+
+TEST_F(DatabaseLogsTest, AConnectionThatWroteNothingGivesTheWriterNothingToDo) {
+    save("read.db", 1);
+    writer().finish();
+    testDisk->takeFlushed();
+    Database(pathOf("read.db")).query("SELECT * FROM saves");
+    writer().finish();
+    EXPECT_THAT(testDisk->takeFlushed(), testing::IsEmpty());
+}
+
+TEST_F(DatabaseLogsTest, AFirstCommitLargerThanSqlitesCacheIsMadeAndLeavesTheConnectionFlushed) {
+    // Its pages spill into the new log before it commits.
+    Database large(pathOf("large.db"));
+    large.execute("PRAGMA cache_size = 8");
+    large.transaction([&] {
+        large.execute("CREATE TABLE saves (value)");
+        for (int row = 0; row < 4; ++row) {
+            large.execute("INSERT INTO saves VALUES (?)", {std::string(kLarge, 'x')});
+        }
+    });
+    EXPECT_EQ(setting(large, "synchronous"), SqlValue(std::int64_t{1}));
+    writer().finish();
+    EXPECT_EQ(rowsInCopy("large.db", true), 4);
 }
 
 TEST_F(DatabaseLogsTest, AClosedDatabaseLeavesNoLogBehindOnceItIsCopied) {
@@ -324,6 +366,33 @@ TEST_F(DatabaseLogsTest, BytesWhoseFlushFailedAreWrittenAgainBeforeTheyAreTruste
     }
 }
 
+TEST_F(DatabaseLogsTest, BytesWhoseFlushFailedAreReadAndWrittenAgainFromMemoryOnceDropped) {
+    save("dropped.db", 1);
+    writer().finish();
+    // Kept open, as the game keeps some, the log stays through a suspend.
+    const Database open(pathOf("dropped.db"));
+    testDisk->failUntilAllowed("dropped.db-wal");
+    save("dropped.db", 2);
+    writer().finish();
+    EXPECT_EQ(writer().takeFailures().size(), 1);
+
+    // The system drops the pages that it could not write, and the log then reads as the disk
+    // holds it, zeros, with its time of modification as it was.
+    const fs::path log = pathOf("dropped.db-wal");
+    struct stat before {};
+    stat(log.c_str(), &before);
+    std::fstream(log, std::ios::in | std::ios::out | std::ios::binary)
+        .write(std::string(static_cast<std::size_t>(before.st_size), '\0').data(), before.st_size);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    utimensat(AT_FDCWD, log.c_str(), times, 0);
+
+    EXPECT_EQ(Database(pathOf("dropped.db")).query("SELECT * FROM saves").size(), 3);
+    testDisk->allow("dropped.db-wal");
+    writer().finish();
+    EXPECT_THAT(writer().takeFailures(), testing::IsEmpty());
+    EXPECT_EQ(rowsInCopy("dropped.db", true), 3);
+}
+
 TEST_F(DatabaseLogsTest, ADatabaseWaitsForAnotherWhoseLogCouldNotBeFlushed) {
     save("table.db", 1);
     save("record.db", 1);
@@ -354,6 +423,37 @@ TEST_F(DatabaseLogsTest, ADatabaseWaitsForAnotherWhoseLogCouldNotBeFlushed) {
     EXPECT_TRUE(again < table && table < record) << testing::PrintToString(flushed);
     EXPECT_THAT(testDisk->lies(), testing::IsEmpty());
     EXPECT_FALSE(require<Files>().exists("record.db-wal", documents));
+}
+
+TEST_F(DatabaseLogsTest, ARecordOfWhatOthersHoldReachesTheDiskOnlyAfterTheirCommits) {
+    // The game's connections are other programs' here, so that the runtime's writer stays out;
+    // the commits are noted as the game's connections note them.
+    const fs::path table = pathOf("table.db");
+    const fs::path record = pathOf("record.db");
+    GameCommits::markRecordsOthers(record);
+    DatabaseLogs logs(*testDisk);
+    const auto commit = [](const fs::path& database) {
+        const Connection game = openAsAnotherProgram(database);
+        expectToRun(game, "PRAGMA journal_mode = WAL");
+        expectToRun(game, "CREATE TABLE IF NOT EXISTS saves (value); INSERT INTO saves VALUES (1)");
+        GameCommits::committed(database, 2);
+    };
+    // A table's commit, then the record that names it, with only the record's job in the round.
+    for (int round = 0; round < 2; ++round) {
+        commit(table);
+        commit(record);
+        testDisk->takeFlushed();
+        logs.bringToDisk(record);
+        const auto flushed = testDisk->takeFlushed();
+        const auto tableLog = std::ranges::find(flushed, "table.db-wal");
+        EXPECT_TRUE(tableLog < std::ranges::find(flushed, "record.db-wal"))
+            << testing::PrintToString(flushed);
+    }
+    // A round with nothing new in the table flushes the record alone.
+    commit(record);
+    testDisk->takeFlushed();
+    logs.bringToDisk(record);
+    EXPECT_THAT(testDisk->takeFlushed(), testing::Not(testing::Contains("table.db-wal")));
 }
 
 TEST_F(DatabaseLogsTest, ACopyWhoseDatabaseFlushFailedIsWrittenAgainAndToldWithSqlitesReason) {

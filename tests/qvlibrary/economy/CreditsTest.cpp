@@ -1,4 +1,5 @@
 #include "EconomyTest.hpp"
+#include "engine/time/Clocks.hpp"
 #include "qvlibrary/analytics/QVAnalyticsConfig.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 
@@ -101,6 +102,10 @@ TEST_F(CreditsTest, ChangesAreLoggedNoOftenerThanTheCreditsInterval) {
         return !analyticsLog().takeEvents().empty();
     };
 
+    // A change at the launch's first moment leaves the next one free, as a time of 0 is none.
+    ASSERT_EQ(launchTime(), Millis{});
+    EXPECT_TRUE(changeIsLogged("kCreditA") && changeIsLogged("kCreditA"));
+    wait(1s);
     EXPECT_TRUE(changeIsLogged("kCreditA"));
     wait(1s);
     EXPECT_FALSE(changeIsLogged("kCreditA"));

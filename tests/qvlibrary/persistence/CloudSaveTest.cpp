@@ -1,4 +1,8 @@
+#include <mutex>
+
 #include "engine/base/Application.hpp"
+#include "engine/storage/Disk.hpp"
+#include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/core/device/QVConfigSelectorByStore.hpp"
@@ -129,6 +133,38 @@ TEST_F(CloudSave, ARestoreReplacesEveryFileOrNoneAndStaysInItsDirectory) {
     archive.writeDecodedArchiveToDiskAndExit({{"a", "new"}, {"../outside", "x"}, {outside, "x"}});
     EXPECT_EQ(fileText("a"), "new");
     EXPECT_FALSE(exists(outside));
+}
+
+/// Notes, at each flush of a folder, whether the database's old log is still there and its
+/// restored file not yet in place.
+class WatchedFolders : public Disk {
+public:
+    void flushFolder(const std::filesystem::path& folder) override {
+        Disk::flushFolder(folder);
+        const std::lock_guard lock(mutex_);
+        const bool logGone = !exists(folder / "tables.db-wal");
+        if (logGone && exists(folder / "tables.db.restoring")) flushedBeforeTheRename = true;
+    }
+
+    std::mutex mutex_;
+    bool flushedBeforeTheRename = false;
+};
+
+TEST_F(CloudSave, ARestoredDatabaseTakesItsNameOnlyOnceTheOldLogIsGoneFromTheDisk) {
+    const auto watched = std::make_shared<WatchedFolders>();
+    disk = watched;
+    relaunch();
+    const Json rich = {{"coins", 500}};
+    tables().write(rich, "purse");
+    require<Files>().writer().finish();
+    const std::string saved = fileText("tables.db").value();
+    tables().write({{"coins", 0}}, "purse");
+    ASSERT_TRUE(require<Files>().exists("tables.db-wal", Directory::documents));
+
+    require<QVSaveArchive>().writeDecodedArchiveToDiskAndExit({{"tables.db", saved}});
+    EXPECT_TRUE(watched->flushedBeforeTheRename);
+    relaunch();
+    EXPECT_EQ(tables().read("purse"), rich);
 }
 
 TEST_F(CloudSave, TheSimulatorAnswersAfterASecondAndExitsWithoutFurtherEvents) {

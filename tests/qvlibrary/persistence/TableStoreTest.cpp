@@ -278,19 +278,16 @@ TEST_F(TableStore, DamageSeenInPlayMovesNothingAsideWhileTheDiskHoldsTheDatabase
     for (const Json& table : {rich, poor}) {
         EXPECT_FALSE(QVTableToDB::write(table, "save"));
     }
-    EXPECT_EQ(QVTableToDB::read("save"), std::nullopt);
-    // Each step is told of once.
-    EXPECT_THAT(takeFaults(),
-                ElementsAre(HasSubstr("Failed to write to 'save': exec failed: 11 - The database "
-                                      "disk image is malformed"),
-                            HasSubstr("Error searching for file 'save': exec failed: 11")));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("Failed to write to 'save': exec failed: 11 - "
+                                                    "The database disk image is malformed")));
     EXPECT_FALSE(require<Files>().exists("tables.db.damaged", Directory::documents));
-
-    // The bytes written again, the database goes on as it was.
-    zeroLog(std::string_view(log).substr(32));
+    // Play goes on from the newest table, which goes in once the bytes are written again.
     EXPECT_EQ(QVTableToDB::read("save"), poor);
-    EXPECT_TRUE(QVTableToDB::write(rich, "save"));
-    EXPECT_EQ(QVTableToDB::read("save"), rich);
+    zeroLog(std::string_view(log).substr(32));
+    wait(1000ms);
+    const auto stored = Database(pathOf("tables.db")).query("SELECT content FROM tabletodb");
+    EXPECT_EQ(stored.at(0).at("content"), SqlValue(toJsonText(poor)));
+    EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
 TEST_F(TableStore, ADatabaseWhoseTableHasAnotherShapeIsKeptAsideAtTheNextWrite) {
@@ -314,7 +311,7 @@ TEST_F(TableStore, ADatabaseWhoseTableHasAnotherShapeIsKeptAsideAtTheNextWrite) 
     EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
-TEST_F(TableStore, AFullDiskIsReportedAndLeavesTheEarlierData) {
+TEST_F(TableStore, AFullDiskIsReportedAndKeepsTheNewestTableUntilThereIsRoom) {
     tables().write(rich, "row");
     QVTableToFile::write(rich, "file");
     const Json huge = {{"text", std::string(200'000, 'x')}};
@@ -322,6 +319,7 @@ TEST_F(TableStore, AFullDiskIsReportedAndLeavesTheEarlierData) {
         const FullDisk disk(50'000);
         EXPECT_FALSE(tables().write(huge, "row"));
         EXPECT_FALSE(QVTableToFile::write(huge, "file"));
+        wait(1500ms);
     }
     // The three attempts at the file fail alike, which is told once.
     const auto faults = takeFaults();
@@ -329,8 +327,32 @@ TEST_F(TableStore, AFullDiskIsReportedAndLeavesTheEarlierData) {
     EXPECT_THAT(faults[0], HasSubstr("QVTableToDB: Failed to write to 'row'"));
     EXPECT_EQ(faults[1],
               "QVIO: Failed to write to file 'file-new'. Code 27, Reason: File too large");
-    EXPECT_EQ(tables().read("row"), rich);
     EXPECT_EQ(QVTableToFile::read("file"), rich);
+    // The database's table is read as it was last written, and goes in once there is room.
+    EXPECT_EQ(tables().read("row"), huge);
+    wait(1000ms);
+    const auto stored = Database(pathOf("tables.db")).query("SELECT content FROM tabletodb");
+    EXPECT_EQ(stored.at(0).at("content"), SqlValue(toJsonText(huge)));
+}
+
+TEST_F(TableStore, AnotherProgramsLockHoldsUpNoSaveAndTheSaveIsMadeOnceItIsGone) {
+    tables().write(rich, "save");
+    auto other = std::make_optional<Database>(pathOf("tables.db"));
+    other->execute("BEGIN IMMEDIATE");
+    const auto start = std::chrono::steady_clock::now();
+    for (const Json& table : {poor, rich, poor}) {
+        EXPECT_FALSE(tables().write(table, "save"));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms);
+    EXPECT_THAT(takeFaults(),
+                ElementsAre(HasSubstr("exec failed: 5 - The database file is locked")));
+    EXPECT_EQ(tables().read("save"), poor);
+    wait(1000ms);
+    other.reset();
+    wait(1000ms);
+    relaunch();
+    EXPECT_EQ(tables().read("save"), poor);
+    EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
 TEST_F(TableStore, ADiskThatStaysFullIsReportedOnceUntilASaveWorks) {

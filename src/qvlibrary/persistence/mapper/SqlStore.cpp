@@ -1,5 +1,6 @@
 #include "qvlibrary/persistence/mapper/SqlStore.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 #include <fmt/format.h>
@@ -11,7 +12,10 @@ namespace qv {
 
 Database& SqlStore::open(const std::filesystem::path& file) {
     try {
-        return connections_.try_emplace(file, file).first->second;
+        // The game's thread waits for no other program's lock: what fails for one is done again
+        // later. The save writer holds a database for a moment now and then.
+        return connections_.try_emplace(file, file, 250ms, Database::Patience::theWriterAlone)
+            .first->second;
     } catch (const DatabaseError& error) {
         throw DatabaseError(error.code(),
                             fmt::format("Failed to establish_connection: Code: {}, Message: {}",
@@ -25,9 +29,19 @@ void dropLog(std::string_view name, Directory directory) {
     Database* open = require<SqlStore>().find(files.path(name, directory));
     if (!open && !files.exists(log, directory)) return;
     if (open) open->leaveLog();
-    files.writer().finish();
+    auto& writer = files.writer();
+    const auto folder = std::filesystem::absolute(files.path(name, directory)).parent_path();
+    writer.finish(SaveWriter::kAtSuspend);
     files.remove(log, directory);
     files.remove(fmt::format("{}-shm", name), directory);
+    // The old log's name is gone from the disk before the new file takes the database's: a cut
+    // that kept the one and not the other would play the old log into the new file.
+    writer.flushFolder(folder);
+    const auto pending = writer.finish(SaveWriter::kAtSuspend);
+    if (std::ranges::find(pending, folder) != pending.end()) {
+        throw FileError(fmt::format("{}: the removal of its log is not on the disk yet", name),
+                        FileError::Step::flush);
+    }
 }
 
 int SqlStore::close(const std::filesystem::path& file) {

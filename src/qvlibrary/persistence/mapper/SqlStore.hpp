@@ -28,7 +28,8 @@ private:
 
 /// For a database that is about to be replaced: an open connection leaves the write-ahead log, and
 /// a log that a closed one left is removed, or it would be played into the new file at its next
-/// opening. Throws a `FileError` or a `DatabaseError`.
+/// opening; the folder is flushed then. Throws a `FileError` or a `DatabaseError`, also when the
+/// writer cannot bring that to the disk within a suspend's wait.
 void dropLog(std::string_view name, Directory directory);
 
 /// What all mapped classes have in common: a table and a connection to its file. Whatever fails in

@@ -7,6 +7,7 @@
 
 #include "engine/base/FailingOnce.hpp"
 #include "engine/storage/DamageCheck.hpp"
+#include "engine/storage/GameCommits.hpp"
 #include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/util/QVIO.hpp"
@@ -62,6 +63,7 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
     std::string failure = stepFailure("establish_connection");
     auto& failing = require<FailingDatabases>();
     failing.working = path;
+    if (schema.recordsOthers) GameCommits::markRecordsOthers(std::filesystem::absolute(path));
     try {
         mapped.establish_connection(path);
         const Connection whileOpen([&mapped] { closeWithLog(mapped); });
@@ -89,10 +91,15 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
         return Outcome::damaged;
     } catch (const DatabaseError& error) {
         reportFailure(failure, error);
-        if (error.kind() != DatabaseError::Kind::damaged) return Outcome::failed;
+        switch (error.kind()) {
+            case DatabaseError::Kind::busy:
+            case DatabaseError::Kind::io: return Outcome::held;
+            case DatabaseError::Kind::other: return Outcome::failed;
+            case DatabaseError::Kind::damaged: break;
+        }
         // A read error, or a page that a failed write-back left wrong in the system's memory,
         // looks the same to a connection as damage; only a fresh look at the bytes tells.
-        return soundnessOf(path) == Soundness::damaged ? Outcome::damaged : Outcome::failed;
+        return soundnessOf(path) == Soundness::damaged ? Outcome::damaged : Outcome::held;
     }
 }
 

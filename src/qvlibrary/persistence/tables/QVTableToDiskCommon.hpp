@@ -13,6 +13,9 @@ struct Schema {
     const char* sql_create;
     const char* table;
     const char* columns;  ///< As its creation statement gives them, in their order.
+
+    /// Its rows name what the other files hold: they reach the disk first.
+    bool recordsOthers = false;
 };
 
 struct Access {
@@ -29,7 +32,10 @@ struct Access {
 enum class Outcome {
     done,
     damaged,  ///< The file is damaged as it lies on the disk: a fresh launch would find it so.
-    failed,   ///< It may work later, and the file may well hold the tables.
+    /// It may pass, and the file may well hold the tables: a lock, a read or write error, or
+    /// damage that the disk does not show.
+    held,
+    failed,
 };
 
 /// Opens the class's file, makes its table when that is missing, does the work and closes the file.
@@ -45,14 +51,14 @@ bool isMade(const Schema& schema, Directory directory);
 void reportFailure(const std::string& failure, const DatabaseError& error);
 
 /// The first row whose column holds the text. A search that fails is reported and finds nothing,
-/// so that a write goes on with a new row; a damaged file is left to `withConnection`.
+/// so that a write goes on with a new row; a failure that may pass is left to `withConnection`.
 template <class Row, class Key>
 std::optional<Row> searchFirst(const MappedClass<Row, Key>& rows, const std::string& column,
                                const std::string& text, const std::string& failure) {
     try {
         return rows.findFirst(column, text);
     } catch (const DatabaseError& error) {
-        if (error.kind() == DatabaseError::Kind::damaged) throw;
+        if (error.kind() != DatabaseError::Kind::other) throw;
         reportFailure(failure, error);
         return std::nullopt;
     }

@@ -1,0 +1,349 @@
+#include "engine/storage/KeptWrites.hpp"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include "engine/storage/Disk.hpp"
+
+namespace engine::KeptWrites {
+namespace {
+
+using Mark = unsigned long long;
+
+struct Write {
+    Mark mark = 0;
+    sqlite3_int64 offset = 0;
+    std::string bytes;
+};
+
+/// How a file looked after the last write that went through here. Another program's write moves
+/// its time of change, which a page that the system drops does not.
+struct Look {
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const Look& other) const {
+        return size == other.size && modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+/// Beyond this much a file is left to the system, and written again whole after a failed flush.
+constexpr std::size_t kAtMost = std::size_t{16} << 20;
+
+using Identity = std::pair<dev_t, ino_t>;
+
+struct Kept {
+    std::vector<Write> writes;  ///< In the order in which they came.
+    std::size_t bytes = 0;
+    Look look;
+};
+
+struct State {
+    std::mutex mutex;
+    std::map<Identity, Kept> files;
+    Mark marks = 0;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+std::optional<std::pair<Identity, Look>> lookAt(const char* path) {
+    struct stat status {};
+    if (stat(path, &status) != 0) return std::nullopt;
+    return std::pair{Identity{status.st_dev, status.st_ino}, Look{status.st_size, status.st_mtim}};
+}
+
+/// What is kept of the file, unless another program changed it since.
+Kept* trusted(State& all, const char* path) {
+    const auto seen = lookAt(path);
+    if (!seen) return nullptr;
+    const auto found = all.files.find(seen->first);
+    if (found == all.files.end()) return nullptr;
+    if (!(found->second.look == seen->second)) {
+        all.files.erase(found);
+        return nullptr;
+    }
+    return &found->second;
+}
+
+void noteLook(State& all, const char* path) {
+    if (const auto seen = lookAt(path)) all.files[seen->first].look = seen->second;
+}
+
+/// The file system: each file is the default one's, followed by this one's.
+struct File {
+    sqlite3_file base;
+    const sqlite3_io_methods* lower;
+    bool keeps;  ///< A database or its log.
+    char path[512];
+    sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+};
+
+constexpr const char* kName = "kept-writes";
+
+/// Room for the file of a file system over the default one, as tests put there.
+constexpr int kRoomBelow = 4096;
+
+sqlite3_vfs* installedOver = nullptr;
+sqlite3_vfs vfs{};
+sqlite3_io_methods methods{};
+
+File& of(sqlite3_file* file) {
+    return *reinterpret_cast<File*>(file);
+}
+
+const sqlite3_io_methods* lower(sqlite3_file* file) {
+    return of(file).lower;
+}
+
+/// Whether this thread is inside an open or a removal of this file system's, which a file system
+/// over it may have called again.
+thread_local bool inside = false;
+
+/// The default file system at the moment, unless it is this one or over it.
+sqlite3_vfs* below() {
+    sqlite3_vfs* current = sqlite3_vfs_find(nullptr);
+    if (!inside && current && current != &vfs &&
+        current->szOsFile <= installedOver->szOsFile + kRoomBelow) {
+        return current;
+    }
+    return installedOver;
+}
+
+/// Marks the thread as inside while it lives, unless it was already.
+class Inside {
+public:
+    Inside() : outer_(!std::exchange(inside, true)) {}
+    ~Inside() {
+        if (outer_) inside = false;
+    }
+    Inside(const Inside&) = delete;
+    Inside& operator=(const Inside&) = delete;
+
+private:
+    bool outer_;
+};
+
+int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
+    File& self = of(file);
+    if (!self.keeps) return self.lower->xWrite(self.real(), bytes, size, offset);
+    State& all = state();
+    const std::lock_guard lock(all.mutex);
+    // What another program wrote since is not undone by what is kept from before.
+    Kept* kept = trusted(all, self.path);
+    const int result = self.lower->xWrite(self.real(), bytes, size, offset);
+    if (result != SQLITE_OK) return result;
+    const auto seen = lookAt(self.path);
+    if (!seen) return result;
+    Kept& into = kept ? *kept : all.files[seen->first];
+    into.look = seen->second;
+    into.bytes += static_cast<std::size_t>(size);
+    if (into.bytes > kAtMost) {
+        all.files.erase(seen->first);
+        return result;
+    }
+    into.writes.push_back(
+        {++all.marks, offset, std::string(static_cast<const char*>(bytes), size)});
+    return result;
+}
+
+int read(sqlite3_file* file, void* bytes, int size, sqlite3_int64 offset) {
+    File& self = of(file);
+    const int result = self.lower->xRead(self.real(), bytes, size, offset);
+    if (!self.keeps) return result;
+    State& all = state();
+    const std::lock_guard lock(all.mutex);
+    const Kept* kept = trusted(all, self.path);
+    if (!kept || kept->writes.empty()) return result;
+    // The bytes that a dropped page would have lost, as they were written; a read that failed
+    // is whole where they cover all of it.
+    auto* into = static_cast<char*>(bytes);
+    const sqlite3_int64 end = offset + size;
+    std::vector<bool> covered(static_cast<std::size_t>(size), false);
+    for (const Write& write : kept->writes) {
+        const sqlite3_int64 from = std::max(offset, write.offset);
+        const sqlite3_int64 to =
+            std::min<sqlite3_int64>(end, write.offset + std::ssize(write.bytes));
+        if (from >= to) continue;
+        std::copy_n(write.bytes.data() + (from - write.offset), to - from, into + (from - offset));
+        std::fill(covered.begin() + (from - offset), covered.begin() + (to - offset), true);
+    }
+    if (result == SQLITE_OK || result == SQLITE_IOERR_SHORT_READ) return result;
+    return std::ranges::all_of(covered, [](bool byte) { return byte; }) ? SQLITE_OK : result;
+}
+
+int truncate(sqlite3_file* file, sqlite3_int64 size) {
+    File& self = of(file);
+    const int result = self.lower->xTruncate(self.real(), size);
+    if (!self.keeps || result != SQLITE_OK) return result;
+    State& all = state();
+    const std::lock_guard lock(all.mutex);
+    if (Kept* kept = trusted(all, self.path)) {
+        for (Write& write : kept->writes) {
+            if (write.offset >= size)
+                write.bytes.clear();
+            else if (write.offset + std::ssize(write.bytes) > size)
+                write.bytes.resize(size - write.offset);
+        }
+        std::erase_if(kept->writes, [](const Write& write) { return write.bytes.empty(); });
+    }
+    noteLook(all, self.path);
+    return result;
+}
+
+int sync(sqlite3_file* file, int flags) {
+    File& self = of(file);
+    if (!self.keeps) return self.lower->xSync(self.real(), flags);
+    Mark mark = 0;
+    {
+        const std::lock_guard lock(state().mutex);
+        mark = state().marks;
+    }
+    const int result = self.lower->xSync(self.real(), flags);
+    State& all = state();
+    const std::lock_guard lock(all.mutex);
+    Kept* kept = trusted(all, self.path);
+    if (!kept) return result;
+    if (result == SQLITE_OK) {
+        std::erase_if(kept->writes, [&](const Write& write) { return write.mark <= mark; });
+        return result;
+    }
+    // The system took them for written: written again, the next flush brings them.
+    for (const Write& write : kept->writes) {
+        self.lower->xWrite(self.real(), write.bytes.data(), static_cast<int>(write.bytes.size()),
+                           write.offset);
+    }
+    noteLook(all, self.path);
+    return result;
+}
+
+void makeMethods() {
+    methods.iVersion = 3;
+    methods.xClose = [](sqlite3_file* file) { return lower(file)->xClose(of(file).real()); };
+    methods.xRead = read;
+    methods.xWrite = write;
+    methods.xTruncate = truncate;
+    methods.xSync = sync;
+    methods.xFileSize = [](sqlite3_file* file, sqlite3_int64* size) {
+        return lower(file)->xFileSize(of(file).real(), size);
+    };
+    methods.xLock = [](sqlite3_file* file, int lock) {
+        return lower(file)->xLock(of(file).real(), lock);
+    };
+    methods.xUnlock = [](sqlite3_file* file, int lock) {
+        return lower(file)->xUnlock(of(file).real(), lock);
+    };
+    methods.xCheckReservedLock = [](sqlite3_file* file, int* out) {
+        return lower(file)->xCheckReservedLock(of(file).real(), out);
+    };
+    methods.xFileControl = [](sqlite3_file* file, int operation, void* argument) {
+        return lower(file)->xFileControl(of(file).real(), operation, argument);
+    };
+    methods.xSectorSize = [](sqlite3_file* file) {
+        return lower(file)->xSectorSize(of(file).real());
+    };
+    methods.xDeviceCharacteristics = [](sqlite3_file* file) {
+        return lower(file)->xDeviceCharacteristics(of(file).real());
+    };
+    methods.xShmMap = [](sqlite3_file* file, int region, int size, int extend,
+                         void volatile** map) {
+        return lower(file)->xShmMap(of(file).real(), region, size, extend, map);
+    };
+    methods.xShmLock = [](sqlite3_file* file, int offset, int count, int flags) {
+        return lower(file)->xShmLock(of(file).real(), offset, count, flags);
+    };
+    methods.xShmBarrier = [](sqlite3_file* file) { lower(file)->xShmBarrier(of(file).real()); };
+    methods.xShmUnmap = [](sqlite3_file* file, int remove) {
+        return lower(file)->xShmUnmap(of(file).real(), remove);
+    };
+    // A mapped page would be read behind this file system's back.
+    methods.xFetch = [](sqlite3_file*, sqlite3_int64, int, void** page) {
+        *page = nullptr;
+        return SQLITE_OK;
+    };
+    methods.xUnfetch = [](sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; };
+}
+
+int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    File& self = of(file);
+    self.base.pMethods = nullptr;
+    self.lower = nullptr;
+    const std::size_t length = name ? std::char_traits<char>::length(name) : 0;
+    self.keeps =
+        name && (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL)) != 0 && length < sizeof self.path;
+    self.path[0] = '\0';
+    sqlite3_vfs* under = below();
+    const Inside marked;
+    const int result = under->xOpen(under, name, self.real(), flags, outFlags);
+    if (result != SQLITE_OK || !self.real()->pMethods) return result;
+    if (self.keeps) std::char_traits<char>::copy(self.path, name, length + 1);
+    self.lower = self.real()->pMethods;
+    self.base.pMethods = &methods;
+    return SQLITE_OK;
+}
+
+int remove(sqlite3_vfs*, const char* name, int syncFolder) {
+    {
+        State& all = state();
+        const std::lock_guard lock(all.mutex);
+        if (const auto seen = lookAt(name)) all.files.erase(seen->first);
+    }
+    sqlite3_vfs* under = below();
+    const Inside marked;
+    return under->xDelete(under, name, syncFolder);
+}
+
+}  // namespace
+
+const char* install() {
+    static const bool installed = [] {
+        installedOver = sqlite3_vfs_find(nullptr);
+        vfs = *installedOver;
+        vfs.iVersion = 1;
+        vfs.szOsFile = static_cast<int>(sizeof(File)) + installedOver->szOsFile + kRoomBelow;
+        vfs.zName = kName;
+        vfs.pNext = nullptr;
+        vfs.xOpen = open;
+        vfs.xDelete = remove;
+        makeMethods();
+        return sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+    }();
+    return installed ? kName : nullptr;
+}
+
+unsigned long long beforeFlush(const std::filesystem::path&) {
+    const std::lock_guard lock(state().mutex);
+    return state().marks;
+}
+
+void flushed(const std::filesystem::path& file, unsigned long long mark) {
+    State& all = state();
+    const std::lock_guard lock(all.mutex);
+    if (Kept* kept = trusted(all, file.c_str())) {
+        std::erase_if(kept->writes, [&](const Write& write) { return write.mark <= mark; });
+    }
+}
+
+bool writeAgain(const std::filesystem::path& file, int descriptor, Disk& disk) {
+    State& all = state();
+    const std::lock_guard lock(all.mutex);
+    Kept* kept = trusted(all, file.c_str());
+    if (!kept) return false;
+    for (const Write& write : kept->writes) {
+        disk.writeAt(descriptor, file, static_cast<off_t>(write.offset), write.bytes);
+    }
+    noteLook(all, file.c_str());
+    return true;
+}
+
+}  // namespace engine::KeptWrites
