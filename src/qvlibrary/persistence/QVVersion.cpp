@@ -71,14 +71,14 @@ void QVVersion::logLaunch(bool versioned) {
     if (logged == build) return;
 
     const bool installed = !logged && !versioned;
-    if (installed) {
-        firstSession_ = true;
-        settings.get()[kAppInstallTime] = epochSeconds();
-        settings.get()[kAppInstallLocalDateTime] =
-            formatDate("%Y-%m-%d %H:%M:%S %Z", epochSeconds());
-    }
+    if (installed) firstSession_ = true;
     require<AnalyticsHook>().sendEventHit({"QV-General", installed ? "Install" : "Update", build});
     settings.write(kLoggedVersion, build);
+    if (installed) {
+        const auto now = epochSeconds();
+        settings.write(kAppInstallTime, now);
+        settings.write(kAppInstallLocalDateTime, formatDate("%Y-%m-%d %H:%M:%S %Z", now));
+    }
 }
 
 void QVVersion::forwardToVersion(int targetVersion) const {

@@ -130,7 +130,11 @@ TEST_F(TableStore, DefaultsDoNotReplaceATableThatWasLockedWhenItWasRead) {
         other.execute("BEGIN EXCLUSIVE");
         EXPECT_EQ(tables().read("save"), std::nullopt);
         EXPECT_EQ(tables().read("unused"), std::nullopt);
-        EXPECT_THAT(takeFaults(), Contains(HasSubstr("5 - The database file is locked")));
+        EXPECT_FALSE(tables().write(poor, "other"));
+        const auto faults = takeFaults();
+        EXPECT_THAT(faults, Contains(HasSubstr("5 - The database file is locked")));
+        // Not SQLite's own words, but the mapper's.
+        EXPECT_THAT(faults, testing::Each(testing::Not(HasSubstr("database is locked"))));
     }
     EXPECT_FALSE(tables().write(poor, "save"));
     EXPECT_FALSE(tables().write(poor, "save"));
@@ -286,25 +290,25 @@ TEST_F(TableStore, DamageSeenInPlayMovesNothingAsideWhileTheDiskHoldsTheDatabase
     EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
-TEST_F(TableStore, AFailedSearchIsReportedBeforeTheWriteThatFollowsIt) {
-    // Tables of an unknown shape: the searches of a write cannot name their columns.
+TEST_F(TableStore, ADatabaseWhoseTableHasAnotherShapeIsKeptAsideAtTheNextWrite) {
     Database(pathOf("QVTableToDiskMetadata.db"))
         .execute("CREATE TABLE qvtabletodiskmetadata (id INTEGER PRIMARY KEY, name TEXT UNIQUE)");
+    Database(pathOf("tables.db")).execute("CREATE TABLE tabletodb (x INTEGER, y BLOB)");
+    EXPECT_EQ(tables().read("save"), std::nullopt);
     EXPECT_TRUE(tables().write(rich, "save"));
     EXPECT_THAT(takeFaults(),
-                ElementsAre(HasSubstr("QVTableToDiskMetadata: Failed to read 'save': exec failed"),
-                            HasSubstr("QVTableToDiskMetadata: Failed to write to 'save': exec")));
-    EXPECT_EQ(tables().read("save"), rich);
-    EXPECT_THAT(takeFaults(), IsEmpty());  // The file still fails as it did.
+                ElementsAre(HasSubstr("the table qvtabletodiskmetadata has the columns id, name, "
+                                      "not id, filename, usedModulePath"),
+                            HasSubstr("the table tabletodb has the columns x, y, not id, file, "
+                                      "content")));
+    EXPECT_THAT(console, ElementsAre(HasSubstr("keeps the old one as tables.db.damaged"),
+                                     HasSubstr("as QVTableToDiskMetadata.db.damaged")));
 
-    // As the tables do when they put a database aside: the save writer lets go of it first.
-    require<Files>().writer().finish();
-    remove(pathOf("tables.db"));
-    Database(pathOf("tables.db")).execute("CREATE TABLE tabletodb (id INTEGER PRIMARY KEY)");
-    EXPECT_FALSE(QVTableToDB::write(poor, "save"));
-    EXPECT_THAT(takeFaults(),
-                ElementsAre(HasSubstr("QVTableToDB: Error searching for file 'save': exec failed"),
-                            HasSubstr("QVTableToDB: Failed to write to 'save': exec failed")));
+    relaunch();
+    EXPECT_EQ(tables().read("save"), rich);
+    EXPECT_EQ(QVTableToDisk::getAllMetadata(),
+              (std::vector<TableMetadata>{{"save", "qvlibrary.QVTableToDB"}}));
+    EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
 TEST_F(TableStore, AFullDiskIsReportedAndKeepsTheNewestTableUntilThereIsRoom) {
@@ -340,7 +344,8 @@ TEST_F(TableStore, AnotherProgramsLockHoldsUpNoSaveAndTheSaveIsMadeOnceItIsGone)
         EXPECT_FALSE(tables().write(table, "save"));
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms);
-    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("database is locked")));
+    EXPECT_THAT(takeFaults(),
+                ElementsAre(HasSubstr("exec failed: 5 - The database file is locked")));
     EXPECT_EQ(tables().read("save"), poor);
     wait(1000ms);
     other.reset();
