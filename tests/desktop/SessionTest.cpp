@@ -3,6 +3,8 @@
 #include "desktop/launch/CommandLine.hpp"
 #include "desktop/launch/Session.hpp"
 #include "engine/base/Application.hpp"
+#include "engine/storage/Database.hpp"
+#include "engine/storage/Files.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
 #include "support/PlayTest.hpp"
 
@@ -46,9 +48,19 @@ TEST(SessionTest, LaysTheSettingsFileOverTheShippedOneOrTouchesNothing) {
         std::ofstream(*options.settingsFile) << text;
         EXPECT_THAT([&] { Session{options}; }, isRefused);
     }
+    const std::pair<const char*, const char*> saying[] = {
+        {R"({"ids": {"appstoreID": 1e400}})", "the number 1e400 is out of range"},
+        {"[]", "it is not a JSON object"}};
+    for (const auto& [text, said] : saying) {
+        std::ofstream(*options.settingsFile) << text;
+        EXPECT_THAT([&] { Session{options}; }, ThrowsMessage<std::exception>(HasSubstr(said)));
+    }
     const Options aFolder{.dataFolder = options.dataFolder, .settingsFile = folder.path()};
     EXPECT_THAT([&] { Session{aFolder}; },
                 ThrowsMessage<std::exception>(HasSubstr("it is a folder")));
+    const Options endless{.dataFolder = options.dataFolder, .settingsFile = "/dev/zero"};
+    EXPECT_THAT([&] { Session{endless}; },
+                ThrowsMessage<std::exception>(HasSubstr("it is larger than 1048576 bytes")));
     EXPECT_FALSE(fs::exists(*options.dataFolder));
 
     std::ofstream(*options.settingsFile) << R"({"hosts": {"amazonStore": "http://mine"}})";
@@ -82,6 +94,19 @@ TEST(SessionTest, RefusesADataFolderThatIsInUseOrCannotBeWritten) {
         EXPECT_THAT(launchOn(path), ThrowsMessage<std::exception>(HasSubstr("cannot write")));
     }
     EXPECT_FALSE(fs::exists(folder.path() / "documents"));
+
+    // As long as its databases allow, and no longer.
+    fs::path longest = folder.path();
+    while (longest.native().size() < 469) {
+        const std::size_t room = 469 - longest.native().size() - 1;
+        longest /= std::string(std::min<std::size_t>(room, 100), 'x');
+    }
+    EXPECT_THAT(launchOn(longest.string() + "y"),
+                ThrowsMessage<std::exception>(HasSubstr("too long for its databases")));
+    EXPECT_FALSE(fs::exists(longest.string() + "y"));
+    const Session session({.dataFolder = longest});
+    Database database(require<Files>().path("QVTableToDiskMetadata.db", Directory::documents));
+    EXPECT_NO_THROW(database.execute("CREATE TABLE opened (x)"));
 }
 
 TEST(SessionTest, RefusesADataFolderThatCannotBeLocked) {

@@ -35,6 +35,21 @@ void checkWritable(const fs::path& folder) {
     }
 }
 
+/// SQLite opens no file whose path is longer than 512 bytes, and a database's journal adds 8 to
+/// its name. The longest that the game keeps is the table store's metadata.
+constexpr std::size_t kLongestDatabasePath = 512 - 8;
+constexpr std::string_view kLongestDatabase = "documents/QVTableToDiskMetadata.db";
+
+void checkLength(const fs::path& folder) {
+    const std::size_t longest = kLongestDatabasePath - kLongestDatabase.size() - 1;
+    if (folder.native().size() > longest) {
+        throw std::runtime_error(fmt::format(
+            "the path of the data folder {} is too long for its databases: it has {} bytes, and "
+            "at most {} will do",
+            folder.string(), folder.native().size(), longest));
+    }
+}
+
 }  // namespace
 
 void lockDataFolder(int folder, const fs::path& path) {
@@ -51,6 +66,7 @@ void lockDataFolder(int folder, const fs::path& path) {
 }
 
 DataFolder::DataFolder(const std::optional<fs::path>& path) : path_(path ? *path : usersFolder()) {
+    checkLength(fs::absolute(path_));
     std::error_code error;
     fs::create_directories(path_, error);
     if (error) failToWrite(path_, error);

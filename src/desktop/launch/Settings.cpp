@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -12,6 +11,9 @@
 namespace desktop {
 namespace {
 
+/// Many times the size of any that the game ships or needs.
+constexpr std::streamsize kLargestSettings = 1 << 20;
+
 Json readRecord(const std::filesystem::path& path) {
     const auto failure = [&](std::string_view why) {
         return std::runtime_error(
@@ -20,12 +22,17 @@ Json readRecord(const std::filesystem::path& path) {
     if (std::error_code error; std::filesystem::is_directory(path, error)) {
         throw failure("it is a folder");
     }
-    const std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     if (!file) throw failure(std::strerror(errno));
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto record = parseJson(text.str());
-    if (!record || !record->is_object()) throw failure("it is not a JSON object");
+    std::string text(kLargestSettings + 1, '\0');
+    file.read(text.data(), kLargestSettings + 1);
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (std::ssize(text) > kLargestSettings) {
+        throw failure(fmt::format("it is larger than {} bytes", kLargestSettings));
+    }
+    auto record = parseJson(text);
+    if (!record) throw failure(whyNotJson(text));
+    if (!record->is_object()) throw failure("it is not a JSON object");
     return std::move(*record);
 }
 

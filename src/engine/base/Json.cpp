@@ -76,6 +76,26 @@ std::optional<Json> parseJson(std::string_view text) {
     return value;
 }
 
+std::string whyNotJson(std::string_view text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return "it is empty";
+    // Nested too deeply to be read safely.
+    if (!splitJsonPrefix(text)) return "it is not JSON";
+    try {
+        [[maybe_unused]] const Json parsed = Json::parse(text);
+    } catch (const Json::out_of_range& error) {
+        // "number overflow parsing '1e400'"
+        const std::string_view said = error.what();
+        const auto start = said.find('\'');
+        const auto end = said.rfind('\'');
+        if (start == std::string_view::npos || end <= start) return "a number is out of range";
+        return "the number " + std::string(said.substr(start + 1, end - start - 1)) +
+               " is out of range";
+    } catch (const Json::parse_error& error) {
+        return "it is not JSON, from byte " + std::to_string(error.byte);
+    }
+    return "it is not JSON";
+}
+
 std::string toJsonText(const Json& value, int indent) {
     Json plain = value;
     dropEmptyFractions(plain);

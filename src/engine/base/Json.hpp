@@ -16,6 +16,9 @@ using Json = nlohmann::json;
 /// Nothing when the text is not JSON. Broken UTF-8 is replaced, not refused.
 std::optional<Json> parseJson(std::string_view text);
 
+/// Why `parseJson` gives nothing for the text, such as "the number 1e400 is out of range".
+std::string whyNotJson(std::string_view text);
+
 struct JsonPrefix {
     std::string_view text;  ///< The first value, ready for `parseJson`.
     std::string_view rest;

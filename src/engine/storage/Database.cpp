@@ -127,6 +127,10 @@ void Database::connect(const std::filesystem::path& file) {
 }
 
 Database::~Database() {
+    close();
+}
+
+int Database::close() {
     if (log_ && !log_->committed && connection_) {
         // Closing last on a log with no frame, it removes the log and its index with nothing to
         // copy or flush, so that none is left beside a closed database.
@@ -135,10 +139,11 @@ Database::~Database() {
             sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         }
     }
-    connection_.reset();
+    const int result = connection_ ? sqlite3_close_v2(connection_.release()) : SQLITE_OK;
     // The writer copies the log in; its own connection, closed when it finishes, removes it. A
     // connection that wrote nothing leaves it nothing to do.
-    if (log_ && log_->committed) log_->writer.checkpoint(log_->file);
+    if (const auto log = std::move(log_); log && log->committed) log->writer.checkpoint(log->file);
+    return result;
 }
 
 Database::Database(Database&&) noexcept = default;

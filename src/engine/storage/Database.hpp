@@ -74,6 +74,9 @@ public:
     /// Keeps all that `work` does, or nothing of it if it throws. Transactions may be nested.
     void transaction(const Action& work);
 
+    /// Ends the connection at once, as the destructor would, and gives SQLite's result code.
+    int close();
+
     std::int64_t lastInsertId() const;
 
     /// The whole database as it stands, the log's commits included, as its file would hold it.

@@ -187,12 +187,19 @@ std::optional<std::string> Files::read(std::string_view name, Directory director
     return fileBytes::read(source);
 }
 
+std::optional<std::string> Files::read(std::string_view name, Directory directory,
+                                       std::uint64_t limit) const {
+    const fs::path source = nameInside(name, directory);
+    if (auto bytes = saves().newest(source)) return bytes;
+    return fileBytes::read(source, limit);
+}
+
 void Files::write(std::string_view name, Directory directory, std::string_view bytes) const {
     const fs::path target = writablePath(name, directory);
     makeFolderFor(target);
     // The draft would never be renamed over it.
     if (std::error_code ignored; fs::is_directory(target, ignored)) {
-        throw FileError::refused(target, Step::write, "writing it",
+        throw FileError::refused(target, Step::open, "opening it to write",
                                  std::make_error_code(std::errc::is_a_directory));
     }
     if (directory != Directory::temporary) {
@@ -220,11 +227,38 @@ void Files::append(std::string_view name, Directory directory, std::string_view 
     writer_->saved(target);
 }
 
+void Files::writeLike(std::string_view name, std::string_view like, Directory directory,
+                      std::string_view bytes) const {
+    const fs::path target = writablePath(name, directory);
+    std::error_code error;
+    const fs::file_status model = fs::status(nameInside(like, directory), error);
+    constexpr fs::perms kReadAndWrite = fs::perms::owner_read | fs::perms::owner_write |
+                                        fs::perms::group_read | fs::perms::group_write |
+                                        fs::perms::others_read | fs::perms::others_write;
+    const fs::perms permissions = error ? fs::perms::owner_read | fs::perms::owner_write
+                                        : model.permissions() & kReadAndWrite;
+    makeFolderFor(target);
+    const fs::path draft = saves().nextName(target, bytes);
+    fileBytes::create(draft, bytes, permissions);
+    saves().drop(target);
+    fs::rename(draft, target, error);
+    if (error) {
+        fs::remove(draft, error);
+        throw FileError::refused(target, Step::write, "renaming the draft over it", error);
+    }
+    writer_->flushFile(target);
+}
+
 void Files::rename(std::string_view from, std::string_view to, Directory directory) const {
     const fs::path source = writablePath(from, directory);
     const fs::path target = writablePath(to, directory);
     if (source == target && exists(from, directory)) return;
     std::error_code error;
+    // The writer would never rename a draft over it.
+    if (fs::is_directory(target, error)) {
+        throw FileError::refused(target, Step::write, fmt::format("renaming {} over it", from),
+                                 std::make_error_code(std::errc::is_a_directory));
+    }
     if (saves().move(source, target)) {
         // What the old name still points at goes with it.
         const bool removed = fs::remove(source, error);

@@ -21,7 +21,7 @@ struct BuyOptions {
     bool blockInterface = false;  ///< The store is waited for without the activity indicator.
 };
 
-/// The texts that replace an offer's own.
+/// The texts, or the keys of the texts, that replace an offer's own.
 struct OfferTexts {
     std::optional<std::string> message;
     std::optional<std::string> title;

@@ -53,10 +53,6 @@ double QVTrialsManager::addCurrentTrials(double amount) {
     return require<QVCredits>().addCredits(params_->trialsCredit, amount);
 }
 
-Seconds QVTrialsManager::getUpdateTime() const {
-    return params_->updateTime > 0s ? params_->updateTime : kDefaultUpdateTime;
-}
-
 Seconds QVTrialsManager::timeToTrials(double trials) const {
     const double missing = trials - getCurrentTrials();
     if (missing == 0) return 0s;

@@ -15,8 +15,6 @@ namespace qv {
 /// "trials/QVTrialsManagerDBPersistence.hpp" describes, and pass its factory as `persistenceModel`.
 class QVTrialsManager {
 public:
-    static constexpr Seconds kDefaultUpdateTime{10};
-
     struct Params {
         /// Managers made on one key share their last update time.
         std::string key = "kTrialsManagerDefaultKey";
@@ -24,7 +22,7 @@ public:
         double trialsForUpdate = 1;  ///< A negative step drains the credit.
         double maxTrials = 50;
         double minTrials = 0;
-        Seconds updateTime = kDefaultUpdateTime;  ///< One that is not positive gives the default.
+        Seconds updateTime{10};  ///< Has to be above 0; it is the caller's to keep so.
         TrialsPersistence::Factory persistenceModel;
     };
 
@@ -60,7 +58,7 @@ public:
     double getMaxTrials() const { return params_->maxTrials; }
     double getMinTrials() const { return params_->minTrials; }
     double getTrialsForUpdate() const { return params_->trialsForUpdate; }
-    Seconds getUpdateTime() const;
+    Seconds getUpdateTime() const { return params_->updateTime; }
 
     void setMaxTrials(double trials) { params_->maxTrials = trials; }
     void setMinTrials(double trials) { params_->minTrials = trials; }

@@ -25,7 +25,8 @@ void answer(const Params& params, const HttpResponse& response) {
 }  // namespace
 
 void download(Params params) {
-    ensure(!params.url.empty(), "QVRemoteJson :: Error :: URL is not a string.");
+    // A URL is a text, so only a missing one is left to refuse.
+    ensure(!params.url.empty(), "assertion failed!");
     require<Http>().send({.url = params.url},
                          [params](const HttpResponse& response) { answer(params, response); });
 }

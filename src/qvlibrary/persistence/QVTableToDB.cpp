@@ -13,7 +13,8 @@ using namespace QVTableToDiskCommon;
 
 constexpr Schema kSchema{"tables.db",
                          "CREATE TABLE IF NOT EXISTS tabletodb ("
-                         "id INTEGER PRIMARY KEY, file CHAR UNIQUE NOT NULL, content CHAR)"};
+                         "id INTEGER PRIMARY KEY, file CHAR UNIQUE NOT NULL, content CHAR)",
+                         "tabletodb", "id, file, content"};
 
 struct Row : Persistent {
     std::optional<std::int64_t> id;

@@ -69,6 +69,7 @@ TEST_F(DealsTest, BuyingAnOfferEndsItsRunWithoutStartingTheDelay) {
 
     EXPECT_EQ(coins(), 10);
     EXPECT_FALSE(active[0]->active());
+    EXPECT_TRUE(active[0]->getDiscount()->active) << "only a tick changes the discount";
     EXPECT_EQ(active[0]->getLastVersionPurchased(), 1);
     EXPECT_TRUE(active[1]->active());
     EXPECT_EQ(manager.checkForActiveOffers(), active);

@@ -146,9 +146,11 @@ TEST_F(ProgressionTest, EveryScoreGoesToItsLeaderboard) {
     };
     auto boards = game::highScoresConfig();
     boards.categories["laps"].leaderboard = HighScoreCategory::Leaderboard{"lapBoard", "laps"};
+    boards.categories["noBoard"].leaderboard = HighScoreCategory::Leaderboard{.key = "laps"};
     const QVHighScoresManager scores(boards);
     scores.addScoreToCategory(game::kHighScoreCategoryClassic, 12);
     scores.addScoreToCategory("laps", {{"laps", 4}});
+    scores.addScoreToCategory("noBoard", {{"laps", 5}});
     EXPECT_THAT(heard, ElementsAre("kLeaderboardClassicHighScores 12", "lapBoard 4"));
 }
 

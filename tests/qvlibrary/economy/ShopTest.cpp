@@ -80,7 +80,10 @@ TEST_F(ShopTest, CreditsPayAtOnceOrNotAtAll) {
 
 TEST_F(ShopTest, AnOfferIsAboutTheOfferedProduct) {
     standIn().outcome = Outcome::buy;
-    buy(kProductAdditionalSlot, {.offerIAP = kProductCoinPack1});
+    buy(kProductAdditionalSlot,
+        {.offerIAP = kProductCoinPack1, .offerMSG = "QVShop Not Available"});
+    ASSERT_FALSE(alerts().open.empty());
+    EXPECT_THAT(alerts().open.at(0).message, HasSubstr("not available"));
     press(1);
     buy(kProductAdditionalSlot, {.offerIAP = kProductCoinPack1});
     press(2);

@@ -124,15 +124,6 @@ TEST_F(TrialsTest, ANegativeStepDrainsToTheMinimum) {
     EXPECT_EQ(draining.getCurrentTrials(), 0);
 }
 
-TEST_F(TrialsTest, APeriodThatIsNotPositiveGivesTheDefault) {
-    params.updateTime = 0s;
-    auto energy = spentDownTo(0);
-    skip(25s);
-    energy.check();
-
-    EXPECT_EQ(energy.getCurrentTrials(), 2);
-}
-
 TEST_F(TrialsTest, TheDatabaseModelKeepsTheTimeInTheDeclaredClass) {
     EXPECT_THROW(QVTrialsManagerDBPersistenceModel{}, AssertionError);
     auto& rows = Runtime::current().provide<QVTrialsManagerPersistence>("Trials", &TrialsRow::id);

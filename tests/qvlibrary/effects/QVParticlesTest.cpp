@@ -39,13 +39,17 @@ protected:
 TEST_F(QVParticlesTest, ARunEmitsAtItsRateBetweenItsDelayAndItsEnd) {
     const int shown = require<Stage>().numChildren();
     prepare({.lifeTime = 5s}, 20, 500ms);
-    particles().GetEmitter("e")->autoDestroy = true;
+    const auto emitter = particles().GetEmitter("e");
+    emitter->autoDestroy = true;
     particles().StartEmitter("e");
     wait(490ms);
     EXPECT_EQ(particles().CountParticles(), 0);
     wait(1200ms);
     EXPECT_EQ(particles().CountParticles(), 20);
     EXPECT_EQ(particles().CountEmitters(), 0);
+    // Deleted, it has let go of its types and its marker.
+    EXPECT_TRUE(emitter->emissions.empty());
+    EXPECT_EQ(emitter->numChildren(), 0);
     wait(5s);
     EXPECT_EQ(particles().CountParticles(), 0);
     EXPECT_EQ(particles().GetMaxParticles(), 1);
@@ -93,18 +97,57 @@ TEST_F(QVParticlesTest, TheEdgeOfTheContentAreaBouncesOrKills) {
     EXPECT_FALSE(leaving->object->isLive());
 }
 
-TEST_F(QVParticlesTest, ParticlesLeaveARingOutwardsInSteps) {
-    prepare({.velocityStart = 60,
-             .faceEmitter = false,
-             .emissionShape = BirthPlace::ring,
-             .emissionRadius = 50,
-             .emissionStep = 90},
-            2);
-    shoot();
-    const auto right = particles().GetParticle(2)->object;
-    EXPECT_NEAR(particles().GetParticle(1)->object->y(), 189, 1e-6);
-    EXPECT_NEAR(right->x(), 211, 1e-6);
-    EXPECT_NEAR(right->rotation(), 90, 1e-6);
+TEST_F(QVParticlesTest, ParticlesLeaveARingInStepsFacingAwayFromItsCentreOrTowardsIt) {
+    // Born a quarter turn apart from the top, and after one step of a unit.
+    const std::array<Vec2, 4> places{Vec2{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    struct Case {
+        bool faceEmitter;
+        std::array<double, 4> rotations;
+        double distance;
+    };
+    for (const auto& [faceEmitter, rotations, distance] :
+         {Case{false, {0, 90, 180, 270}, 51}, Case{true, {180, 270, 0, 90}, 49}}) {
+        prepare({.velocityStart = 60,
+                 .faceEmitter = faceEmitter,
+                 .emissionShape = BirthPlace::ring,
+                 .emissionRadius = 50,
+                 .emissionStep = 90},
+                4);
+        shoot();
+        for (int index = 1; index <= 4; ++index) {
+            const auto object = particles().GetParticle(index)->object;
+            const Vec2 expected = Screen::kCenter + places.at(index - 1) * distance;
+            EXPECT_NEAR(object->x(), expected.x, 1e-6) << faceEmitter << index;
+            EXPECT_NEAR(object->y(), expected.y, 1e-6) << faceEmitter << index;
+            EXPECT_NEAR(object->rotation(), rotations.at(index - 1), 1e-6) << faceEmitter << index;
+        }
+        particles().CleanUp();
+    }
+}
+
+TEST_F(QVParticlesTest, ALoopingEmitterStartsEachRunAsAStartWould) {
+    prepare({});
+    particles().DetachParticleTypes("e");
+    particles().GetEmitter("e")->loop = true;
+    particles().EnableDebug(true);
+    particles().StartEmitter("e");
+    console.clear();
+    step(2);
+    EXPECT_THAT(console, ElementsAre("--> Particles.StartEmitter(): EMITTER 'e' STARTED.",
+                                     "--> Particles.StartEmitter(): EMITTER 'e' STARTED."));
+}
+
+TEST_F(QVParticlesTest, TheFirstEmitterAfterACleanUpStartsTheClockAfresh) {
+    particles().CleanUp();
+    particles().Update();
+    wait(1s);
+    particles().CreateParticleType("t", {.imagePath = {"assets/Particles/confetti.png"}});
+    particles().CreateEmitter("e", {.x = 160, .y = 240});
+    particles().AttachParticleType("e", "t", 1000, 1s, 0ms);
+    particles().StartEmitter("e");
+    step();
+    particles().Update();
+    EXPECT_EQ(particles().CountParticles(), 1);
 }
 
 TEST_F(QVParticlesTest, AShapeFollowsItsEmitterWhichFollowsItsTarget) {
@@ -184,6 +227,18 @@ TEST_F(QVParticlesTest, ACallersFreezeOutlastsASuspendAndCostsNoLifeTime) {
     EXPECT_TRUE(particle->object->isLive());
 }
 
+TEST_F(QVParticlesTest, ADeadParticleHasLeftTheDisplayBeforeTheNextDeathIsHeard) {
+    prepare({.lifeTime = 0ms}, 2);
+    std::vector<Ref<DisplayObject>> dead;
+    std::vector<bool> earlierShown;
+    particles().SetEmitterListener("e", [&](const auto& event) {
+        earlierShown.push_back(!dead.empty() && dead.back()->parent());
+        dead.push_back(event.particle.object);
+    });
+    shoot();
+    EXPECT_THAT(earlierShown, ElementsAre(false, false));
+}
+
 TEST_F(QVParticlesTest, AListenerMayCleanUpInTheMiddleOfAnUpdate) {
     prepare({.lifeTime = 0ms}, 5);
     particles().SetEmitterListener("e", [](const auto&) { particles().CleanUp(); });
@@ -201,17 +256,25 @@ TEST_F(QVParticlesTest, MistakesAreNamedAndChangeNothing) {
     particles().CreateFXField("f", {.radius = 20});
     particles().AttachParticleType("e", "t", 1, 1ms, 0ms);
     particles().SetParticleProperty("t", "text", &ParticleProperties::text, "hello");
+    particles().SetParticleProperty("t", "TapListener", &ParticleProperties::TapListener,
+                                    [](const TapEvent&) { return true; });
     const auto refused = [](const char* what) {
         return fmt::format("!!! Particles.{} NOT CREATED - (ALREADY EXISTS)! NAME MUST BE UNIQUE.",
                            what);
     };
-    EXPECT_THAT(console,
-                ElementsAre(refused("CreateEmitter(): EMITTER 'e'"),
-                            refused("CreateParticleType(): PARTICLE TYPE 't'"),
-                            refused("CreateFXField(): FX FIELD 'f'"), HasSubstr("ALREADY ATTACHED"),
-                            HasSubstr("UNKNOWN PROPERTY"), "text"));
+    EXPECT_THAT(console, ElementsAre(refused("CreateEmitter(): EMITTER 'e'"),
+                                     refused("CreateParticleType(): PARTICLE TYPE 't'"),
+                                     refused("CreateFXField(): FX FIELD 'f'"),
+                                     HasSubstr("ALREADY ATTACHED"), HasSubstr("UNKNOWN PROPERTY"),
+                                     "text", HasSubstr("UNKNOWN PROPERTY"), "TapListener"));
     EXPECT_EQ(particles().GetEmitter("e")->x(), 160);
     EXPECT_EQ(particles().GetFXField("f")->radius, 10);
+    // A colour change that was not given is one of 0, which can be changed.
+    particles().SetParticleProperty("t", "colorChange", &ParticleProperties::colorChange,
+                                    Color{-255, 0, 0});
+    const auto changed = shoot()->PType->colorChange;
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->r, -255);
 
     particles().SetParticleProperty("t", "imagePath", &ParticleProperties::imagePath, {"no.png"});
     particles().StartEmitter("e");

@@ -10,7 +10,9 @@
 #include "qvlibrary/persistence/PersistenceTest.hpp"
 #include "qvlibrary/persistence/QVTableToDB.hpp"
 #include "qvlibrary/persistence/QVTableToFile.hpp"
+#include "qvlibrary/persistence/tables/TableGuard.hpp"
 #include "support/Commits.hpp"
+#include "support/ReadOnlyFolder.hpp"
 
 namespace qv {
 namespace {
@@ -128,7 +130,11 @@ TEST_F(TableStore, DefaultsDoNotReplaceATableThatWasLockedWhenItWasRead) {
         other.execute("BEGIN EXCLUSIVE");
         EXPECT_EQ(tables().read("save"), std::nullopt);
         EXPECT_EQ(tables().read("unused"), std::nullopt);
-        EXPECT_THAT(takeFaults(), Contains(HasSubstr("5 - The database file is locked")));
+        EXPECT_FALSE(tables().write(poor, "other"));
+        const auto faults = takeFaults();
+        EXPECT_THAT(faults, Contains(HasSubstr("5 - The database file is locked")));
+        // Not SQLite's own words, but the mapper's.
+        EXPECT_THAT(faults, testing::Each(testing::Not(HasSubstr("database is locked"))));
     }
     EXPECT_FALSE(tables().write(poor, "save"));
     EXPECT_FALSE(tables().write(poor, "save"));
@@ -149,6 +155,82 @@ TEST_F(TableStore, DefaultsDoNotReplaceAFileThatCouldNotBeRead) {
     EXPECT_FALSE(tables().write(poor, "save"));
     EXPECT_THAT(takeFaults(), Contains(HasSubstr("Write for 'save' refused")));
     EXPECT_EQ(tables().read("save"), rich);
+}
+
+TEST_F(TableStore, AFileThatCannotBeReadIsToldOnceWithItsCauseAndNotWrittenOver) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a folder", [] { create_directories(pathOf("save") / "inner"); },
+         "Code 21, Reason: Is a directory"},
+        {"too large",
+         [] {
+             putFile("save", R"({"coins":500})");
+             std::filesystem::resize_file(pathOf("save"), kLargestTable + 1);
+         },
+         "Code 27, Reason: File too large"},
+        {"endless", [] { create_symlink("/dev/zero", pathOf("save")); },
+         "Code 27, Reason: File too large"},
+    };
+    for (const Case& each : cases) {
+        relaunch();
+        std::filesystem::remove_all(pathOf("save"));
+        each.make();
+        EXPECT_EQ(QVTableToFile::read("save"), std::nullopt) << each.what;
+        EXPECT_EQ(QVTableToFile::read("save"), std::nullopt) << each.what;
+        EXPECT_FALSE(QVTableToFile::write(poor, "save")) << each.what;
+        EXPECT_THAT(takeFaults(),
+                    ElementsAre(fmt::format("QVTableToFile: Failed to read 'save'. {}", each.cause),
+                                HasSubstr("Write for 'save' refused")))
+            << each.what;
+        EXPECT_THAT(console,
+                    ElementsAre(testing::StartsWith("A save cannot be kept: save: it could not be "
+                                                    "read (")))
+            << each.what;
+        console.clear();
+    }
+
+    relaunch();
+    std::filesystem::remove_all(pathOf("save"));
+    putFile("save", R"({"coins":500})");
+    {
+        const support::UnreadableFile unreadable(pathOf("save"));
+        EXPECT_EQ(QVTableToFile::read("save"), std::nullopt);
+        EXPECT_FALSE(QVTableToFile::write(poor, "save"));
+    }
+    EXPECT_THAT(takeFaults(), Contains("QVTableToFile: Failed to read 'save'. Code 13, Reason: "
+                                       "Permission denied"));
+    EXPECT_EQ(QVTableToFile::read("save"), rich);
+}
+
+TEST_F(TableStore, AFileWriteThatCannotRenameStopsAndKeepsTheNewFile) {
+    create_directories(pathOf("save") / "inner");
+    EXPECT_FALSE(QVTableToFile::write(rich, "save"));
+    EXPECT_THAT(takeFaults(), ElementsAre("QVTableToFile: Failed to rename 'save-new'. Code 21, "
+                                          "Reason: Is a directory"));
+    EXPECT_EQ(fileText("save-new"), R"({"coins":500})");
+}
+
+TEST_F(TableStore, ACopyKeptAsideIsAsPrivateAsWhatItCopies) {
+    namespace fs = std::filesystem;
+    putFile("secret", "not a table");
+    putFile("open", "not a table either");
+    require<Files>().writer().finish();
+    fs::permissions(pathOf("secret"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(pathOf("secret"), pathOf("save"));
+    EXPECT_EQ(QVTableToFile::read("save"), std::nullopt);
+    EXPECT_EQ(QVTableToFile::read("open"), std::nullopt);
+    EXPECT_EQ(fileText("save.damaged"), "not a table");
+    EXPECT_EQ(fs::status(pathOf("save.damaged")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(pathOf("open.damaged")).permissions(),
+              fs::status(pathOf("open")).permissions());
+    EXPECT_THAT(console, ElementsAre(HasSubstr("save.damaged"), HasSubstr("open.damaged")));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("'save' is not a JSON file"),
+                                          HasSubstr("'open' is not a JSON file")));
 }
 
 TEST_F(TableStore, KeepsEachUnreadableTextAsideOnce) {
@@ -208,25 +290,25 @@ TEST_F(TableStore, DamageSeenInPlayMovesNothingAsideWhileTheDiskHoldsTheDatabase
     EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
-TEST_F(TableStore, AFailedSearchIsReportedBeforeTheWriteThatFollowsIt) {
-    // Tables of an unknown shape: the searches of a write cannot name their columns.
+TEST_F(TableStore, ADatabaseWhoseTableHasAnotherShapeIsKeptAsideAtTheNextWrite) {
     Database(pathOf("QVTableToDiskMetadata.db"))
         .execute("CREATE TABLE qvtabletodiskmetadata (id INTEGER PRIMARY KEY, name TEXT UNIQUE)");
+    Database(pathOf("tables.db")).execute("CREATE TABLE tabletodb (x INTEGER, y BLOB)");
+    EXPECT_EQ(tables().read("save"), std::nullopt);
     EXPECT_TRUE(tables().write(rich, "save"));
     EXPECT_THAT(takeFaults(),
-                ElementsAre(HasSubstr("QVTableToDiskMetadata: Failed to read 'save': exec failed"),
-                            HasSubstr("QVTableToDiskMetadata: Failed to write to 'save': exec")));
-    EXPECT_EQ(tables().read("save"), rich);
-    EXPECT_THAT(takeFaults(), IsEmpty());  // The file still fails as it did.
+                ElementsAre(HasSubstr("the table qvtabletodiskmetadata has the columns id, name, "
+                                      "not id, filename, usedModulePath"),
+                            HasSubstr("the table tabletodb has the columns x, y, not id, file, "
+                                      "content")));
+    EXPECT_THAT(console, ElementsAre(HasSubstr("keeps the old one as tables.db.damaged"),
+                                     HasSubstr("as QVTableToDiskMetadata.db.damaged")));
 
-    // As the tables do when they put a database aside: the save writer lets go of it first.
-    require<Files>().writer().finish();
-    remove(pathOf("tables.db"));
-    Database(pathOf("tables.db")).execute("CREATE TABLE tabletodb (id INTEGER PRIMARY KEY)");
-    EXPECT_FALSE(QVTableToDB::write(poor, "save"));
-    EXPECT_THAT(takeFaults(),
-                ElementsAre(HasSubstr("QVTableToDB: Error searching for file 'save': exec failed"),
-                            HasSubstr("QVTableToDB: Failed to write to 'save': exec failed")));
+    relaunch();
+    EXPECT_EQ(tables().read("save"), rich);
+    EXPECT_EQ(QVTableToDisk::getAllMetadata(),
+              (std::vector<TableMetadata>{{"save", "qvlibrary.QVTableToDB"}}));
+    EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
 TEST_F(TableStore, AFullDiskIsReportedAndKeepsTheNewestTableUntilThereIsRoom) {
@@ -262,7 +344,8 @@ TEST_F(TableStore, AnotherProgramsLockHoldsUpNoSaveAndTheSaveIsMadeOnceItIsGone)
         EXPECT_FALSE(tables().write(table, "save"));
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms);
-    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("database is locked")));
+    EXPECT_THAT(takeFaults(),
+                ElementsAre(HasSubstr("exec failed: 5 - The database file is locked")));
     EXPECT_EQ(tables().read("save"), poor);
     wait(1000ms);
     other.reset();

@@ -38,7 +38,6 @@ constexpr double kTippingTorque = 2 * 4786300.923226381 * kStrength;
 /// From the feet to the top of the plates, with some room to sway.
 constexpr double kLifterHeight = 390;
 constexpr double kButtonRotation = 25;
-constexpr double kMeterScale = 0.8;
 
 }  // namespace
 
@@ -70,7 +69,6 @@ void ContentMinigameBarbell::addControls() {
         buttons_.push_back(button);
     }
     meter_ = put(make<TiltMeter>(), centerX(), screenBottom() - BannerHolder::kHeight);
-    meter_->setScale(kMeterScale);
 }
 
 void ContentMinigameBarbell::addBodies() {
@@ -121,6 +119,7 @@ double ContentMinigameBarbell::tilt() const {
 /// A finger that was down when the how-to opened still reports; its pushes must not pile up.
 void ContentMinigameBarbell::push(Side side) {
     if (!upperBody_ || !require<Physics>().running()) return;
+    if (std::abs(tilt()) > kRotationThreshold) return;
     upperBody_->applyAngularImpulse(side == Side::left ? -kPush : kPush);
 }
 

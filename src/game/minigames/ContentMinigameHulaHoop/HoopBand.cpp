@@ -8,7 +8,6 @@ namespace game {
 namespace {
 
 constexpr double kRectSize = 80;
-constexpr double kEdgeWidth = 3;
 constexpr double kSizeDecreaseRatio = 0.2;
 constexpr int kMostShrinks = 3;
 constexpr double kDeltaPosition = 30;
@@ -17,10 +16,8 @@ constexpr Millis kPosTime = 2000ms;
 
 }  // namespace
 
-HoopBand::HoopBand() : Rect(centerX(), centerY(), screenWidth() + 2 * kEdgeWidth, kRectSize) {
+HoopBand::HoopBand() : Rect(centerX(), centerY(), screenWidth(), kRectSize) {
     setFillColor({0, 1, 0, 0.5});
-    setStrokeColor(Colors::White);
-    setStrokeWidth(kEdgeWidth);
 }
 
 bool HoopBand::holds(double y) const {

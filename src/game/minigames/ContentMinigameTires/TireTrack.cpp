@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/base/Random.hpp"
-#include "engine/display/Shapes.hpp"
 #include "game/minigames/ContentMinigameTires/ContentMinigameTiresStylesheet.hpp"
 #include "qvlibrary/core/device/QVScreenDimensions.hpp"
 #include "qvlibrary/style/Images.hpp"
@@ -22,7 +21,6 @@ constexpr Millis kScrollTime = 150ms;
 constexpr Size kTile{99.75, 55.75};
 constexpr double kTileOverlap = 6;
 constexpr int kSpareStrips = 3;
-constexpr Size kDash{5, 30};
 
 double laneX(Side side) {
     return (centerX() + (side == Side::left ? screenLeft() : screenRight())) / 2;
@@ -50,7 +48,6 @@ void TireTrack::addBackground() {
         const auto strip = put(make<Group>(), centerX(), screenBottom() - (k - 1) * kTile.height);
         const auto tile = sheet.frame(fmt::format("tile0{}", k % 4 + 1));
         strip->put(newTiledImage({.image = tile, .tiling = tiling}), 0, 0);
-        strip->add<RoundedRect>(0, 0, kDash.width, kDash.height, kDash.width / 2);
         backgroundStrips_.push_back(strip);
     }
 }
@@ -63,7 +60,6 @@ void TireTrack::lay(Tire& tire, double y) {
 void TireTrack::addTimeBonus() {
     Tire& tire = passed();
     tire.clock = tire.group->put(newImage(sheet.frame("time_feedback01")), 0, -kClockRise);
-    tire.clock->setVisible(false);
     tire.group->toFront();
 }
 
@@ -76,18 +72,15 @@ bool TireTrack::removeTimeBonus() {
 
 void TireTrack::move(TransitionControls& tweens) {
     Tire& leaving = passed();
+    leaving.group->setAlpha(1);
     current().group->setAlpha(kPassedAlpha);
     tireIndex_ = (tireIndex_ + 1) % tires_.size();
 
     scrollY_ += kTireOffsetY;
     const double top = mainRow_ - scrollY_ - static_cast<double>(tires_.size() - 2) * kTireOffsetY;
-    const auto recycle = [this, &tweens, &leaving, top] {
+    const auto recycle = [this, &leaving, top] {
         recycleStrips();
         lay(leaving, top);
-        if (leaving.clock) leaving.clock->setVisible(true);
-        // It fades in, as a tall screen shows the top of the track.
-        leaving.group->setAlpha(0);
-        tweens.transitionTo(leaving.group, {.alpha = 1, .time = 100ms});
     };
     tweens.transitionTo(*this, {.y = scrollY_, .time = kScrollTime, .onComplete = recycle});
 }

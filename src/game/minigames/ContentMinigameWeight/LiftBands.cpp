@@ -9,8 +9,8 @@ constexpr double kGoodToPerfectRatio = 2.3;
 constexpr double kPerfectSizeDecrease = 0.65;
 constexpr double kLeastPerfectSize = 1;
 
-constexpr Color kGoodColor{1, 0.84, 0, 0.6};
-constexpr Color kPerfectColor{0, 0.8, 0.05, 0.6};
+constexpr Color kGoodColor{1, 0.84, 0, 0.5};
+constexpr Color kPerfectColor{0, 0.8, 0.05, 0.5};
 
 /// Lies under the bands, whose yellow would turn green over the sea.
 constexpr Color kVeilColor{1, 1, 1, 0.6};

@@ -87,12 +87,12 @@ bool QVOffer::hasRested() const {
 
 void QVOffer::tick(const RealWorldClock& clock) {
     const auto values = QVRealWorldClocks::getValuesOf(clock);
-    remaining_ = values.endTime - values.now;
     if (values.elapsedFraction >= 1) {
         stopOffer();
     } else {
         update(values.now - values.startTime);
     }
+    remaining_ = values.endTime - values.now;
 }
 
 void QVOffer::didBuy(const QVProduct& product) {
@@ -109,7 +109,6 @@ void QVOffer::didBuy(const QVProduct& product) {
 
 void QVOffer::endRun() {
     active_ = false;
-    discountRemaining_.reset();
     clocks_.clearClock(offerId_);
 }
 

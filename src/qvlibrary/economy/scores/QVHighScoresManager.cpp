@@ -51,7 +51,7 @@ HighScoreCategoryInfo QVHighScoresManager::getInfoForCategory(const std::string&
 void QVHighScoresManager::addScoreToCategory(const std::string& category, const Json& score) const {
     const auto config = getConfigForCategory(category);
     auto info = getInfoForCategory(category);
-    if (const auto& board = config.leaderboard) {
+    if (const auto& board = config.leaderboard; board && !board->id.empty()) {
         callIfSet(require<Leaderboards>().postHighScore, board->id,
                   asNumber(board->key ? field(score, *board->key) : score));
     }

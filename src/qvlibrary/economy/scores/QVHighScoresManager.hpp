@@ -19,7 +19,7 @@ bool kSortDescending(const Json& a, const Json& b);
 
 struct HighScoreCategory {
     struct Leaderboard {
-        std::string id;
+        std::string id;                  ///< Nothing is posted without one.
         std::optional<std::string> key;  ///< The field to post, of a score that is a record.
     };
 

@@ -25,9 +25,10 @@ void showStoreNotice(const char* titleKey, const std::string& message) {
         {.title = t(titleKey), .message = message, .buttons = {t("QVShopTransaction Confirm")}});
 }
 
+/// The caller's texts are looked up as keys too; a text that is no key shows as it is.
 void showOffer(const std::string& title, const std::string& message, OfferAnswer onAnswer) {
-    require<Alerts>().show({.title = title,
-                            .message = message,
+    require<Alerts>().show({.title = t(title),
+                            .message = t(message),
                             .buttons = {t("QVShop Offer Later"), t("QVShop Offer Confirm")},
                             .onAnswer = [onAnswer](AlertAnswer answer) {
                                 if (answer.clicked()) onAnswer(answer.button == kAcceptButton);
@@ -53,13 +54,13 @@ void showNoCredits() {
 }
 
 void showIAPOffer(const OfferTexts& texts, OfferAnswer onAnswer) {
-    showOffer(texts.title.value_or(t("QVShop Alert Title")),
-              texts.message.value_or(t("QVShop Offer iAP Description")), std::move(onAnswer));
+    showOffer(texts.title.value_or("QVShop Alert Title"),
+              texts.message.value_or("QVShop Offer iAP Description"), std::move(onAnswer));
 }
 
 void showCreditsOffer(const OfferTexts& texts, OfferAnswer onAnswer) {
-    showOffer(texts.title.value_or(t("QVShop Offer Credits Title")),
-              texts.message.value_or(t("QVShop Offer Credits Description")), std::move(onAnswer));
+    showOffer(texts.title.value_or("QVShop Offer Credits Title"),
+              texts.message.value_or("QVShop Offer Credits Description"), std::move(onAnswer));
 }
 
 void showStoreUnavailable(const std::string& messageKey) {

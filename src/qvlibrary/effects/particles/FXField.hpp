@@ -43,6 +43,7 @@ public:
     /// An earlier listener goes on listening, and can no longer be removed.
     void addListener(Listener listener);
     void removeListener() { listener_.disconnect(); }
+    bool isHeard() const { return !crossed_.empty(); }
 
     void actOn(Particle& particle, const ParticleTime& time);
 

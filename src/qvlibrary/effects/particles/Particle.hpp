@@ -42,6 +42,7 @@ struct Particle {
     double currRandomDir = 0;
 
     std::unique_ptr<Body> body;  ///< With one, the simulation moves and turns the particle.
+    Connections listeners;       ///< The type's tap and touch listeners.
 
     // The parts of a step, in their order; the FX fields act after the fade.
     void move(const ParticleTime& time);

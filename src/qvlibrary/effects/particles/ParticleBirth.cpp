@@ -24,8 +24,12 @@ Ref<DisplayObject> newAnchoredLook(const ParticleType& type) {
         if (type.frames.empty()) return nullptr;
         return imageFromImageSheet(type.ImageSheet, random.pick(type.frames));
     }
-    if (type.text)
-        return makeText({.text = *type.text, .font = type.font, .fontSize = type.fontSize});
+    if (type.text) {
+        const auto text =
+            makeText({.text = *type.text, .font = type.font, .fontSize = type.fontSize});
+        text->setFillColor(type.textColor);
+        return text;
+    }
     if (type.imagePath.empty()) return nullptr;
     return make<Image>(random.pick(type.imagePath), Size{type.imageWidth, type.imageHeight});
 }
@@ -52,14 +56,15 @@ Ref<DisplayObject> newLook(const ParticleType& type, const ParticleSpriteAPI& sp
     return sprite;
 }
 
-void dress(DisplayObject& object, const ParticleType& type) {
+/// The colour is the start colour, also for a text.
+void dress(DisplayObject& object, const ParticleType& type, Connections& listeners) {
     if (!type.sounds.empty()) {
         require<Audio>().play(require<Random>().pick(type.sounds), type.soundProps);
     }
     object.setBlendMode(type.blendMode);
     object.setFillColor(type.colorStart);
-    if (type.TapListener) object.tap.add(type.TapListener);
-    if (type.TouchListener) object.touch.add(type.TouchListener);
+    if (type.TapListener) listeners += object.tap.listen(type.TapListener);
+    if (type.TouchListener) listeners += object.touch.listen(type.TouchListener);
 }
 
 /// A place from 0 to `span`: a random one, or the type's next step.
@@ -88,7 +93,11 @@ double aim(DisplayObject& object, ParticleType& type, const ParticleEmitter& emi
                         Vec2{type.xOffset, type.yOffset} * emitter.scale;
     object.setPosition(point + offset);
     if (type.faceEmitter) {
-        object.setRotation(directions::of(offset) + (*type.faceEmitter ? 180 : 0));
+        // One born at the point itself counts as lying to its right.
+        const bool atPoint = offset == Vec2{};
+        const double away = atPoint ? 90 : directions::of(offset);
+        const double towards = atPoint ? 270 : directions::of(-offset);
+        object.setRotation(*type.faceEmitter ? towards : away);
         return object.rotation();
     }
     object.setRotation(type.rotationStart + std::ceil(varied(0, type.rotationVariation)) +
@@ -126,7 +135,8 @@ Ref<Particle> bearParticle(ParticleEmitter& emitter, const Ref<ParticleType>& ty
                            double gravity, const ParticleSpriteAPI& spriteAPI) {
     const auto object = newLook(*type, spriteAPI);
     if (!object) return nullptr;
-    dress(*object, *type);
+    Connections listeners;
+    dress(*object, *type, listeners);
     const double direction = aim(*object, *type, emitter);
     putInParent(*object, *type, *emitter.parent());
 
@@ -150,7 +160,8 @@ Ref<Particle> bearParticle(ParticleEmitter& emitter, const Ref<ParticleType>& ty
                  .weight = varied(type->weight, type->weightVariation) * gravity,
                  .lastPosition = object->position(),
                  .nextRandomDir = object->rotation(),
-                 .currRandomDir = object->rotation()});
+                 .currRandomDir = object->rotation(),
+                 .listeners = std::move(listeners)});
     try {
         if (type->PhysicsMaterial) giveBody(*particle, *type->PhysicsMaterial);
     } catch (...) {

@@ -35,7 +35,7 @@ void ParticleEmitter::stop() {
     active_ = false;
 }
 
-void ParticleEmitter::update(const ParticleTime& time,
+bool ParticleEmitter::update(const ParticleTime& time,
                              const std::function<void(const Ref<ParticleType>&)>& bear) {
     followTarget();
     playSound(time.now);
@@ -58,8 +58,7 @@ void ParticleEmitter::update(const ParticleTime& time,
         }
     }
 
-    if (std::ranges::any_of(emissions, &Emission::active)) return;
-    loop ? start(time.now, oneShot_) : stop();
+    return std::ranges::any_of(emissions, &Emission::active);
 }
 
 void ParticleEmitter::followTarget() {
@@ -92,6 +91,14 @@ int ParticleEmitter::detach(std::string_view typeName) {
     return static_cast<int>(std::erase_if(emissions, [&](const Emission& emission) {
         return typeName.empty() || emission.type->name == typeName;
     }));
+}
+
+void ParticleEmitter::discard() {
+    emissions.clear();
+    sound = {};
+    target = {};
+    removeAndReset(arrow_);
+    setShape(nullptr);
 }
 
 void ParticleEmitter::setShape(Ref<EmissionShape> shape) {

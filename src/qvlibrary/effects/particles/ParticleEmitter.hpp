@@ -57,12 +57,13 @@ public:
     Connection listener;  ///< To "particleKilled".
 
     bool active() const { return active_; }
+    bool oneShot() const { return oneShot_; }
     void start(Millis now, bool oneShot);
     void stop();
 
-    /// Follows the target, plays the sound and calls `bear` for each particle that is due. At the
-    /// end of the run it starts the next one or stops.
-    void update(const ParticleTime& time,
+    /// Follows the target, plays the sound and calls `bear` for each particle that is due. False
+    /// once no attached type emits any more: the run is over.
+    bool update(const ParticleTime& time,
                 const std::function<void(const Ref<ParticleType>&)>& bear);
 
     /// Where, in its parent, and in which direction the next particle leaves.
@@ -74,7 +75,12 @@ public:
     int detach(std::string_view typeName);
 
     void setShape(Ref<EmissionShape> shape);
-    void setMarkerColor(const Color& color) { arrow_->setStrokeColor(color); }
+    void setMarkerColor(const Color& color) {
+        if (arrow_) arrow_->setStrokeColor(color);
+    }
+
+    /// Lets go of its types, sound, target, marker and shape, for an emitter that is deleted.
+    void discard();
 
 private:
     void followTarget();

@@ -25,6 +25,8 @@ struct ParticleProperties {
     std::optional<std::string> text;
     std::string font;
     double fontSize = 12;
+    /// A text's own when it is made; the start colour then replaces it.
+    Color textColor{255, 255, 255};
     std::optional<std::string> SpriteSet;
     std::string animSequence;
     std::vector<std::string> imagePath;

@@ -36,18 +36,20 @@ void QVParticles::Update() {
 }
 
 void QVParticles::emitFrom(ParticleEmitter& emitter, const ParticleTime& time) {
+    bool failed = false;
     try {
-        emitter.update(time, [&](const Ref<ParticleType>& type) {
+        const bool running = emitter.update(time, [&](const Ref<ParticleType>& type) {
             if (auto born = bearParticle(emitter, type, time.now, gGravity, spriteAPI_)) {
                 store(std::move(born));
             }
         });
+        if (running) return;
     } catch (...) {
         // What could not be born now would fail again in every frame.
         reportCurrentException();
-        emitter.stop();
+        failed = true;
     }
-    if (emitter.active()) return;
+    if (emitter.loop && !failed) return StartEmitter(emitter.name, emitter.oneShot());
     StopEmitter(emitter.name);
     if (emitter.autoDestroy) DeleteEmitter(emitter.name);
 }
@@ -72,13 +74,17 @@ void QVParticles::stepParticles(const ParticleTime& time) {
         particle->move(time);
         particle->fade(time);
         for (const auto& field : fields) {
+            if (field->isHeard()) removeLeaving();
             field->actOn(*particle, time);
         }
         particle->changeColor(time);
         particle->keepInArea(time);
 
         if (!hasReached(time.now, particle->killTime) || GetParticle(index) != particle) continue;
-        if (particle->reportsDeath) particleKilled.emit({*particle, index});
+        if (particle->reportsDeath) {
+            removeLeaving();
+            particleKilled.emit({*particle, index});
+        }
         emptySlot(index);
     }
     removeLeaving();
@@ -116,10 +122,13 @@ void QVParticles::emptySlot(int index) {
     if (!particle) return;
     particles_[index - 1] = nullptr;
     firstEmpty_ = std::min<std::size_t>(firstEmpty_, index - 1);
+    particle->listeners.clear();
+    particle->body.reset();
     leaving_.push_back(particle->object);
 }
 
 void QVParticles::removeLeaving() {
+    if (leaving_.empty()) return;
     auto leaving = std::exchange(leaving_, {});
     if (leaving.size() == 1) return leaving.front()->removeSelf();
     // One pass over each parent, so that a wave of deaths costs no more than the list it leaves.
@@ -161,10 +170,10 @@ void QVParticles::CleanUp() {
     for (const auto& emitter : std::vector(emitters_.all())) {
         DeleteEmitter(emitter->name);
     }
-    lastTime_.reset();
     lostTime_ = {};
     frozen_ = Frozen::no;
     particlesRendered_ = 0;
+    cleanUpCalled_ = true;
     notice("--> Particles.CleanUp(): FINISHED.");
 }
 

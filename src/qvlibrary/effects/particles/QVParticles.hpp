@@ -84,9 +84,7 @@ public:
                              std::type_identity_t<Value> value) {
         const auto type = typeToChange(name);
         if (!type) return;
-        if constexpr (requires { value.has_value(); }) {
-            if (!((*type).*member)) return refuseProperty(property);
-        }
+        if (!hasValue((*type).*member)) return refuseProperty(property);
         (*type).*member = std::move(value);
         PrepareParticleSettings(name);
         notice("--> Particles.SetParticleProperty(): SET {}.{} ({}).", name, property,
@@ -121,7 +119,8 @@ public:
     /// Without a name, those of every emitter.
     void ClearParticles(std::optional<Name> emitterName = {});
 
-    /// Stops the auto-update and deletes every particle, field, type and emitter.
+    /// Stops the auto-update and deletes every particle, field, type and emitter. The first update
+    /// after the next emitter is made steps a millisecond, as the first one after loading does.
     void CleanUp();
 
     /// How many the last update stepped, those that it killed included.
@@ -131,11 +130,37 @@ public:
 private:
     enum class Frozen { no, byCaller, bySystem };
 
+    // Whether a property has a value. One whose default is none has it only when it was given;
+    // a list of image paths always has one, and a colour change that was not given is one of 0.
+    template <class Value>
+    static bool hasValue(const Value&) {
+        return true;
+    }
+    template <class Value>
+    static bool hasValue(const std::optional<Value>& value) {
+        return value.has_value();
+    }
+    static bool hasValue(const std::optional<Color>&) { return true; }
+    template <class Value>
+    static bool hasValue(const std::vector<Value>& value) {
+        return !value.empty();
+    }
+    static bool hasValue(const std::vector<std::string>&) { return true; }
+    template <class Value>
+    static bool hasValue(const std::shared_ptr<Value>& value) {
+        return value != nullptr;
+    }
+    template <class Value>
+    static bool hasValue(const std::function<Value>& value) {
+        return static_cast<bool>(value);
+    }
+
     template <class Value>
     static constexpr Name kindOf() {
         if constexpr (requires(Value value) { value.has_value(); }) {
             return kindOf<typename Value::value_type>();
         }
+        if constexpr (requires(Value value) { value.target_type(); }) return "function";
         if (std::is_same_v<Value, bool>) return "boolean";
         if (std::is_same_v<Value, std::string> || std::is_same_v<Value, BlendMode>) return "string";
         return std::is_scalar_v<Value> || std::is_same_v<Value, Millis> ? "number" : "table";
@@ -177,7 +202,8 @@ private:
     void emitFrom(ParticleEmitter& emitter, const ParticleTime& time);
     void store(Ref<Particle> particle);
     void stepParticles(const ParticleTime& time);
-    /// Empties the slot; the display object goes with the next `removeLeaving`.
+    /// Empties the slot; the display object goes with the next `removeLeaving`, which runs before
+    /// any listener can see it.
     void emptySlot(int index);
     void removeLeaving();
 
@@ -190,7 +216,8 @@ private:
     int particlesRendered_ = 0;
     int lastFieldID_ = 0;
 
-    std::optional<Millis> lastTime_;
+    std::optional<Millis> lastTime_;  ///< Of the last update.
+    bool cleanUpCalled_ = false;
     Millis frozenAt_{};
     Millis lostTime_{};
     Frozen frozen_ = Frozen::no;

@@ -3,6 +3,8 @@
 namespace qv {
 
 void QVParticles::CreateEmitter(Name name, const ParticleEmitter::Params& params) {
+    // After a clean-up the clock starts afresh with the first new emitter.
+    if (std::exchange(cleanUpCalled_, false)) lastTime_.reset();
     const bool added = addUnique(emitters_, name, "CreateEmitter", "EMITTER", [&] {
         return make<ParticleEmitter>(std::string(name), params, emitterColor_);
     });
@@ -16,6 +18,7 @@ void QVParticles::DeleteEmitter(Name name) {
     if (!emitter) return;
     emitters_.remove(emitter);
     emitter->listener.disconnect();
+    emitter->discard();
     emitter->removeSelf();
     notice("--> Particles.DeleteEmitter(): DELETED EMITTER '{}'", name);
 }

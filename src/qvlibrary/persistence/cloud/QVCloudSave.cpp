@@ -91,6 +91,7 @@ QVCloudSave::QVCloudSave() {
 }
 
 void QVCloudSave::init(Config config) {
+    ensure(findModule<QVSaveArchive>(), "QVSaveArchive must exist");
     config_ = config;
     backend_ = loadBackend();
     if (getPeriodicCommitEnabled()) startPeriodicCommits();
@@ -160,6 +161,7 @@ std::optional<std::string> QVCloudSave::getBackendName() const {
 }
 
 std::optional<std::string> QVCloudSave::getStringFor(Strings key) const {
+    ensure(key == Strings::UnavailableReasons, "Key must be in QVCloudSave.Strings");
     return backend_ ? std::optional(backend_->getStringFor(key)) : std::nullopt;
 }
 

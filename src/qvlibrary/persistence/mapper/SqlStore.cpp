@@ -44,6 +44,14 @@ void dropLog(std::string_view name, Directory directory) {
     }
 }
 
+int SqlStore::close(const std::filesystem::path& file) {
+    const auto found = connections_.find(file);
+    if (found == connections_.end()) return 0;
+    const int result = found->second.close();
+    connections_.erase(found);
+    return result;
+}
+
 Database* SqlStore::find(const std::filesystem::path& file) {
     const auto found = connections_.find(file);
     return found == connections_.end() ? nullptr : &found->second;
@@ -65,9 +73,9 @@ Database& MappedTable::establish_connection(std::filesystem::path file) {
     return openConnection();
 }
 
-void MappedTable::close_connection() {
+int MappedTable::close_connection() {
     auto* store = findModule<SqlStore>();
-    if (store && file_) store->close(*file_);
+    return store && file_ ? store->close(*file_) : 0;
 }
 
 Database* MappedTable::connection() const {
@@ -84,13 +92,30 @@ void MappedTable::execute(const sql::Fragment& statement) const {
     nrows(statement);
 }
 
+namespace {
+
+DatabaseError execFailed(const DatabaseError& error) {
+    return {error.code(), fmt::format("exec failed: {} - {}", error.code(),
+                                      sql::describeResultCode(error.code()))};
+}
+
+}  // namespace
+
 std::vector<SqlRow> MappedTable::nrows(const sql::Fragment& statement) const {
     Database& database = openConnection();
     try {
         return database.query(statement.text, statement.values);
     } catch (const DatabaseError& error) {
-        throw DatabaseError(error.code(), fmt::format("exec failed: {} - {}", error.code(),
-                                                      sql::describeResultCode(error.code())));
+        throw execFailed(error);
+    }
+}
+
+void MappedTable::transaction(const Action& work) const {
+    Database& database = openConnection();
+    try {
+        database.transaction(work);
+    } catch (const DatabaseError& error) {
+        throw execFailed(error);
     }
 }
 

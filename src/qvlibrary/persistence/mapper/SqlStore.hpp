@@ -19,7 +19,8 @@ public:
     /// Opens the file unless it is open already.
     Database& open(const std::filesystem::path& file);
     Database* find(const std::filesystem::path& file);
-    void close(const std::filesystem::path& file) { connections_.erase(file); }
+    /// SQLite's result code of closing the file's connection, or OK when it had none.
+    int close(const std::filesystem::path& file);
 
 private:
     std::map<std::filesystem::path, Database> connections_;
@@ -50,13 +51,17 @@ public:
 
     Database& establish_connection(std::filesystem::path file);
 
-    /// The class remembers its file, and its next statement opens it again.
-    void close_connection();
+    /// The class remembers its file, and its next statement opens it again. Gives SQLite's result
+    /// code of the closing, or OK when there was no connection.
+    int close_connection();
 
     /// Null while the file is closed.
     Database* connection() const;
 
     void execute(const sql::Fragment& statement) const;
+
+    /// Keeps all that `work` does, or nothing of it; a failure of its own ends as a statement's.
+    void transaction(const Action& work) const;
     std::vector<SqlRow> nrows(const sql::Fragment& statement) const;
     std::int64_t getNumberOfRow(const sql::Clause& condition = {}) const;
 

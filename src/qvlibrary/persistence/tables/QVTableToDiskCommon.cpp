@@ -10,6 +10,8 @@
 #include "engine/storage/GameCommits.hpp"
 #include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
+#include "qvlibrary/core/util/QVIO.hpp"
+#include "qvlibrary/persistence/tables/DamagedSaves.hpp"
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
 
 namespace qv::QVTableToDiskCommon {
@@ -23,6 +25,29 @@ struct FailingDatabases {
     std::map<std::filesystem::path, FailingOnce> files;
     std::filesystem::path working;  ///< The file of the work under way.
 };
+
+/// The class's table has other columns than its creation statement gives it, as a file of another
+/// program, or of another version, may have.
+struct WrongShape {
+    std::string columns;
+};
+
+void checkShape(const MappedTable& mapped, const Schema& schema) {
+    std::string columns;
+    for (const SqlRow& row :
+         mapped.nrows(sql::raw(fmt::format("PRAGMA table_info({})", schema.table)))) {
+        const auto* name = std::get_if<std::string>(&row.at("name"));
+        if (!columns.empty()) columns += ", ";
+        columns += name ? *name : "?";
+    }
+    if (columns != schema.columns) throw WrongShape{columns};
+}
+
+void closeWithLog(MappedTable& mapped) {
+    if (const int code = mapped.close_connection(); code != 0) {
+        sendErrorMessage(fmt::format("{}: close_connection failed: {}", mapped.name(), code));
+    }
+}
 
 Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
                 const Action& work) {
@@ -40,23 +65,30 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
     failing.working = path;
     if (schema.recordsOthers) GameCommits::markRecordsOthers(std::filesystem::absolute(path));
     try {
-        Database& database = mapped.establish_connection(path);
-        const Connection whileOpen([&mapped] { mapped.close_connection(); });
+        mapped.establish_connection(path);
+        const Connection whileOpen([&mapped] { closeWithLog(mapped); });
 
         failure = stepFailure("execute sql_create");
         const auto makeAndWork = [&] {
             mapped.execute(sql::raw(schema.sql_create));
+            checkShape(mapped, schema);
             failure = access.failure;
             work();
         };
         // A new file's table and its first rows then reach the disk in one commit.
         if (access.writes) {
-            database.transaction(makeAndWork);
+            mapped.transaction(makeAndWork);
         } else {
             makeAndWork();
         }
         failing.files.erase(path);
         return Outcome::done;
+    } catch (const WrongShape& wrong) {
+        // It stays as it is until a write puts it aside, like a damaged one.
+        reportFailure(failure,
+                      DatabaseError(0, fmt::format("the table {} has the columns {}, not {}",
+                                                   schema.table, wrong.columns, schema.columns)));
+        return Outcome::damaged;
     } catch (const DatabaseError& error) {
         reportFailure(failure, error);
         switch (error.kind()) {
@@ -86,10 +118,14 @@ bool moveAside(const MappedTable& mapped, const std::string& fileName, Directory
             files.rename(fileName + "-wal", aside + "-wal", directory);
         }
         files.remove(fileName + "-shm", directory);
+        DamagedSaves::tellKeptAside(fileName, aside);
         return true;
     } catch (const FileError& error) {
         sendErrorMessage(fmt::format("{}: Failed to keep the damaged database aside: {}",
                                      mapped.name(), error.what()));
+        DamagedSaves::tellNotKept(fileName,
+                                  fmt::format("it is damaged, and it could not be kept aside ({})",
+                                              QVIO::reasonOf(error)));
         return false;
     }
 }

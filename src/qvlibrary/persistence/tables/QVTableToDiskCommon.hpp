@@ -11,6 +11,9 @@ namespace qv::QVTableToDiskCommon {
 struct Schema {
     const char* dbFilename;
     const char* sql_create;
+    const char* table;
+    const char* columns;  ///< As its creation statement gives them, in their order.
+
     /// Its rows name what the other files hold: they reach the disk first.
     bool recordsOthers = false;
 };

@@ -14,7 +14,7 @@ constexpr Schema kSchema{kDbFilename,
                          "CREATE TABLE IF NOT EXISTS qvtabletodiskmetadata ("
                          "id INTEGER PRIMARY KEY AUTOINCREMENT, filename TEXT NOT NULL UNIQUE, "
                          "usedModulePath TEXT NOT NULL)",
-                         true};
+                         "qvtabletodiskmetadata", "id, filename, usedModulePath", true};
 
 struct Row : Persistent, TableMetadata {
     std::optional<std::int64_t> id;

@@ -66,8 +66,15 @@ void QVAchievementsDisplay::displayAchievements(const Achievements& achievements
 }
 
 void QVAchievementsDisplay::displayAchievement(const Achievement& achievement) {
-    queue_.push_back(achievement);
+    enqueueAchievement(achievement);
     checkAchievementsQueue();
+}
+
+std::optional<Achievement> QVAchievementsDisplay::dequeueAchievement() {
+    if (queue_.empty()) return std::nullopt;
+    Achievement first = std::move(queue_.front());
+    queue_.pop_front();
+    return first;
 }
 
 void QVAchievementsDisplay::hideAchievement() {
@@ -103,11 +110,11 @@ Ref<Box> QVAchievementsDisplay::newNotificationForAchievement(
 }
 
 void QVAchievementsDisplay::checkAchievementsQueue() {
-    if (notification_ || queue_.empty()) return;
-    const Achievement next = std::move(queue_.front());
-    queue_.pop_front();
+    if (notification_) return;
+    const auto next = dequeueAchievement();
+    if (!next) return;
     notification_ =
-        put(newNotificationForAchievement(next), params_.notificationX, params_.notificationY);
+        put(newNotificationForAchievement(*next), params_.notificationX, params_.notificationY);
     animate(params_.animateIn, [this] { hideAchievement(); });
 }
 

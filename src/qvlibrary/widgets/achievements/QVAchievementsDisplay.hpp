@@ -69,10 +69,17 @@ public:
 
     Ref<Box> newNotificationForAchievement(const Achievement& achievement) const;
 
-private:
+    // The achievements that wait, first in first out.
+    void enqueueAchievement(const Achievement& achievement) { queue_.push_back(achievement); }
+    std::optional<Achievement> dequeueAchievement();
+
+    /// Shows the next achievement that waits, unless a banner is on screen.
     void checkAchievementsQueue();
+
+    /// Moves the banner on screen, then calls the continuation; at once for a type other than move.
     void animate(const BannerAnimation& animation, Action continuation);
 
+private:
     Params params_;
     std::deque<Achievement> queue_;
     Ref<Box> notification_;
