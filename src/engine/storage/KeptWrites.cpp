@@ -4,7 +4,9 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -106,16 +108,28 @@ const sqlite3_io_methods* lower(sqlite3_file* file) {
     return of(file).lower;
 }
 
-/// Whether this thread is outside every open and removal of this file system's, which a file system
-/// over it may have called again. It starts true so that it is not the only thread-local that
-/// starts at zero: mold 1.10 can begin the relocation-protected range of a program on the page
-/// before its data when such a variable comes first, and the program then does not start.
-thread_local bool outside = true;
+/// The threads inside an open or a removal of this file system's, which a file system over it may
+/// have called again.
+struct Insiders {
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+};
+
+Insiders& insiders() {
+    static Insiders instance;
+    return instance;
+}
+
+bool inside() {
+    auto& all = insiders();
+    const std::lock_guard lock(all.mutex);
+    return all.threads.contains(std::this_thread::get_id());
+}
 
 /// The default file system at the moment, unless it is this one or over it.
 sqlite3_vfs* below() {
     sqlite3_vfs* current = sqlite3_vfs_find(nullptr);
-    if (outside && current && current != &vfs &&
+    if (!inside() && current && current != &vfs &&
         current->szOsFile <= installedOver->szOsFile + kRoomBelow) {
         return current;
     }
@@ -125,15 +139,22 @@ sqlite3_vfs* below() {
 /// Marks the thread as inside while it lives, unless it was already.
 class Inside {
 public:
-    Inside() : outer_(std::exchange(outside, false)) {}
+    Inside() {
+        auto& all = insiders();
+        const std::lock_guard lock(all.mutex);
+        outer_ = all.threads.insert(std::this_thread::get_id()).second;
+    }
     ~Inside() {
-        if (outer_) outside = true;
+        if (!outer_) return;
+        auto& all = insiders();
+        const std::lock_guard lock(all.mutex);
+        all.threads.erase(std::this_thread::get_id());
     }
     Inside(const Inside&) = delete;
     Inside& operator=(const Inside&) = delete;
 
 private:
-    bool outer_;
+    bool outer_ = false;
 };
 
 int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
