@@ -37,15 +37,14 @@ bool keepAside(const std::string& fileName, Directory directory, const std::stri
     }
 }
 
+/// Only where the system said why: a database that is locked or failing may pass a moment later,
+/// and its own failures are reported as they happen.
 void tellUnreadable(TableGuard::Source source, const std::string& fileName,
                     const StoredText& stored) {
-    if (!stored.cause.empty()) {
-        QVErrorAnalytics::sendErrorMessageOnce(
-            fmt::format("{}: Failed to read '{}'. {}", source.name, fileName, stored.cause));
-    }
-    DamagedSaves::tellNotKept(
-        fileName, stored.reason.empty() ? "it could not be read"
-                                        : fmt::format("it could not be read ({})", stored.reason));
+    if (stored.cause.empty()) return;
+    QVErrorAnalytics::sendErrorMessageOnce(
+        fmt::format("{}: Failed to read '{}'. {}", source.name, fileName, stored.cause));
+    DamagedSaves::tellNotKept(fileName, fmt::format("it could not be read ({})", stored.reason));
 }
 
 Outcome load(TableGuard::Source source, const std::string& fileName, Directory directory) {
