@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
+
+#include "engine/storage/FileBytes.hpp"
 
 namespace engine {
 
@@ -10,6 +13,11 @@ namespace engine {
 class Disk {
 public:
     virtual ~Disk() = default;
+
+    /// Hands a file's bytes to the system, where a full disk refuses them. Throws a `FileError`
+    /// that names the file.
+    virtual void handOver(const std::filesystem::path& file, std::string_view bytes,
+                          fileBytes::Writing how);
 
     /// Makes the bytes written to an open file stay. Throws a `FileError` that names the file.
     virtual void flush(int descriptor, const std::filesystem::path& file);

@@ -64,7 +64,7 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
 bool moveAside(const MappedTable& mapped, const std::string& fileName, Directory directory) {
     const auto& files = require<Files>();
     try {
-        files.writer().finish();
+        files.writer().finish(SaveWriter::kBeforeReplacing);
         const std::string aside = nameForDamaged(fileName, directory);
         files.rename(fileName, aside, directory);
         if (files.exists(fileName + "-wal", directory)) {
