@@ -5,6 +5,7 @@
 #include "engine/base/Console.hpp"
 #include "engine/time/Clocks.hpp"
 #include "support/Looking.hpp"
+#include "support/SlowDisk.hpp"
 
 namespace support {
 
@@ -97,13 +98,7 @@ void PlayTest::screenshot(const std::string& name) {
 std::vector<std::string> PlayTest::takeFaults() {
     const auto& all = driver().faults();
     const auto first = static_cast<std::ptrdiff_t>(std::exchange(faultsTaken_, all.size()));
-    std::vector<std::string> faults(all.begin() + first, all.end());
-    // A disk too slow for a suspend's wait is no fault of the game's, whose bytes are with the
-    // system: what reaches the disk is judged after a kill or a cut.
-    std::erase_if(faults, [](const std::string& fault) {
-        return fault.starts_with("Saves: not on the disk yet, left to the system for now: ");
-    });
-    return faults;
+    return faultsOfTheGame({all.begin() + first, all.end()});
 }
 
 std::vector<std::string> PlayTest::takeCalls() {

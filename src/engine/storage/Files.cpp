@@ -83,7 +83,7 @@ bool Files::isValidName(std::string_view name) {
     const fs::path last = path.filename();
     // A name like a draft's would be taken for one by a launch.
     return !name.empty() && name.find('\0') == std::string_view::npos && path.is_relative() &&
-           path.lexically_normal() != "." && !last.empty() && last != "." &&
+           path.lexically_normal() != "." && last != "." &&
            std::find(path.begin(), path.end(), "..") == path.end() && !drafts::parse(path);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/storage/PendingSaves.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -28,6 +29,14 @@ constexpr std::uint64_t kLastFollowed = std::numeric_limits<std::uint64_t>::max(
 
 Change failed(FileError error, std::vector<WriterJob> jobs = {}) {
     return {.jobs = std::move(jobs), .failure = std::move(error)};
+}
+
+/// Whether the system refused bytes for want of room or through a fault of the disk, which pass,
+/// rather than for what the file or its folder is.
+bool mayPass(const FileError& error) {
+    const std::error_code cause = error.cause();
+    return cause == std::errc::no_space_on_device || cause == std::errc::io_error ||
+           cause == std::error_code(EDQUOT, std::generic_category());
 }
 
 std::optional<fs::path> otherFolder(const fs::path& from, const fs::path& to) {
@@ -109,6 +118,7 @@ Change PendingSaves::write(const fs::path& file, std::string bytes) {
     try {
         handOverDraft(draft, bytes);
     } catch (const FileError& error) {
+        if (!mayPass(error)) return failed(error);
         lock.lock();
         return refusedAtHandOver(file, std::move(bytes), error);
     }
@@ -152,6 +162,7 @@ Change PendingSaves::append(const fs::path& file, std::string_view bytes) {
     try {
         disk_.handOver(file, bytes, fileBytes::Writing::appending);
     } catch (const FileError& error) {
+        if (!mayPass(error)) return failed(error);
         // Part of them may be in the file now: the whole content goes to a fresh draft.
         const bool heldBefore = held != saves_.end();
         std::string whole;

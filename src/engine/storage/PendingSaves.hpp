@@ -33,14 +33,14 @@ class Disk;
 ///        |   flush failed (writer)     folder flush failed (writer)
 ///        |     \                       |
 ///        |      v                      v
-///        +-- a fresh draft is written (writer) <-- refused <-- hand-over refused (game)
+///        +-- a fresh draft is written (writer) <-- refused <-- no room at hand-over (game)
 ///
 ///     appended --flushed (writer)--> forgotten
 ///         \--flush failed (writer)--> refused, with the whole content
 ///
 /// Forgotten, a file has no save here: its name points at its newest content, on the disk. A newer
 /// save of the file (game) replaces the one in any state with a new drafted one, or a refused one
-/// when the system does not take its bytes; a refused save is tried again a second later.
+/// when the system has no room for its bytes; a refused save is tried again a second later.
 ///
 /// What holds between the steps, checked at each in the checked build:
 /// - a drafted save has a draft, named for its file and its bytes;
@@ -69,8 +69,8 @@ public:
     struct Change {
         std::vector<WriterJob> jobs;
         std::optional<FileError> failure;
-        /// The file whose bytes the system did not take: they are kept as a refused save and
-        /// tried again a second later.
+        /// The file whose bytes the system did not take for want of room or through a fault of
+        /// the disk: they are kept as a refused save and tried again a second later.
         std::optional<std::filesystem::path> retry = std::nullopt;
     };
 
