@@ -2,33 +2,28 @@
 // fdatasync of the benchmark sleeps 100 ms before it flushes. The definitions below stand in front
 // of the C library's, for the game's own files and for SQLite's alike, whichever thread flushes.
 
-#include <chrono>
+#include "bench/SlowFlush.hpp"
+
+#include <charconv>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
-#include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <unistd.h>
-
-#include "support/Environment.hpp"
 
 namespace bench {
 namespace {
 
 using Flush = int (*)(int);
 
+constexpr int kLongestFlushDelay = 60'000;
+
+/// A wrong FLUSH_MS stops the program in `main` before anything flushes; should a flush come
+/// first, it is not slowed.
 std::chrono::milliseconds flushDelay() {
-    static const std::chrono::milliseconds delay = [] {
-        constexpr const char* kWrong = "FLUSH_MS is a number of milliseconds, 0 or more";
-        int millis = 0;
-        try {
-            millis = support::fromEnvironment("FLUSH_MS", 0);
-        } catch (const std::logic_error&) {
-            throw std::invalid_argument(kWrong);
-        }
-        if (millis < 0) throw std::invalid_argument(kWrong);
-        return std::chrono::milliseconds{millis};
-    }();
+    static const std::chrono::milliseconds delay =
+        flushDelayAsked().value_or(std::chrono::milliseconds{0});
     return delay;
 }
 
@@ -44,13 +39,25 @@ int slowly(Flush flush, int descriptor) {
     return flush(descriptor);
 }
 
-// Read before main, so that a wrong value stops the run at once, and named in the report's context.
-const bool kAnnounced = [] {
-    benchmark::AddCustomContext("flushMs", std::to_string(flushDelay().count()));
-    return true;
-}();
-
 }  // namespace
+
+std::string flushDelayText() {
+    const char* text = std::getenv("FLUSH_MS");
+    return text ? text : "";
+}
+
+std::optional<std::chrono::milliseconds> flushDelayAsked() {
+    const std::string text = flushDelayText();
+    if (text.empty()) return std::chrono::milliseconds{0};
+    int millis = -1;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, millis);
+    if (error != std::errc() || stop != end || millis < 0 || millis > kLongestFlushDelay) {
+        return std::nullopt;
+    }
+    return std::chrono::milliseconds{millis};
+}
+
 }  // namespace bench
 
 extern "C" int fsync(int descriptor) {

@@ -11,9 +11,10 @@ namespace gallery {
 namespace {
 
 struct Options {
-    std::filesystem::path folder;
+    /// Absent when the pages are shown in a window.
+    std::optional<std::filesystem::path> folder;
     std::vector<std::string> pages;
-    std::string screen = "640x960";
+    PixelSize screen = {640, 960};
 };
 
 std::vector<std::string> pageNames() {
@@ -34,9 +35,9 @@ std::vector<PageEntry> chosenPages(const Options& options) {
 
 /// Throws when the page cannot be built or saved, or has run into a fault.
 void savePage(const PageEntry& entry, const Options& options) {
-    Showing showing(entry, desktop::parseScreenSize(options.screen));
-    std::filesystem::create_directories(options.folder);
-    const auto path = options.folder / fmt::format("{}.png", entry.name);
+    Showing showing(entry, options.screen);
+    std::filesystem::create_directories(*options.folder);
+    const auto path = *options.folder / fmt::format("{}.png", entry.name);
     std::ofstream file(path, std::ios::binary);
     file << encodePng(showing.takePicture()) << std::flush;
     if (!file) throw std::runtime_error("cannot write " + path.string());
@@ -59,21 +60,45 @@ void savePages(const Options& options) {
     if (!allSaved) throw std::runtime_error("some pages have failed");
 }
 
+/// Nothing when "--help" has been answered. Throws for a bad option, before any page is made.
+std::optional<Options> readOptions(int argc, const char* const* argv) {
+    Options options;
+    CLI::App app("Shows each of the library's widgets and screens on a page of its own.",
+                 "trimtide-gallery");
+    app.footer("Without --save it opens a window, in which Page Up and Page Down turn the pages.");
+    app.add_option_function<std::string>(
+           "--save",
+           [&](const std::string& text) {
+               if (text.empty()) throw std::invalid_argument("--save takes a folder, not \"\"");
+               options.folder = text;
+           },
+           "Save the pages as PNG files in this folder")
+        ->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--screen",
+           [&](const std::string& text) { options.screen = desktop::parseScreenSize(text); },
+           "The device's pixels (640x960), each side from 64 to 4096")
+        ->type_name("WxH");
+    app.add_option("pages", options.pages, "These pages only (all of them unless given)")
+        ->type_name("PAGE")
+        ->transform(CLI::IsMember(pageNames(), CLI::ignore_case));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& answered) {
+        app.exit(answered);
+        return std::nullopt;
+    }
+    return options;
+}
+
 }  // namespace
 }  // namespace gallery
 
 int main(int argc, char** argv) {
-    gallery::Options options;
-    CLI::App app("Shows each of the library's widgets and screens on a page of its own.");
-    app.footer("Without --save it opens a window, in which Page Up and Page Down turn the pages.");
-    app.add_option("--save", options.folder, "Save the pages as PNG files in this folder");
-    app.add_option("--screen", options.screen, "The device's pixels, as 640x960");
-    app.add_option("pages", options.pages, "These pages only")
-        ->transform(CLI::IsMember(gallery::pageNames(), CLI::ignore_case));
-    CLI11_PARSE(app, argc, argv);
-
     return desktop::runProgram("trimtide-gallery", [&] {
-        if (!options.folder.empty()) return gallery::savePages(options);
-        gallery::browse(gallery::chosenPages(options), desktop::parseScreenSize(options.screen));
+        const auto options = gallery::readOptions(argc, argv);
+        if (!options) return;
+        if (options->folder) return gallery::savePages(*options);
+        gallery::browse(gallery::chosenPages(*options), options->screen);
     });
 }

@@ -4,6 +4,7 @@
 #include "desktop/overlay/Layers.hpp"
 #include "desktop/overlay/Spinner.hpp"
 #include "desktop/overlay/TextEditors.hpp"
+#include "desktop/overlay/ToastNotices.hpp"
 #include "desktop/overlay/web/PageView.hpp"
 #include "desktop/standins/DeviceControlsStandIn.hpp"
 #include "desktop/standins/PopupsStandIn.hpp"
@@ -28,6 +29,7 @@ void installNativeViews() {
     runtime.provide<WebViews, PageViews>();
     runtime.provide<Popups, PopupsStandIn>();
     runtime.provide<DeviceControls, DeviceControlsStandIn>();
+    runtime.provide<Notices, ToastNotices>();
 }
 
 }  // namespace desktop

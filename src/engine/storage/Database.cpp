@@ -172,7 +172,7 @@ std::string Database::image() {
 void Database::leaveLog() {
     if (!log_) return;
     sqlite3_wal_hook(connection_.get(), nullptr, nullptr);
-    log_->writer.finish(SaveWriter::kBeforeReplacing);
+    log_->writer.finish();
     log_.reset();
     execute("PRAGMA journal_mode = DELETE");
 }

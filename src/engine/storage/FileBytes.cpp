@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <memory>
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include "engine/storage/FileError.hpp"
 
 namespace engine::fileBytes {
@@ -41,11 +45,38 @@ void handOver(const std::filesystem::path& file, std::string_view bytes, Writing
     }
 }
 
+void create(const std::filesystem::path& file, std::string_view bytes,
+            std::filesystem::perms permissions) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                  static_cast<mode_t>(permissions));
+    if (descriptor < 0) throw FileError::refused(file, Step::open, "making it");
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            const FileError error = FileError::refused(file, Step::write, "writing it");
+            ::close(descriptor);
+            throw error;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::close(descriptor) != 0) throw FileError::refused(file, Step::close, "closing it");
+}
+
 std::optional<std::string> read(const std::filesystem::path& file) {
+    return read(file, UINT64_MAX - 1);
+}
+
+std::optional<std::string> read(const std::filesystem::path& file, std::uint64_t limit) {
     OpenFile opened(std::fopen(file.c_str(), "rb"), std::fclose);
     if (!opened && errno == ENOENT) return std::nullopt;
     if (!opened) throw FileError::refused(file, Step::open, "opening it to read");
-    return readUpTo(file, opened.get(), UINT64_MAX);
+    std::string bytes = readUpTo(file, opened.get(), limit + 1);
+    if (bytes.size() > limit) {
+        throw FileError::refused(file, Step::read, fmt::format("reading more than {} bytes", limit),
+                                 std::make_error_code(std::errc::file_too_large));
+    }
+    return bytes;
 }
 
 std::string readStart(const std::filesystem::path& file, std::uint64_t size) {

@@ -15,8 +15,16 @@ enum class Writing { replacing, appending };
 /// Hands the bytes to the system; they are not on the disk yet.
 void handOver(const std::filesystem::path& file, std::string_view bytes, Writing how);
 
+/// Makes a new file with these permissions, or fewer as the process's mask has it, and hands the
+/// bytes to the system.
+void create(const std::filesystem::path& file, std::string_view bytes,
+            std::filesystem::perms permissions);
+
 /// Nothing when there is no such file.
 std::optional<std::string> read(const std::filesystem::path& file);
+
+/// As `read`, but a file of more than `limit` bytes throws, as too large, once that many are read.
+std::optional<std::string> read(const std::filesystem::path& file, std::uint64_t limit);
 
 /// The first bytes of the file, up to that many.
 std::string readStart(const std::filesystem::path& file, std::uint64_t size);

@@ -140,12 +140,19 @@ std::optional<std::string> Files::read(std::string_view name, Directory director
     return fileBytes::read(source);
 }
 
+std::optional<std::string> Files::read(std::string_view name, Directory directory,
+                                       std::uint64_t limit) const {
+    const fs::path source = nameInside(name, directory);
+    if (auto bytes = saves().newest(source)) return bytes;
+    return fileBytes::read(source, limit);
+}
+
 void Files::write(std::string_view name, Directory directory, std::string_view bytes) const {
     const fs::path target = writablePath(name, directory);
     makeFolderFor(target);
     // The draft would never be renamed over it.
     if (std::error_code ignored; fs::is_directory(target, ignored)) {
-        throw FileError::refused(target, Step::write, "writing it",
+        throw FileError::refused(target, Step::open, "opening it to write",
                                  std::make_error_code(std::errc::is_a_directory));
     }
     // What is handed to others by its path is there at once, and need not outlast a cut.
@@ -160,10 +167,29 @@ void Files::append(std::string_view name, Directory directory, std::string_view 
     apply(*writer_, saves().append(target, bytes));
 }
 
+void Files::writeLike(std::string_view name, std::string_view like, Directory directory,
+                      std::string_view bytes) const {
+    const fs::path target = writablePath(name, directory);
+    std::error_code error;
+    const fs::file_status model = fs::status(nameInside(like, directory), error);
+    constexpr fs::perms kReadAndWrite = fs::perms::owner_read | fs::perms::owner_write |
+                                        fs::perms::group_read | fs::perms::group_write |
+                                        fs::perms::others_read | fs::perms::others_write;
+    const fs::perms permissions = error ? fs::perms::owner_read | fs::perms::owner_write
+                                        : model.permissions() & kReadAndWrite;
+    makeFolderFor(target);
+    apply(*writer_, saves().writeInPlace(target, bytes, permissions));
+}
+
 void Files::rename(std::string_view from, std::string_view to, Directory directory) const {
     const fs::path source = writablePath(from, directory);
     const fs::path target = writablePath(to, directory);
     if (source == target && exists(from, directory)) return;
+    // The writer would never rename a draft over it.
+    if (std::error_code ignored; fs::is_directory(target, ignored)) {
+        throw FileError::refused(target, Step::write, fmt::format("renaming {} over it", from),
+                                 std::make_error_code(std::errc::is_a_directory));
+    }
     apply(*writer_, saves().rename(source, target));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -54,13 +55,23 @@ public:
     /// Nothing when there is no such file. One that is there and cannot be read throws.
     std::optional<std::string> read(std::string_view name, Directory directory) const;
 
+    /// As `read`, but a file of more than `limit` bytes throws, as too large, without being read
+    /// whole.
+    std::optional<std::string> read(std::string_view name, Directory directory,
+                                    std::uint64_t limit) const;
+
     /// Replaces the file in one stroke: after a crash or a power cut it is whole, old or new.
     void write(std::string_view name, Directory directory, std::string_view bytes) const;
 
     void append(std::string_view name, Directory directory, std::string_view bytes) const;
 
-    /// Replaces a file of the new name. The error names the file that fails: the source when it
-    /// is missing.
+    /// Writes a new file that only those may read who may read the file `like`: with its
+    /// permissions, or the owner's alone when it has none. For a copy of a file kept aside.
+    void writeLike(std::string_view name, std::string_view like, Directory directory,
+                   std::string_view bytes) const;
+
+    /// Replaces a file of the new name, but not a folder. The error names the file that fails:
+    /// the source when it is missing, the target when it is a folder.
     void rename(std::string_view from, std::string_view to, Directory directory) const;
 
     /// Whether there was such a file.

@@ -128,11 +128,16 @@ Change PendingSaves::write(const fs::path& file, std::string bytes) {
     return {.jobs = {{Kind::save, file}}};
 }
 
-Change PendingSaves::writeInPlace(const fs::path& file, std::string_view bytes) {
+Change PendingSaves::writeInPlace(const fs::path& file, std::string_view bytes,
+                                  std::optional<fs::perms> permissions) {
     const std::lock_guard lock(mutex_);
     Save save{.bytes = std::string(bytes), .draft = drafts::nameOf(file, next_++, bytes)};
     try {
-        handOverDraft(save.draft, bytes);
+        if (permissions) {
+            fileBytes::create(save.draft, bytes, *permissions);
+        } else {
+            handOverDraft(save.draft, bytes);
+        }
         if (const auto held = saves_.find(file); held != saves_.end()) {
             if (!held->second.draft.empty()) discard(held->second.draft);
             saves_.erase(held);
@@ -237,11 +242,6 @@ Change PendingSaves::rename(const fs::path& from, const fs::path& to) {
     std::error_code missing;
     const bool onlyHeld = moved != saves_.end() && !drafted && !fs::exists(from, missing);
     if (drafted || onlyHeld) {
-        // The draft would never be renamed over it, as the file itself could not be.
-        if (std::error_code ignored; fs::is_directory(to, ignored)) {
-            return failed(FileError::refused(from, FileStep::write, doing,
-                                             std::make_error_code(std::errc::is_a_directory)));
-        }
         // The moved draft takes a new place in the order, after any older draft of the new name.
         Save save = moved->second;
         if (drafted) {

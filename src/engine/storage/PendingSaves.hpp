@@ -82,8 +82,10 @@ public:
     Change write(const std::filesystem::path& file, std::string bytes);
 
     /// Replaces the file itself at once, through a draft that is renamed over it: for temporary
-    /// files, which others open by their path and which need not outlast a cut.
-    Change writeInPlace(const std::filesystem::path& file, std::string_view bytes);
+    /// files, which others open by their path and which need not outlast a cut, and for a new
+    /// file made with permissions of its own, or fewer as the process's mask has it.
+    Change writeInPlace(const std::filesystem::path& file, std::string_view bytes,
+                        std::optional<std::filesystem::perms> permissions = std::nullopt);
 
     /// Adds the bytes at the end of the file, or of its pending content.
     Change append(const std::filesystem::path& file, std::string_view bytes);

@@ -28,9 +28,6 @@ public:
     /// system, and the next launch takes it up.
     static constexpr std::chrono::milliseconds kAtSuspend{2000};
     static constexpr std::chrono::milliseconds kAtExit{5000};
-    /// How long the game's thread waits for the writer to let go of a database that is to be moved
-    /// aside or replaced, a rare step.
-    static constexpr std::chrono::milliseconds kBeforeReplacing{2000};
 
     explicit SaveWriter(std::shared_ptr<Disk> disk);
 

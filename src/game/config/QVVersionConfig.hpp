@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// Where the resolver has the `DataFixture` that rewrites the clients' save file for version 2.
+/// Where the resolver has the `FixtureModule` whose "run" rewrites the clients' save file for
+/// version 2.
 inline constexpr char kVersion2FixturePath[] = "Fixtures.Version2Fixture";
 
 QVVersionConfig versionConfig();

@@ -102,13 +102,11 @@ Ref<Case> CaseManager::addNewCase(const CaseSlot& slot) {
                       .energyCredit = slot.energyCredit,
                       .shakeCredits = slot.shakeCredits};
 
-    // The client's credits go to the disk together.
     auto& credits = require<QVCredits>();
-    credits.setCredits(slot.energyCredit, ModelTags::maxEnergy(), true);
+    credits.setCredits(slot.energyCredit, ModelTags::maxEnergy());
     for (const std::string& shake : slot.shakeCredits) {
-        credits.setCredits(shake, 1, true);
+        credits.setCredits(shake, 1);
     }
-    credits.saveCredits();
 
     if (const auto replaced = getCase(slot.index)) {
         retire(slot.index);

@@ -1,5 +1,7 @@
 #include "game/model/CaseSaveFile.hpp"
 
+#include <climits>
+#include <cmath>
 #include <vector>
 
 #include <fmt/format.h>
@@ -25,14 +27,24 @@ struct Reading {
         readCurrent(field(table, "currentCases"));
         readCompleted(field(table, "completedCases"));
         CaseHistory& history = contents.history;
-        history.lastGoalIndex = readCount(field(table, "lastGoalIndex"));
+        history.lastGoalIndex =
+            readCount(field(table, "lastGoalIndex"), std::ssize(goalData().goals));
         history.photoIndex = readCount(field(table, "photoIndex"));
         if (!whole) history.photoIndex = static_cast<int>(photos.size());
     }
 
+    /// A client that cannot be read takes no other with it.
+    std::optional<CaseConfig> readClient(const Json& record) {
+        CaseReading reading = readCase(record);
+        if (!reading.whole) whole = false;
+        return std::move(reading.config);
+    }
+
     void readCurrent(const Json& slots) {
         for (int index = 1; index <= kMaxCases; ++index) {
-            auto config = caseFromJson(field(slots, std::to_string(index)));
+            const Json& record = field(slots, std::to_string(index));
+            if (record.is_null()) continue;
+            auto config = readClient(record);
             if (!config) continue;
             if (const CaseSlot slot = caseSlot(index);
                 config->shakeCredits.size() < slot.shakeCredits.size()) {
@@ -40,14 +52,23 @@ struct Reading {
             }
             contents.currentCases[index] = std::move(*config);
         }
-        if (!slots.is_structured() || slots.size() != contents.currentCases.size()) whole = false;
+        if (!slots.is_object() && !(slots.is_array() && slots.empty())) whole = false;
+        const auto isSlot = [](const std::string& key) {
+            for (int index = 1; index <= kMaxCases; ++index) {
+                if (key == std::to_string(index)) return true;
+            }
+            return false;
+        };
+        for (const auto& entry : asRecord(slots).items()) {
+            if (!isSlot(entry.key())) whole = false;
+        }
     }
 
     void readCompleted(const Json& list) {
         int photo = 0;
         for (const Json& record : asList(list)) {
             ++photo;
-            auto config = caseFromJson(record);
+            auto config = readClient(record);
             if (!config) continue;
             contents.history.completedCases.push_back(std::move(*config));
             photos.push_back(photo);
@@ -55,10 +76,14 @@ struct Reading {
         if (!list.is_structured() || list.size() != photos.size()) whole = false;
     }
 
-    int readCount(const Json& value) {
-        const int count = asInt(value).value_or(-1);
-        if (count < 0) whole = false;
-        return std::max(count, 0);
+    int readCount(const Json& value, std::ptrdiff_t most = INT_MAX) {
+        const auto number = asNumber(value);
+        const int count = number && *number == std::trunc(*number) ? asInt(value).value_or(-1) : -1;
+        if (count < 0 || count > most) {
+            whole = false;
+            return 0;
+        }
+        return count;
     }
 };
 

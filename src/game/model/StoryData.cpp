@@ -76,7 +76,7 @@ const std::vector<Story>& stories(StoryType type) {
                    "We danced until sunrise.\nThe DJ gave up first!",
                    "We sat one out and talked.\nFor six hours. Not bad!"),
              story(male, kVengeance, "My old wetsuit says no.\nI say we'll see about that.",
-                   "Zip! Who's laughing now,\nwetsuit?",
+                   "Zip! Now who's laughing,\nmy old wetsuit?",
                    "The wetsuit and I have\nagreed to see other people."),
              story(female, kWork, "I'm the water park mermaid!\nThe tail is one size only.",
                    "I'm making a splash!\nThree shows a day!",

@@ -55,7 +55,8 @@ void provideConfigurations(Runtime& runtime) {
 }
 
 void connectModel() {
-    require<QVRequire>().defineValue<DataFixture>(kVersion2FixturePath, Version2Fixture::run);
+    require<QVRequire>().defineValue<FixtureModule>(kVersion2FixturePath,
+                                                    {{"run", Version2Fixture::run}});
     require<CaseServices>().remind = remind;
     require<CaseServices>().takePhoto = [](const CaseConfig& client, const std::string& fileName) {
         require<CharacterPhotos>().take(client, fileName);

@@ -68,8 +68,6 @@ void openFirstScreens() {
 
 void launch(const Build& build) {
     configure(build);
-    // The modules set up their settings as they load; those go to the disk in one save at the end.
-    const Connection oneSave = require<QVSettingsFile>().gatherSaves();
     require<QVLibrary>();
     loadModule<Deliveries>("Deliveries");
     startAchievements();

@@ -3,8 +3,10 @@
 #include "game/ui/GeneralStylesheet.hpp"
 #include "game/ui/Util.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
+#include "qvlibrary/contents/QVContentStack.hpp"
 #include "qvlibrary/core/device/QVScreenDimensions.hpp"
 #include "qvlibrary/input/QVBackKeyListeners.hpp"
+#include "qvlibrary/input/QVTouchLocker.hpp"
 #include "qvlibrary/style/Images.hpp"
 #include "qvlibrary/style/Texts.hpp"
 #include "qvlibrary/widgets/buttons/Buttons.hpp"
@@ -43,9 +45,10 @@ Bounds Popup::boxBounds() const {
 
 Ref<Holder> Popup::addTitle(const std::string& title, double scale) {
     auto holder = newHolder({.style = general::holder::Box, .label = title});
+    // The plate's face, between the ribbon's tails.
     Util::fitToWidth(*holder->label(), 160);
     holder->setScale(scale);
-    holder->setPosition(0, boxBounds().yMin - 14 * scale);
+    holder->setPosition(0, boxBounds().yMin - holder->contentHeight() / 2 + 10);
     contentGroup_->insert(0, holder);
     return holder;
 }
@@ -110,10 +113,14 @@ void Popup::closeButtonEvent() {
     finish();
 }
 
-void Popup::finish() {
+void Popup::finish(StackLock lock) {
     if (!active()) return;
     deactivate();
-    lockStack();
+    if (lock == StackLock::kept) {
+        QVTouchLocker::lockGlobalTouch(contentStack(), QVTouchLocker::kContentMargin);
+    } else {
+        lockStack();
+    }
     if (background_) {
         transitionTo(background_, {.alpha = 0, .time = kClosingTime, .easing = easing::inBack},
                      kDimTween);
@@ -124,7 +131,7 @@ void Popup::finish() {
                   .time = kClosingTime,
                   .easing = easing::inBack,
                   .onComplete = end,
-                  .onCancel = end},
+                  .onCancel = options_.leavesWhenShrinkCancelled ? end : Action{}},
                  kBoxTween);
 }
 

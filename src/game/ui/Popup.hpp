@@ -41,11 +41,15 @@ public:
         BackKey backKey = BackKey::atOnce;
         const SoundInfo* closeSound = &sounds::MenuIn;
         Action onClosed;  ///< Runs once the popup has left the stack, which is unlocked by then.
+        bool leavesWhenShrinkCancelled = true;  ///< Or only when its shrinking completes.
         GameObjectSignals signals = GameObjectNotifications;
     };
 
+    /// Whether the stack stays locked once the popup has left it, for whoever comes next to lift.
+    enum class StackLock { givenBack, kept };
+
     /// Deactivates it, locks the stack, shrinks the box and pops it.
-    void finish();
+    void finish(StackLock lock = StackLock::givenBack);
 
 protected:
     Popup(QVContentStack& stack, Options options);
@@ -75,7 +79,8 @@ protected:
     /// Null when the popup is not dimmed.
     const Ref<DisplayObject>& background() const { return background_; }
 
-    /// The plain title plate, on the box's top edge and behind it.
+    /// The plain title plate, behind the box: its centre half its height above the box's top
+    /// edge, then 10 down.
     Ref<Holder> addTitle(const std::string& title, double scale = 1);
 
     /// A coloured header with its title, on the box's top edge and behind it.

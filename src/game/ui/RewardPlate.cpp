@@ -7,11 +7,11 @@
 
 namespace game {
 
-Ref<Group> newRewardPlate(const ImageStyle& icon, double amount) {
+Ref<Group> newRewardPlate(const ImageStyle& icon, double amount, double labelWidth) {
     auto plate = make<Group>();
     const auto holder =
         newHolder({.style = general::holder::CoinValue, .label = "+" + formatNumber(amount)});
-    Util::fitToWidth(*plate->put(holder, 0, 0)->label(), 44);
+    Util::fitToWidth(*plate->put(holder, 0, 0)->label(), labelWidth);
     plate->put(newImage(icon), -26, -1)->setScale(0.85);
     return plate;
 }

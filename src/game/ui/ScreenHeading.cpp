@@ -7,12 +7,21 @@
 
 namespace game {
 
-Ref<Group> newScreenHeading(const TextParams& title, const TextParams& line) {
-    constexpr double kTextWidth = 138;
+Ref<Group> newScreenHeading(TextParams title, TextParams line, const HeadingFit& fit) {
     auto heading = make<Group>();
-    heading->put(newImage(general::sheet.frame("header_description")))->setScale(0.8);
-    Util::fitToWidth(*heading->put(newText(title), 0, -6.5), kTextWidth);
-    Util::fitToWidth(*heading->put(newText(line), 0, 8), kTextWidth);
+    const auto plate = heading->put(newImage(general::sheet.frame("header_description")));
+    plate->setScale(0.8);
+    const auto addText = [&](TextParams& params, std::optional<double> width, double y) {
+        if (fit.boxShare > 0) {
+            params.width = fit.boxShare * plate->contentWidth();
+            params.align = TextAlign::center;
+        }
+        const auto text = heading->put(newText(params), 0, y);
+        text->setScale(fit.scale);
+        if (width) Util::fitToWidth(*text, *width);
+    };
+    addText(title, fit.titleWidth, -6.5);
+    addText(line, fit.lineWidth, 8);
     heading->setPosition(topBar::middle().x - 1, topBar::y() + 1);
     return heading;
 }

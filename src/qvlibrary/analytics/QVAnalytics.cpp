@@ -57,11 +57,18 @@ std::optional<SampleDraw> savedDraw() {
     return SampleDraw::fromJson(require<QVSettings>().read(kDrawKey));
 }
 
+/// A percentage; what lies outside 0 to 100 is no rate.
+std::optional<double> asRate(const Json& value) {
+    const auto rate = asNumber(value);
+    if (!rate || !(*rate >= 0 && *rate <= kFullRate)) return std::nullopt;
+    return rate;
+}
+
 /// A rate of the sampling document: one for every store, or a record of them by store.
 std::optional<double> rateOf(const Json& entry) {
-    return asNumber(entry.is_object()
-                        ? selector::indexTable(entry, selector::defaultMappings::analytics)
-                        : entry);
+    return asRate(entry.is_object()
+                      ? selector::indexTable(entry, selector::defaultMappings::analytics)
+                      : entry);
 }
 
 std::string segmentLabel(const std::vector<double>& segments, double value) {
@@ -105,7 +112,7 @@ void QVAnalytics::initCollectingHits() {
     }
     setCollectingHits(savedDraw().value_or(SampleDraw{}).collecting);
     if (nativeRateSet_) return;
-    if (const auto rate = asNumber(require<QVSettings>().read(kNativeRateKey))) {
+    if (const auto rate = asRate(require<QVSettings>().read(kNativeRateKey))) {
         setSampleRate(*rate);
     }
 }
@@ -117,8 +124,7 @@ void QVAnalytics::applySamplingDocument(const HttpResponse& response) {
     }
     const auto document = parseJson(response.text);
     if (!document || !document->is_object()) return;
-    const Connection oneSave = require<QVSettings>().gatherSaves();  // Both rates, or neither.
-    const double sharedRate = asNumber(field(*document, "sampleRate")).value_or(kFullRate);
+    const double sharedRate = asRate(field(*document, "sampleRate")).value_or(kFullRate);
     setSampleRate(rateOf(field(*document, "nativeSampleRate")).value_or(sharedRate));
     setSprigSampleRate(rateOf(field(*document, "sprigSampleRate")).value_or(kFullRate));
 }

@@ -45,7 +45,7 @@ public:
     void setAudioEventLog(bool enabled);
 
     /// Nothing when the play was dropped or went through the old media service; channel 0 when the
-    /// audio service refused it.
+    /// audio service refused it, which is reported the first time for each record.
     std::optional<PlayResult> playSound(
         SoundRef sound, double volume = 1, double pitch = 1,
         std::function<void(bool completed)> onComplete = {},
@@ -119,6 +119,7 @@ private:
     SoundChannels soundChannels_;
     SoundPicker picker_;
     std::set<const SoundGroup*> mutedGroups_;
+    std::set<SoundRef> refusalsReported_;
 
     bool isBgmEnabled_ = true;
     bool isSfxEnabled_ = true;

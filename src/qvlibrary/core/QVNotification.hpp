@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -18,8 +21,9 @@ inline const Signal<> kQVWillBlockUI{"kQVWillBlockUI"};
 
 /// A signal bus. `sharedBus()` is the one that everybody uses; any other instance is private.
 ///
-/// A post calls the listeners of shorter paths first and, on one path, the newest first. Listeners
-/// may post, listen and disconnect meanwhile.
+/// A post calls the listeners of shorter paths first and, on one path, from the last place in its
+/// list to the first: the newest first, until a listener leaves and the last one takes its place.
+/// Listeners may post, listen and disconnect meanwhile.
 ///
 /// A listener takes the signal's arguments, or none. One that takes none hears every longer signal
 /// whatever it carries; one that takes them hears those that carry the same types. A post of other
@@ -39,10 +43,11 @@ public:
     }
 
     /// Listens for as long as the bus exists. A failure of the listener ends the post and reaches
-    /// the poster.
+    /// the poster. One function added twice on a path is called once a post.
     template <class Result, class... Args, class Callback>
     void add(const BasicSignal<Result, Args...>& signal, Callback callback) {
-        append(signal.path(), adapt<Result, Args...>(std::move(callback)));
+        const void* function = identityOf(callback);
+        append(signal.path(), adapt<Result, Args...>(std::move(callback)), function);
     }
 
     /// Removes every listener of the signal and of its longer paths.
@@ -109,14 +114,31 @@ private:
         };
     }
 
+    /// What tells one plain function from another: its address, or the type of a callable that
+    /// holds nothing. Other callables are told apart by their registration.
+    template <class Callback>
+    static const void* identityOf(const Callback& callback) {
+        if constexpr (std::is_pointer_v<Callback>) {
+            return reinterpret_cast<const void*>(callback);
+        } else if constexpr (std::is_empty_v<Callback>) {
+            return &typeid(Callback);
+        } else {
+            return nullptr;
+        }
+    }
+
     static void reportOtherTypes(const Post& post);
 
     Connection connect(const SignalPath& path, Receiver receiver);
-    std::shared_ptr<Listener> append(const SignalPath& path, Receiver receiver);
+    std::shared_ptr<Listener> append(const SignalPath& path, Receiver receiver,
+                                     const void* function = nullptr);
     void detach(const SignalPath& path);
     void deliver(SignalPath path, Post& post) const;
+    void walk(const Node& node, Post& post) const;
+    static void warnOrderDependent(std::string_view what, const Post& post);
 
     std::shared_ptr<Node> root_;
+    std::uint64_t serials_ = 0;
 };
 
 inline QVNotification& sharedBus() {

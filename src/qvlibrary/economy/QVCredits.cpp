@@ -1,5 +1,7 @@
 #include "qvlibrary/economy/QVCredits.hpp"
 
+#include <cmath>
+
 #include "engine/base/Console.hpp"
 #include "engine/time/Clocks.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
@@ -15,13 +17,20 @@ namespace {
 
 constexpr const char* kTableName = "QVCreditsFile.json";
 
+/// Balances have no bounds, but one that is no number, or not finite, cannot be read. A table with
+/// such a balance is damaged: it is kept aside, and the balances that can be read are kept.
 Balances loadBalances() {
-    const Json stored = require<QVTableToDisk>().read(kTableName).value_or(nullptr);
+    const auto stored = require<QVTableToDisk>().read(kTableName);
+    if (!stored) return {};
     Balances balances;
-    for (const auto& entry : asRecord(stored).items()) {
-        if (const auto balance = asNumber(entry.value())) balances[entry.key()] = *balance;
+    for (const auto& entry : asRecord(*stored).items()) {
+        if (const auto balance = asNumber(entry.value()); balance && std::isfinite(*balance)) {
+            balances[entry.key()] = *balance;
+        }
     }
-    if (balances.size() != stored.size()) keepTableAside(stored, kTableName);
+    if (!stored->is_object() || balances.size() != stored->size()) {
+        keepTableAside("QVCredits", *stored, kTableName);
+    }
     return balances;
 }
 

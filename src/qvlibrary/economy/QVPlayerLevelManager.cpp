@@ -68,7 +68,7 @@ QVPlayerLevelManager::QVPlayerLevelManager(Params params) : params_(std::move(pa
     const Json stored = require<QVSettingsFile>().read(params_.key);
     savedInfo_ = readSavedInfo(stored, newPlayer(params_));
     if (!stored.is_null() && !holdsProgress(stored, params_)) {
-        keepTableAside(stored, params_.key);
+        keepTableAside("QVPlayerLevelManager", stored, params_.key);
 
         // From below the lowest level there would be no way up.
         if (getLevel() < params_.minLevel) savedInfo_ = newPlayer(params_);

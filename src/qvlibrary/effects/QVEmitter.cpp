@@ -12,10 +12,11 @@ void QVEmitter::start() {
 
 void QVEmitter::stop() {
     stopAllTimers();
+    if (started_ == true) {
+        started_ = false;
+        announceStop();
+    }
     Emitter::stop();
-    if (started_ != true) return;
-    started_ = false;
-    announceStop();
 }
 
 void QVEmitter::pause() {

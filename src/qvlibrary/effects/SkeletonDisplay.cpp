@@ -13,10 +13,16 @@
 namespace qv {
 namespace {
 
-/// A scale is changed by its ratio to the last one, which therefore must never be 0.
+/// An attachment's own scale is kept away from 0, so that a change of it can go by its ratio.
 double awayFromZero(double scale) {
     constexpr double kSmallest = 0.0001;
     return scale < 0 ? std::min(scale, -kSmallest) : std::max(scale, kSmallest);
+}
+
+/// The image's scale on one axis, changed by the ratio of the new factor to the last one. A bone
+/// scaled to 0 leaves nothing to take a ratio of, so the factor is set as it is then.
+double rescaled(double scale, double last, double now) {
+    return last == 0 ? now : scale * (now / last);
 }
 
 Vec2 flipsOf(const Bone& bone) {
@@ -118,7 +124,8 @@ void SkeletonDisplay::place(SlotImage& shown, const Slot& slot) {
     DisplayObject& image = *shown.image;
     if (const auto last = std::exchange(shown.placement, now)) {
         image.translate(now.position.x - last->position.x, now.position.y - last->position.y);
-        image.scaleBy(now.scale.x / last->scale.x, now.scale.y / last->scale.y);
+        image.setScale(rescaled(image.xScale(), last->scale.x, now.scale.x),
+                       rescaled(image.yScale(), last->scale.y, now.scale.y));
         image.rotate(now.rotation - last->rotation);
     } else {
         image.setPosition(now.position);
@@ -134,15 +141,16 @@ Vec2 SkeletonDisplay::scaleFor(SlotImage& shown, const Slot& slot) {
     const double turn = std::fmod(std::abs(attachment.rotation), 180);
     const bool crosswise = turn == 90;
     const Vec2 flips = flipsOf(bone);
-    const Vec2 size{
-        awayFromZero(attachment.scaleX * (crosswise ? bone.worldScaleY : bone.worldScaleX)),
-        awayFromZero(attachment.scaleY * (crosswise ? bone.worldScaleX : bone.worldScaleY))};
+    const Vec2 own{awayFromZero(attachment.scaleX) * flips.x,
+                   awayFromZero(attachment.scaleY) * flips.y};
+    const Vec2 factors = crosswise ? Vec2{own.x * bone.worldScaleY, own.y * bone.worldScaleX}
+                                   : Vec2{own.x * bone.worldScaleX, own.y * bone.worldScaleY};
 
     const bool slanted = !crosswise && turn > kNearlyUpright && turn <= 180 - kNearlyUpright;
-    if (slanted && size.x != size.y && !std::exchange(shown.rotationWarning, true)) {
+    if (slanted && factors.x != factors.y && !std::exchange(shown.rotationWarning, true)) {
         warnOfShear(slot, turn);
     }
-    return {size.x * flips.x, size.y * flips.y};
+    return factors;
 }
 
 void SkeletonDisplay::paint(SlotImage& shown, const Slot& slot) {

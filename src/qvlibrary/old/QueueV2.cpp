@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/base/Console.hpp"
+#include "engine/base/Faults.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/core/QVSafeCall.hpp"
 #include "qvlibrary/core/StackTrace.hpp"
@@ -26,7 +28,12 @@ bool processPageV2(FBResponseEvent& event, FBRequest& request) {
 
 /// A callback that fails is reported, and the queue goes on.
 void answer(const FBCallback& callback, const FBResponseEvent& event) {
-    QVSafeCall::safeCall([&] { callIfSet(callback, event); });
+    try {
+        callIfSet(callback, event);
+    } catch (...) {
+        printLine("Failed on request callback\t{}", currentExceptionText());
+        QVSafeCall::reportCaught();
+    }
 }
 
 }  // namespace

@@ -12,14 +12,15 @@ constexpr const char* kTableName = "QVSettingsFile.json";
 
 Json loadSettingsRecord() {
     const Json stored = require<QVTableToDisk>().read(kTableName).value_or(nullptr);
-    if (!stored.is_object() && !stored.empty()) keepTableAside(stored, kTableName);
+    if (!stored.is_object() && !stored.empty())
+        keepTableAside("QVSettingsFile", stored, kTableName);
     return asRecord(stored);
 }
 
 }  // namespace
 
 QVSettingsFile::QVSettingsFile() : record_(loadSettingsRecord()) {
-    const auto saveNow = [this] { this->saveNow(); };
+    const auto saveNow = [this] { save(); };
     connections_ += require<Application>().on(SystemEvent::Type::suspend, saveNow);
     connections_ += require<Application>().on(SystemEvent::Type::exit, saveNow);
     connections_ += sharedBus().listen(kQVCommitDataToDisk, saveNow);
@@ -56,22 +57,7 @@ void QVSettingsFile::write(const std::string& key, Json value, bool dontSave) {
     if (!dontSave) save();
 }
 
-Connection QVSettingsFile::gatherSaves() {
-    ++gathering_;
-    return Connection(lifetime_.guard([this] {
-        if (--gathering_ == 0 && std::exchange(saveHeldBack_, false)) saveNow();
-    }));
-}
-
 void QVSettingsFile::save() const {
-    if (gathering_ > 0) {
-        saveHeldBack_ = true;
-    } else {
-        saveNow();
-    }
-}
-
-void QVSettingsFile::saveNow() const {
     require<QVTableToDisk>().write(record_, kTableName);
 }
 

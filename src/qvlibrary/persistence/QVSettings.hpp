@@ -38,23 +38,12 @@ public:
 
     void save() const;
 
-    /// Holds back the saves asked for until the handle is given back, and then saves once if any
-    /// was held back. Changes made together reach the disk in one save, and a kill before it loses
-    /// them together. Holds may overlap: the save waits for the last. Leaving and the commit
-    /// signal still save at once.
-    Connection gatherSaves();
-
     /// The record itself. What is changed through it waits for the next save.
     Json& get() { return record_; }
 
 private:
-    void saveNow() const;
-
     Json record_;
-    int gathering_ = 0;
-    mutable bool saveHeldBack_ = false;
     Connections connections_;
-    Lifetime lifetime_;
 };
 
 using QVSettings = QVSettingsFile;

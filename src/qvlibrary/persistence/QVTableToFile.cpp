@@ -16,10 +16,13 @@ std::string fileOf(const std::string& fileName, Directory directory) {
 }
 
 StoredText fetch(const std::string& fileName, Directory directory) {
-    const std::string file = fileOf(fileName, directory);
-    auto text = readContentsOfFile(file, directory);
-    const bool unavailable = !text && require<Files>().exists(file, directory);
-    return {std::move(text), unavailable};
+    try {
+        return {require<Files>().read(fileOf(fileName, directory), directory, kLargestTable)};
+    } catch (const FileError& error) {
+        return {.unavailable = true,
+                .cause = QVIO::describeCause(error),
+                .reason = QVIO::reasonOf(error)};
+    }
 }
 
 std::optional<Json> copyDefault(const DefaultTable& source, const std::string& fileName,

@@ -6,6 +6,7 @@
 #include "qvlibrary/core/AnalyticsHook.hpp"
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
+#include "qvlibrary/core/QVRequire.hpp"
 #include "qvlibrary/core/device/QVBuildSettingsInfo.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 
@@ -26,6 +27,26 @@ void setVersion(int version) {
     require<QVSettings>().write(kQVVersionNumber, version);
 }
 
+/// The function of that name of the module at that path, or nothing.
+template <class Module>
+auto memberOf(const std::string& path, const std::string& name)
+    -> std::optional<typename Module::mapped_type> {
+    const auto module = require<QVRequire>().load<Module>(path);
+    if (!module) return std::nullopt;
+    const auto found = module->find(name);
+    if (found == module->end() || !found->second) return std::nullopt;
+    return found->second;
+}
+
+void runSetupStep(const SetupStep& step) {
+    if (const auto* function = std::get_if<Action>(&step)) {
+        callIfSet(*function);
+    } else {
+        const auto& [module, init] = std::get<SetupByName>(step);
+        if (const auto function = memberOf<SetupModule>(module, init)) (*function)();
+    }
+}
+
 }  // namespace
 
 bool QVVersion::init() {
@@ -34,8 +55,8 @@ bool QVVersion::init() {
     if (versioned) {
         forwardToVersion(config.version);
     } else {
-        for (const Action& step : config.initialSetup) {
-            callIfSet(step);
+        for (const SetupStep& step : config.initialSetup) {
+            runSetupStep(step);
         }
         setVersion(config.version);
     }
@@ -82,9 +103,13 @@ bool QVVersion::canForwardToVersion(int targetVersion) const {
     return targetVersion <= versionConfig().version;
 }
 
-bool QVVersion::loadFixture(const DataFixture& fixture) const {
-    ensure(fixture, "ERROR : QVVersion : loadFixture - load method not found!");
-    return fixture();
+bool QVVersion::loadFixture(const Fixture& fixture) const {
+    if (const auto* function = std::get_if<DataFixture>(&fixture)) return (*function)();
+    const auto& [module, load] = std::get<FixtureByName>(fixture);
+    const auto function = memberOf<FixtureModule>(module, load);
+    ensure(function.has_value(), "ERROR : QVVersion : loadFixture - load method {} not found!",
+           load);
+    return (*function)();
 }
 
 std::optional<int> QVVersion::getVersion() const {

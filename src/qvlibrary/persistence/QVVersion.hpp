@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "qvlibrary/core/Prelude.hpp"
@@ -16,15 +17,35 @@ constexpr const char* kQVVersionNumber = "QVVersionNumber";
 /// Brings the saved data up by one version, and says whether that worked.
 using DataFixture = std::function<bool()>;
 
+/// What the resolver keeps under a fixture module's path: its functions by name.
+using FixtureModule = std::map<std::string, DataFixture, std::less<>>;
+using SetupModule = std::map<std::string, Action, std::less<>>;
+
+/// The function `load` of the fixture module at the path `module`.
+struct FixtureByName {
+    std::string module;
+    std::string load;
+};
+
+/// The function `init` of the setup module at the path `module`.
+struct SetupByName {
+    std::string module;
+    std::string init;
+};
+
+using Fixture = std::variant<DataFixture, FixtureByName>;
+using SetupStep = std::variant<Action, SetupByName>;
+
 /// The game must provide it.
 struct QVVersionConfig {
     int version = 1;  ///< The latest data version.
 
     /// By the version that each leads to. A version with none needs no migration.
-    std::map<int, DataFixture> fixtures;
+    std::map<int, Fixture> fixtures;
 
-    /// Run once, for data that has no version yet.
-    std::vector<Action> initialSetup;
+    /// Run once, for data that has no version yet. A step by name runs only where its module
+    /// has that function.
+    std::vector<SetupStep> initialSetup;
 };
 
 /// Gives the saved data a version, migrates what an older build saved, and records the install.
@@ -37,7 +58,8 @@ public:
     /// Stops at a fixture that fails; the next launch tries that one again.
     void forwardToVersion(int targetVersion) const;
     bool canForwardToVersion(int targetVersion) const;
-    bool loadFixture(const DataFixture& fixture) const;
+    /// A fixture by name must be there.
+    bool loadFixture(const Fixture& fixture) const;
 
     std::optional<int> getVersion() const;
     bool isFirstSession() const { return firstSession_; }

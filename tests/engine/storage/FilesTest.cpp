@@ -66,11 +66,6 @@ TEST_F(FilesTest, AFailedWriteNamesTheFileAndLeavesNoDraft) {
     EXPECT_THAT(namesIn(files.path("taken", documents).parent_path()),
                 testing::ElementsAre("taken/inner"));
     EXPECT_THROW(files.read("taken", documents), FileError);
-    // Nor is a draft moved to a name that a folder holds.
-    files.write("moved", documents, "x");
-    EXPECT_THAT([&] { files.rename("moved", "taken", documents); },
-                testing::ThrowsMessage<FileError>(testing::HasSubstr("Is a directory")));
-    EXPECT_EQ(files.read("moved", documents), "x");
 }
 
 TEST_F(FilesTest, ARenameFromAMissingFileNamesItAndKeepsTheNewestContentOfTheOther) {
@@ -83,6 +78,55 @@ TEST_F(FilesTest, ARenameFromAMissingFileNamesItAndKeepsTheNewestContentOfTheOth
     EXPECT_EQ(files.read("target", documents), "newest");
     relaunch();
     EXPECT_EQ(require<Files>().read("target", documents), "newest");
+}
+
+TEST_F(FilesTest, ARenameOverAFolderIsRefusedAtOnceAndLeavesBoth) {
+    const auto& files = require<Files>();
+    files.write("taken/inner", documents, "x");
+    files.write("source", documents, "newest");
+    EXPECT_THAT([&] { files.rename("source", "taken", documents); },
+                testing::ThrowsMessage<FileError>(
+                    testing::AllOf(testing::HasSubstr("taken: renaming source over it"),
+                                   testing::HasSubstr("Is a directory"))));
+    EXPECT_EQ(files.read("source", documents), "newest");
+    files.writer().finish();
+    EXPECT_EQ(files.read("taken/inner", documents), "x");
+}
+
+TEST_F(FilesTest, ACappedReadRefusesMoreThanItsLimitAndAnEndlessFile) {
+    const auto& files = require<Files>();
+    files.write("five", documents, "12345");
+    EXPECT_EQ(files.read("five", documents, 5), "12345");
+    files.writer().finish();
+    EXPECT_EQ(files.read("five", documents, 5), "12345");
+    EXPECT_EQ(files.read("none", documents, 5), std::nullopt);
+    EXPECT_THAT([&] { files.read("five", documents, 4); },
+                testing::ThrowsMessage<FileError>(testing::HasSubstr("File too large")));
+    fs::create_symlink("/dev/zero", files.path("zeros", documents));
+    EXPECT_THROW(files.read("zeros", documents, 1 << 20), FileError);
+}
+
+TEST_F(FilesTest, ACopyKeptAsideIsReadableByThoseWhoMayReadItsModel) {
+    const auto& files = require<Files>();
+    const auto path = [&](const char* name) { return files.path(name, documents); };
+    files.write("open", documents, "a");
+    files.write("private", documents, "b");
+    files.writer().finish();
+    fs::permissions(path("private"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(path("private"), path("link"));
+
+    const std::pair<const char*, fs::perms> cases[] = {
+        {"open", fs::status(path("open")).permissions()},
+        {"link", fs::perms::owner_read | fs::perms::owner_write},
+        {"missing", fs::perms::owner_read | fs::perms::owner_write}};
+    for (const auto& [model, permissions] : cases) {
+        const std::string copy = fmt::format("{}.copy", model);
+        files.writeLike(copy, model, documents, "bytes");
+        EXPECT_EQ(files.read(copy, documents), "bytes") << model;
+        EXPECT_EQ(fs::status(path(copy.c_str())).permissions(), permissions) << model;
+    }
+    relaunch();
+    EXPECT_EQ(require<Files>().read("link.copy", documents), "bytes");
 }
 
 /// A draft that a kill or a power cut left: its sequence, the bytes its name tells of, and the

@@ -40,8 +40,7 @@ TEST_F(WorkoutLooks, NothingIsCutOffOrUnderTheBanner) {
         for (const Equipment& gadget : EquipmentData::equipments()) {
             if (size != "640x960" && gadget.bonus > 40) client().addEquipment(gadget);
         }
-        look<Runner>(routes::minigameRun, "run-" + size,
-                     {"bar_base", "treadmill", "bt_press_notpressed"});
+        look<Runner>(routes::minigameRun, "run-" + size, {"bar_base", "bt_press_notpressed"});
         look<Cyclist>(routes::minigamePedal, "pedal-" + size, {"bar_base", "pedal_center"});
         look<Lifter>(routes::minigameWeight, "weight-" + size, {"weight"});
         look<RopeJumper>(routes::minigameRope, "rope-" + size, {});

@@ -47,11 +47,11 @@ TEST_F(CaseManagerTest, ANewClientComesRestedAndWithItsClockNotStarted) {
               (Interval{2, 12}));
 }
 
-TEST_F(CaseManagerTest, ANewClientsCreditsAreSavedTogether) {
+TEST_F(CaseManagerTest, EachOfANewClientsCreditsIsSavedAsItIsSet) {
     takeOnClient(1);
     const int before = support::commitsOf("tables.db");
     takeOnClient(2);
-    EXPECT_EQ(support::commitsOf("tables.db") - before, 1);
+    EXPECT_EQ(support::commitsOf("tables.db") - before, 5);
     relaunch();
     EXPECT_EQ(credits().getCredits("kCreditEnergySlot2"), 10);
     EXPECT_EQ(credits().getCredits("kCreditShake4Slot2"), 1);
@@ -182,6 +182,66 @@ TEST_F(CaseManagerTest, TheReadableClientsOfADamagedSaveStayWithTheirPhotos) {
     EXPECT_EQ(savedTable()["photoIndex"], 2);
     EXPECT_EQ(document("CaseManagerData.json.damaged"), toJsonText(table));
     EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("is damaged")));
+}
+
+TEST_F(CaseManagerTest, AValueThatCannotBeReadDamagesTheSaveAndTakesNoOtherClientWithIt) {
+    struct Change {
+        Json::json_pointer at;
+        Json value;
+        bool clientKept;  ///< Whether the client can be played on, with the default in its place.
+    };
+    const Change changes[] = {
+        {"/goal/time"_json_pointer, 1e308, false},
+        {"/goal/time"_json_pointer, -5, false},
+        {"/goal/current/fat"_json_pointer, 1e308, false},
+        {"/goal/current/fat"_json_pointer, 0.5, false},
+        {"/goal/finalInterval/fat/0"_json_pointer, "low", false},
+        {"/story/gender"_json_pointer, "other", false},
+        {"/dietIndex"_json_pointer, 1e20, true},
+        {"/dietIndex"_json_pointer, "4", true},
+        {"/goal/reward"_json_pointer, "abc", true},
+        {"/goal/storyType"_json_pointer, 3, true},
+        {"/initialStatus/time"_json_pointer, nullptr, true},
+        {"/displayedBriefing"_json_pointer, 1, true},
+        {"/skinAnimation"_json_pointer, 99, true},
+        {"/shakeCredits/0"_json_pointer, 5, true},
+        {"/equipments"_json_pointer, Json::parse(R"([{"name": "nothing"}])"), true},
+        {"/deadline"_json_pointer, "soon", true},
+    };
+    takeOnClient(1);
+    const std::string other = takeOnClient(2)->name();
+    relaunch();
+    const Json saved = savedTable();
+    for (const Change& change : changes) {
+        Json table = saved;
+        table["currentCases"]["1"][change.at] = change.value;
+        relaunch();
+        writeDocument(kCaseSaveFileName, toJsonText(table));
+
+        const std::string at = change.at.to_string();
+        ASSERT_TRUE(manager().getCase(2)) << at;
+        EXPECT_EQ(manager().getCase(2)->name(), other) << at;
+        const auto kept = manager().getCase(1);
+        EXPECT_EQ(kept != nullptr, change.clientKept) << at;
+        if (kept) {
+            EXPECT_EQ(kept->dietIndex(), 2) << at;
+            EXPECT_EQ(kept->config().skinAnimation.empty(), false) << at;
+        }
+        EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("is damaged"))) << at;
+        EXPECT_EQ(document("CaseManagerData.json.damaged"), toJsonText(table)) << at;
+        require<Files>().remove("CaseManagerData.json.damaged", Directory::documents);
+    }
+
+    // What the game itself may write.
+    Json table = saved;
+    table["currentCases"]["1"]["goal"]["current"]["fat"] = 1.5;
+    table["currentCases"]["1"]["goal"]["time"] = 0;
+    table["currentCases"]["1"]["goal"].erase("maxLevel");
+    table["currentCases"]["1"]["deadline"] = 1.8e9 + 0.25;
+    relaunch();
+    writeDocument(kCaseSaveFileName, toJsonText(table));
+    EXPECT_TRUE(manager().getCase(1));
+    EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
 TEST_F(CaseManagerTest, AClientWhosePhotoCannotMoveUpIsLeftWithoutOneAndTheFaultIsTold) {

@@ -55,7 +55,9 @@ TEST_F(Version2FixtureTest, AFailedWriteGrantsNothingAndIsTriedAgain) {
     require<QVVersion>().init();
     EXPECT_EQ(require<QVVersion>().getVersion(), 1);
     EXPECT_EQ(experience(), 0);
-    EXPECT_THAT(takeFaults(), testing::Contains(testing::HasSubstr("Failed to write")));
+    EXPECT_THAT(
+        takeFaults(),
+        testing::Contains(testing::HasSubstr("Failed to open 'CaseManagerData.json-new' as 'w'")));
 
     std::filesystem::remove_all(obstacle);
     relaunch();

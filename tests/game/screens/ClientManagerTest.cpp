@@ -3,6 +3,7 @@
 #include "game/model/PlayerLevelManager.hpp"
 #include "game/model/StoryData.hpp"
 #include "game/model/WorkoutMemory.hpp"
+#include "game/screens/CaseOutcome/CaseOutcomePopup.hpp"
 #include "game/screens/ContentBriefing/ContentBriefing.hpp"
 #include "game/screens/ContentClientManager/ClientInfo.hpp"
 #include "game/screens/ContentClientManager/ContentDietBriefing.hpp"
@@ -91,21 +92,28 @@ std::vector<std::string> linesOf(const BitmapString& string) {
     return lines;
 }
 
-TEST_F(ClientManagerTest, EveryStoryFillsAtMostThreeEvenLinesOfTheBriefing) {
+TEST_F(ClientManagerTest, EveryStoryKeepsToThreeLinesWithNoWordAloneInEachPopup) {
+    // The end of a story may close on a short line, but never on a word alone.
+    const auto expectLines = [](const Ref<TextObject>& text, bool even) {
+        SCOPED_TRACE(text->text());
+        const auto* string = dynamic_cast<const BitmapString*>(text.get());
+        ASSERT_TRUE(string);
+        const std::vector<std::string> lines = linesOf(*string);
+        EXPECT_LE(lines.size(), 3);
+        for (const std::string& line : lines) {
+            EXPECT_THAT(line, HasSubstr(" ")) << "a word alone";
+        }
+        const auto& widths = string->layout().lineWidths();
+        if (even) {
+            EXPECT_GE(std::ranges::min(widths), std::ranges::max(widths) / 2);
+        }
+    };
     for (const StoryType type : {StoryType::first, StoryType::second, StoryType::muscleGain,
                                  StoryType::fatLoss, StoryType::cardioGain}) {
         for (const Story& story : StoryData::stories(type)) {
-            SCOPED_TRACE(story.text);
-            const auto text = ContentBriefing::newStoryText(story.text);
-            const auto* string = dynamic_cast<const BitmapString*>(text.get());
-            ASSERT_TRUE(string);
-            const std::vector<std::string> lines = linesOf(*string);
-            EXPECT_LE(lines.size(), 3);
-            for (const std::string& line : lines) {
-                EXPECT_THAT(line, HasSubstr(" ")) << "a word alone";
-            }
-            const auto& widths = string->layout().lineWidths();
-            EXPECT_GE(std::ranges::min(widths), std::ranges::max(widths) / 2);
+            expectLines(ContentBriefing::newStoryText(story.text), true);
+            expectLines(CaseOutcomePopup::newStoryText(story.successText), false);
+            expectLines(CaseOutcomePopup::newStoryText(story.failText), false);
         }
     }
 }

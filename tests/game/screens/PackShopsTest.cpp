@@ -24,7 +24,8 @@ TEST_F(PackShopsTest, PacksArriveOnceAndSurviveARelaunch) {
     tapOneOf(kPackButton, 1);
     answerStore(Answer::buy);
     EXPECT_TRUE(sees("25 Energy"));
-    pressBack();
+    tap("OK!");
+    wait(1s);
     EXPECT_THAT(screens(), ElementsAre("ContentBackground", "ContentClientManager"));
 
     restart();
@@ -41,11 +42,23 @@ TEST_F(PackShopsTest, ACancelledPurchaseChangesNothingAndCanBeTriedAgain) {
     EXPECT_EQ(energy(), 10);
     EXPECT_EQ(require<QVCredits>().getCredits(kCreditNoAds), 0);
 
-    pressBack();
+    tap("OK!");
+    wait(1s);
     ASSERT_EQ(topScreen(), "ContentEnergyShop");
     tapOneOf(kPackButton, 0);
     answerStore(Answer::buy);
     EXPECT_EQ(energy(), 20);
+}
+
+TEST_F(PackShopsTest, TheBackKeyOverAResultClosesTheShopBeneathIt) {
+    openEnergyShop();
+    tapOneOf(kPackButton, 0);
+    answerStore(Answer::cancel);
+    pressBack();
+    wait(1s);
+    EXPECT_EQ(topScreen(), "ContentPurchasePopup");
+    enter("OK!", "ContentClientManager");
+    EXPECT_THAT(screens(), ElementsAre("ContentBackground", "ContentClientManager"));
 }
 
 TEST_F(PackShopsTest, WatchedVideosPayOnceAndASkippedOneDoesNot) {
@@ -105,7 +118,8 @@ TEST_F(PackShopsTest, TheVideoRowWaitsInGreyUntilAVideoIsReady) {
         EXPECT_FALSE(sees("Waiting"));
         network("QVNMoPub").script.video = desktop::AdPluginStandIn::Load::neverAnswers;
         enter("FREE", "ContentPurchasePopup");
-        pressBack();
+        tap("OK!");
+        wait(1s);
         if (topScreen() == shop) pressBack();
     }
     EXPECT_EQ(coins(), coinsBefore + 150);
@@ -144,30 +158,38 @@ TEST_F(PackShopsTest, GoodsThatArriveWithNoClientChosenWaitForOne) {
     }
 }
 
-TEST_F(PackShopsTest, TheEnergyShopCallsBackOnceHoweverItCloses) {
-    const std::pair<const char*, Action> ways[] = {
+TEST_F(PackShopsTest, TheEnergyShopCallsBackAfterARefusalAndOnceHoweverItCloses) {
+    struct Way {
+        const char* name;
+        Action close;
+        int calls;
+    };
+    const Way ways[] = {
         {"back key, twice",
          [this] {
              driver().back();
              driver().back();
-         }},
-        {"popped from outside", [] { stack().popContent(); }},
+         },
+         1},
+        {"popped from outside", [] { stack().popContent(); }, 1},
         {"a refusal, then a purchase",
          [this] {
              for (const Answer answer : {Answer::cancel, Answer::buy}) {
                  tapOneOf(kPackButton, 0);
                  answerStore(answer);
-                 pressBack();
+                 tap("OK!");
+                 wait(1s);
              }
-         }},
+         },
+         2},
     };
-    for (const auto& [name, close] : ways) {
+    for (const auto& [name, close, expected] : ways) {
         SCOPED_TRACE(name);
         int calls = 0;
         open(routes::energyShop.with({.closeCallback = [&calls] { ++calls; }}));
         close();
         wait(1s);
-        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(calls, expected);
         EXPECT_EQ(topScreen(), "ContentClientManager");
     }
 }

@@ -62,7 +62,8 @@ TEST_F(ShopLayoutTest, EverythingFitsAboveTheBanner) {
         tapOneOf(kPackButton, 0);
         answerStore(Answer::cancel);
         look("failed-" + size, {"Purchase Failed", "OK!"});
-        pressBack();
+        tap("OK!");
+        wait(1s);
         pressBack();
         leave();
 

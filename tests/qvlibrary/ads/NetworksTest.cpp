@@ -310,6 +310,30 @@ TEST_F(NetworksTest, ChartboostKeepsScreensApartAndTellsOnlyOfTheShownPagesFailu
     EXPECT_EQ(failures, 1);
 }
 
+TEST_F(NetworksTest, AnUnaskedLoadTakesThePlaceOfTheHeldInterstitialWithoutAWord) {
+    standIn("QVNMoPub").script.draws = false;
+    AdNetworkModule& network = startAlone("mopub");
+    Ref<AdObject> answered;
+    network.prepareInterstitial("Home", into(answered));
+    wait(200ms);
+    const auto first = answered;
+    ASSERT_TRUE(first);
+
+    // The answer that waited for the first load hears the second too.
+    standIn("QVNMoPub").reports().interstitialLoaded(true, std::nullopt);
+    const auto held = network.getPreparedInterstitial("Home");
+    EXPECT_NE(held, first);
+    EXPECT_EQ(answered, held);
+    EXPECT_THAT(takeHeard(), IsEmpty());
+
+    takeArgs("QVNMoPub", "showInterstitial");
+    network.displayInterstitial(first, "Home");
+    EXPECT_THAT(takeArgs("QVNMoPub", "showInterstitial"), IsEmpty());
+    network.displayInterstitial(held, "Home");
+    EXPECT_THAT(takeArgs("QVNMoPub", "showInterstitial"), testing::SizeIs(1));
+    EXPECT_FALSE(network.getPreparedInterstitial("Home"));
+}
+
 TEST_F(NetworksTest, VunglesOneVideoIsWithdrawnFromBothTypes) {
     standIn("QVNVungle").script.draws = false;
     AdNetworkModule& network = startAlone("vungle");

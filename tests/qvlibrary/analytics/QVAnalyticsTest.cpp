@@ -10,7 +10,6 @@
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "support/AnalyticsLog.hpp"
-#include "support/Commits.hpp"
 
 namespace qv {
 namespace {
@@ -108,6 +107,10 @@ TEST_F(QVAnalyticsTest, TheNativeRateFallsBackAndSurvivesABadDocument) {
         {R"({"nativeSampleRate": {"android": 20}, "sampleRate": 30})", "20"},
         {R"({"nativeSampleRate": "many"})", "100"},
         {R"({"nativeSampleRate": {"iOS": 20}, "sampleRate": 30})", "30"},
+        {R"({"nativeSampleRate": -5, "sampleRate": 30})", "30"},
+        {R"({"nativeSampleRate": {"android": 100.5}, "sampleRate": 1e308})", "100"},
+        {R"({"nativeSampleRate": 0})", "0"},
+        {R"({"nativeSampleRate": 30})", "30"},
         {"{broken", "30"},
         {"", "30"}};
     for (const auto& [document, rate] : cases) {
@@ -120,15 +123,18 @@ TEST_F(QVAnalyticsTest, TheNativeRateFallsBackAndSurvivesABadDocument) {
     EXPECT_EQ(console.back(), "QVAnalytics :: Error ::  Download of analytics information failed");
 }
 
-TEST_F(QVAnalyticsTest, BothRatesOfADocumentAreSavedTogether) {
-    startWith(R"({"nativeSampleRate": {"android": 20}, "sprigSampleRate": {"android": 50}})");
-    saveDraw(100, true);
-    const int before = support::commitsOf("tables.db");
-    step(2);
-    EXPECT_EQ(support::commitsOf("tables.db") - before, 1);
-    const Json saved = require<QVTableToDisk>().read("QVSettingsFile.json").value();
-    EXPECT_EQ(field(saved, "QVCurrentNativeSampleRate"), 20);
-    EXPECT_EQ(field(field(saved, "QVCurrentSprigSampleRate"), "rate"), 50);
+TEST_F(QVAnalyticsTest, BothRatesOfADocumentAreSaved) {
+    const std::tuple<const char*, int, int> cases[] = {
+        {R"({"nativeSampleRate": {"android": 20}, "sprigSampleRate": {"android": 50}})", 20, 50},
+        {R"({"nativeSampleRate": 1e308, "sprigSampleRate": -5})", 100, 100}};
+    for (const auto& [document, nativeRate, sprigRate] : cases) {
+        startWith(document);
+        saveDraw(30, true);
+        step(2);
+        const Json saved = require<QVTableToDisk>().read("QVSettingsFile.json").value();
+        EXPECT_EQ(field(saved, "QVCurrentNativeSampleRate"), nativeRate) << document;
+        EXPECT_EQ(field(field(saved, "QVCurrentSprigSampleRate"), "rate"), sprigRate) << document;
+    }
 }
 
 TEST_F(QVAnalyticsTest, MissingIdsAndModulesAreOnlyPrinted) {

@@ -74,6 +74,11 @@ TEST_F(DebugToolsTest, ThreeQuickTapsHideAndShowTheOverlay) {
     EXPECT_THAT(shown(), IsEmpty());
     tap(3);
     EXPECT_THAT(shown(), Contains(StartsWith("T: ")));
+
+    require<QVDebug>().setEnabled(false);
+    EXPECT_THAT(shown(), IsEmpty());
+    tap(3);
+    EXPECT_THAT(shown(), Contains(StartsWith("T: ")));
 }
 
 TEST_F(DebugToolsTest, EachChangeOfTheSettingsKeepsWhatItDoesNotName) {

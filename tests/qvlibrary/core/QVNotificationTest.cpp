@@ -72,6 +72,37 @@ TEST_F(QVNotificationTest, ListenersMayComeAndGoDuringAPost) {
     EXPECT_THAT(take(), ElementsAre("first", "longer path"));
 }
 
+int plainCalls = 0;
+void countPlainCall() {
+    ++plainCalls;
+}
+
+TEST_F(QVNotificationTest, OneFunctionAddedTwiceIsCalledOnceAndTwoHandlesTwice) {
+    plainCalls = 0;
+    bus.add(kCredits, &countPlainCall);
+    bus.add(kCredits, &countPlainCall);
+    const auto stateless = [] { ++plainCalls; };
+    bus.add(kCredits, stateless);
+    bus.add(kCredits, stateless);
+    bus.notify(kCredits);
+    EXPECT_EQ(plainCalls, 2);
+
+    const Connection first = bus.listen(kCredits, note("listened"));
+    const Connection second = bus.listen(kCredits, note("listened"));
+    bus.notify(kCredits);
+    EXPECT_THAT(take(), ElementsAre("listened", "listened"));
+}
+
+TEST_F(QVNotificationTest, TheLastListenerTakesThePlaceOfOneThatLeaves) {
+    const Connection a = bus.listen(kCredits, note("a"));
+    Connection b = bus.listen(kCredits, note("b"));
+    const Connection c = bus.listen(kCredits, note("c"));
+    const Connection d = bus.listen(kCredits, note("d"));
+    b.disconnect();
+    bus.notify(kCredits);
+    EXPECT_THAT(take(), ElementsAre("c", "d", "a"));
+}
+
 TEST_F(QVNotificationTest, DeregisterAllTakesLongerPathsAndLeavesHandlesHarmless) {
     Connection stale = bus.listen(kChanged / "coins", note("stale"));
     bus.deregisterAll(kCredits);

@@ -205,8 +205,12 @@ TEST_F(UtilitiesTest, ACopyTellsHowItWent) {
     EXPECT_EQ(copyFile("a", kDocuments, "b", kDocuments), CopyResult::targetExists);
     EXPECT_EQ(copyFile("b", kDocuments, "b", kDocuments, true), CopyResult::copied);
     EXPECT_EQ(require<Files>().read("b", kDocuments), "text");
-    EXPECT_EQ(copyFile("a", kDocuments, "b", Directory::resource), CopyResult::failed);
-    EXPECT_EQ(console.back(), "writeFileName open error!");
+    for (const auto& [name, directory] :
+         {std::pair("b", Directory::resource), {"folder", kDocuments}}) {
+        std::filesystem::create_directory(require<Files>().path("folder", kDocuments));
+        EXPECT_EQ(copyFile("a", kDocuments, name, directory, true), CopyResult::failed) << name;
+        EXPECT_EQ(console.back(), "writeFileName open error!") << name;
+    }
     EXPECT_FALSE(doesFileExist("../documents/a", kDocuments));
 }
 

@@ -22,6 +22,44 @@ TEST_F(CreditsTest, InitialBalancesFillOnlyWhatTheSavedTableLacks) {
 
     EXPECT_EQ(stored(kTable),
               Json({{kCreditSoftCurrency, 12.5}, {kCreditNoAds, 0}, {kCreditVideoOffer, 3}}));
+    EXPECT_THAT(takeFaults(), ElementsAre("QVCredits: Table 'QVCreditsFile.json' is damaged."));
+}
+
+TEST_F(CreditsTest, ATableWithABalanceThatCannotBeReadIsKeptAsideAndTheOthersKept) {
+    struct Case {
+        const char* stored;
+        double coins;
+        double noAds;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"[]", 0, 0, true},
+        {R"("str")", 0, 0, true},
+        {R"({"kCreditSoftCurrency": "abc", "kCreditNoAds": 1})", 0, 1, true},
+        {R"({"kCreditSoftCurrency": null, "kCreditNoAds": 1})", 0, 1, true},
+        {R"({"kCreditSoftCurrency": {"coins": 5}})", 0, 0, true},
+        // Balances have no bounds.
+        {R"({"kCreditSoftCurrency": -5.5, "kCreditNoAds": 1})", -5.5, 1, false},
+        {R"({"kCreditSoftCurrency": 1e30})", 1e30, 0, false},
+    };
+    for (const Case& each : cases) {
+        relaunch();
+        require<Files>().remove("QVCreditsFile.json.damaged", Directory::documents);
+        require<QVTableToDisk>().write(*parseJson(each.stored), kTable);
+        EXPECT_EQ(coins(), each.coins) << each.stored;
+        EXPECT_EQ(credits().getCredits(kCreditNoAds), each.noAds) << each.stored;
+        const auto aside =
+            require<Files>().read("QVCreditsFile.json.damaged", Directory::documents);
+        EXPECT_EQ(aside.has_value(), each.damaged) << each.stored;
+        if (aside) {
+            EXPECT_EQ(parseJson(*aside), parseJson(each.stored));
+        }
+        EXPECT_EQ(takeFaults(), each.damaged ? std::vector<std::string>{"QVCredits: Table "
+                                                                        "'QVCreditsFile.json' is "
+                                                                        "damaged."}
+                                             : std::vector<std::string>{})
+            << each.stored;
+    }
 }
 
 TEST_F(CreditsTest, AChangeIsSavedAnnouncedAndLogged) {

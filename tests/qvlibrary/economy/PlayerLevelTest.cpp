@@ -80,6 +80,8 @@ TEST_F(PlayerLevelTest, ADamagedRecordKeepsWhatCanBeRead) {
 
     EXPECT_EQ(player.getLevel(), 2);
     EXPECT_EQ(player.getExperienceToLevelUp(), 30);
+    EXPECT_THAT(takeFaults(),
+                testing::ElementsAre("QVPlayerLevelManager: Table 'level' is damaged."));
 }
 
 }  // namespace

@@ -53,6 +53,30 @@ TEST_F(SkeletonDisplayTest, WhatCannotBeShownIsSaidAtEveryPassAndAWarningOnlyOnc
                             "Error creating image: gone"));
 }
 
+TEST_F(SkeletonDisplayTest, AFlatAttachmentIsScaledByItsBoneAndABoneAtZeroRecovers) {
+    putResource("flat.json", R"({
+        "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "flipX": true}],
+        "slots": [{"name": "flat", "bone": "arm", "attachment": "flat"},
+                  {"name": "tilted", "bone": "arm", "attachment": "tilted"}],
+        "skins": {"default": {"slots": {
+            "flat": {"flat": {"name": "glow", "scaleX": 0}},
+            "tilted": {"tilted": {"name": "glow", "rotation": 45}}}}}})");
+    const auto display = make<SkeletonDisplay>(require<SkeletonFiles>().load("flat.json"));
+    display->skeleton().setToSetupPose();
+    auto& arm = display->skeleton().findBone("arm")->pose;
+    const auto flatScale = [&](double boneScale) {
+        arm.scaleX = boneScale;
+        display->updateWorldTransform();
+        return display->imageOf("flat")->xScale();
+    };
+    EXPECT_DOUBLE_EQ(flatScale(2), -0.0002);
+    EXPECT_DOUBLE_EQ(flatScale(0), 0);
+    EXPECT_DOUBLE_EQ(flatScale(3), -0.0003);
+
+    // The flip makes the tilted image's factors differ, though its bone scales it evenly.
+    EXPECT_THAT(console, ElementsAre(StartsWith("WARNING: Non-uniform bone scaling")));
+}
+
 TEST_F(SkeletonDisplayTest, BonesAreMarkedOnceAboveTheImages) {
     const auto display = lamp();
     display->debug = true;

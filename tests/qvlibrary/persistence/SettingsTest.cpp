@@ -1,4 +1,6 @@
+#include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
+#include "qvlibrary/core/QVRequire.hpp"
 #include "qvlibrary/core/device/QVBuildSettingsInfo.hpp"
 #include "qvlibrary/persistence/PersistenceTest.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
@@ -32,32 +34,6 @@ TEST_F(Settings, AreSavedOnChangeOnCommitAndOnLeaving) {
     settings.write("a", nullptr, true);
     relaunch();
     EXPECT_EQ(require<QVSettings>().get(), json(R"({"b":2})"));
-}
-
-TEST_F(Settings, ChangesGatheredTogetherAreSavedOnceWhenTheLastHoldEnds) {
-    const auto saved = [] { return tables().read("QVSettingsFile.json"); };
-    auto& settings = require<QVSettings>();
-    {
-        const Connection outer = settings.gatherSaves();
-        {
-            const Connection inner = settings.gatherSaves();
-            settings.write("a", 1);
-            settings.write("b", 2);
-        }
-        EXPECT_EQ(saved(), std::nullopt);
-        settings.get()["c"] = 3;
-        settings.save();
-        EXPECT_EQ(saved(), std::nullopt);
-    }
-    EXPECT_EQ(saved(), json(R"({"a":1,"b":2,"c":3})"));
-
-    const Connection held = settings.gatherSaves();
-    settings.write("a", nullptr);
-    sharedBus().notify(kQVCommitDataToDisk);  // An explicit save does not wait.
-    EXPECT_EQ(saved(), json(R"({"b":2,"c":3})"));
-    settings.write("d", 4);
-    relaunch();  // Leaving saves what is held back, and the hold outlives its store.
-    EXPECT_EQ(require<QVSettings>().get(), json(R"({"b":2,"c":3,"d":4})"));
 }
 
 TEST_F(Settings, TheDatabaseFormKeepsValuesUnderConfiguredKeysOnly) {
@@ -122,6 +98,31 @@ TEST_F(Versions, AFailedFixtureStopsTheMigrationUntilTheNextLaunch) {
     launchBuild("2.0");
     EXPECT_EQ(require<QVVersion>().getVersion(), 5);
     EXPECT_THAT(console, ElementsAre(HasSubstr("update version is older")));
+}
+
+TEST_F(Versions, AFixtureOrSetupStepByNameIsTakenFromItsModule) {
+    const auto defineModules = [this] {
+        require<QVRequire>().defineValue<FixtureModule>("Fixtures.Two",
+                                                        {{"run", fixture(2, true)}});
+        require<QVRequire>().defineValue<SetupModule>("Setup",
+                                                      {{"init", [this] { ran.push_back(0); }}});
+    };
+    versionConfig = {2,
+                     {{2, FixtureByName{"Fixtures.Two", "run"}}},
+                     {SetupByName{"Setup", "init"}, SetupByName{"Setup", "other"}}};
+    relaunch();
+    defineModules();
+    require<QVVersion>().init();
+    require<QVSettings>().write(kQVVersionNumber, 1);
+    require<QVVersion>().init();
+    EXPECT_THAT(ran, ElementsAre(0, 2));
+
+    EXPECT_THAT(
+        [] {
+            require<QVVersion>().loadFixture(FixtureByName{"Fixtures.Two", "go"});
+        },
+        testing::ThrowsMessage<AssertionError>(
+            "ERROR : QVVersion : loadFixture - load method go not found!"));
 }
 
 }  // namespace

@@ -90,6 +90,20 @@ TEST_F(StoredClocksTest, AlarmsRingInOrderAndStayUntilCleaned) {
     EXPECT_THAT(rung, ElementsAre("second", "late"));
 }
 
+TEST_F(StoredClocksTest, AfterAHeldUpAlarmTheNextCountsFromIt) {
+    auto& alarms = make<QVRealWorldAlarms>();
+    alarms.gameObject_start();
+    hear("next");
+    alarms.newAlarm(kRing / "held", 1s);
+    alarms.newAlarm(kRing / "next", 3s);
+    skip(2s);
+    alarms.cleanAlarmsOf(kRing / "held");
+    wait(1100ms);
+    EXPECT_THAT(rung, IsEmpty());
+    wait(1s);
+    EXPECT_THAT(rung, ElementsAre("next"));
+}
+
 TEST_F(StoredClocksTest, AnAlarmAddedBeforeTheStartKeepsTheStoredOnes) {
     make<QVRealWorldAlarms>().newAlarm(kRing / "missed", 10s);
     relaunch(20s);

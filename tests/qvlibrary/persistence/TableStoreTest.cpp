@@ -1,5 +1,6 @@
 #include <array>
 #include <csignal>
+#include <fstream>
 
 #include <pthread.h>
 #include <sys/resource.h>
@@ -9,7 +10,9 @@
 #include "qvlibrary/persistence/PersistenceTest.hpp"
 #include "qvlibrary/persistence/QVTableToDB.hpp"
 #include "qvlibrary/persistence/QVTableToFile.hpp"
+#include "qvlibrary/persistence/tables/TableGuard.hpp"
 #include "support/Commits.hpp"
+#include "support/ReadOnlyFolder.hpp"
 
 namespace qv {
 namespace {
@@ -150,6 +153,82 @@ TEST_F(TableStore, DefaultsDoNotReplaceAFileThatCouldNotBeRead) {
     EXPECT_EQ(tables().read("save"), rich);
 }
 
+TEST_F(TableStore, AFileThatCannotBeReadIsToldOnceWithItsCauseAndNotWrittenOver) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a folder", [] { create_directories(pathOf("save") / "inner"); },
+         "Code 21, Reason: Is a directory"},
+        {"too large",
+         [] {
+             putFile("save", R"({"coins":500})");
+             std::filesystem::resize_file(pathOf("save"), kLargestTable + 1);
+         },
+         "Code 27, Reason: File too large"},
+        {"endless", [] { create_symlink("/dev/zero", pathOf("save")); },
+         "Code 27, Reason: File too large"},
+    };
+    for (const Case& each : cases) {
+        relaunch();
+        std::filesystem::remove_all(pathOf("save"));
+        each.make();
+        EXPECT_EQ(QVTableToFile::read("save"), std::nullopt) << each.what;
+        EXPECT_EQ(QVTableToFile::read("save"), std::nullopt) << each.what;
+        EXPECT_FALSE(QVTableToFile::write(poor, "save")) << each.what;
+        EXPECT_THAT(takeFaults(),
+                    ElementsAre(fmt::format("QVTableToFile: Failed to read 'save'. {}", each.cause),
+                                HasSubstr("Write for 'save' refused")))
+            << each.what;
+        EXPECT_THAT(console,
+                    ElementsAre(testing::StartsWith("A save cannot be kept: save: it could not be "
+                                                    "read (")))
+            << each.what;
+        console.clear();
+    }
+
+    relaunch();
+    std::filesystem::remove_all(pathOf("save"));
+    putFile("save", R"({"coins":500})");
+    {
+        const support::UnreadableFile unreadable(pathOf("save"));
+        EXPECT_EQ(QVTableToFile::read("save"), std::nullopt);
+        EXPECT_FALSE(QVTableToFile::write(poor, "save"));
+    }
+    EXPECT_THAT(takeFaults(), Contains("QVTableToFile: Failed to read 'save'. Code 13, Reason: "
+                                       "Permission denied"));
+    EXPECT_EQ(QVTableToFile::read("save"), rich);
+}
+
+TEST_F(TableStore, AFileWriteThatCannotRenameStopsAndKeepsTheNewFile) {
+    create_directories(pathOf("save") / "inner");
+    EXPECT_FALSE(QVTableToFile::write(rich, "save"));
+    EXPECT_THAT(takeFaults(), ElementsAre("QVTableToFile: Failed to rename 'save-new'. Code 21, "
+                                          "Reason: Is a directory"));
+    EXPECT_EQ(fileText("save-new"), R"({"coins":500})");
+}
+
+TEST_F(TableStore, ACopyKeptAsideIsAsPrivateAsWhatItCopies) {
+    namespace fs = std::filesystem;
+    putFile("secret", "not a table");
+    putFile("open", "not a table either");
+    require<Files>().writer().finish();
+    fs::permissions(pathOf("secret"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(pathOf("secret"), pathOf("save"));
+    EXPECT_EQ(QVTableToFile::read("save"), std::nullopt);
+    EXPECT_EQ(QVTableToFile::read("open"), std::nullopt);
+    EXPECT_EQ(fileText("save.damaged"), "not a table");
+    EXPECT_EQ(fs::status(pathOf("save.damaged")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(pathOf("open.damaged")).permissions(),
+              fs::status(pathOf("open")).permissions());
+    EXPECT_THAT(console, ElementsAre(HasSubstr("save.damaged"), HasSubstr("open.damaged")));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("'save' is not a JSON file"),
+                                          HasSubstr("'open' is not a JSON file")));
+}
+
 TEST_F(TableStore, KeepsEachUnreadableTextAsideOnce) {
     tables().write(rich, "save");
     Database(pathOf("tables.db")).execute("UPDATE tabletodb SET content = '{\"coins\":5'");
@@ -176,6 +255,38 @@ TEST_F(TableStore, MovesDamagedDatabasesAsideAndSavesAgain) {
     EXPECT_EQ(tables().read("save"), poor);
     EXPECT_EQ(fileText("tables.db.damaged"), junk);
     EXPECT_EQ(fileText("QVTableToDiskMetadata.db.damaged"), junk);
+}
+
+TEST_F(TableStore, DamageSeenInPlayMovesNothingAsideWhileTheDiskHoldsTheDatabaseWhole) {
+    tables().write(rich, "save");
+    require<Files>().writer().finish();
+    tables().write(poor, "save");
+    // The pages of the log come back as zeros, as after a failed write-back that the system then
+    // dropped, while a connection that stays open keeps SQLite's index of the log. A fresh look
+    // at the bytes drops the frames that do not add up, and finds the earlier table whole.
+    const Database holding(pathOf("tables.db"));
+    const auto log = fileText("tables.db-wal").value();
+    const auto zeroLog = [&](std::string_view bytes) {
+        std::fstream file(pathOf("tables.db-wal"), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(32).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    };
+    zeroLog(std::string(log.size() - 32, '\0'));
+    for (const Json& table : {rich, poor}) {
+        EXPECT_FALSE(QVTableToDB::write(table, "save"));
+    }
+    EXPECT_EQ(QVTableToDB::read("save"), std::nullopt);
+    // Each step is told of once.
+    EXPECT_THAT(takeFaults(),
+                ElementsAre(HasSubstr("Failed to write to 'save': exec failed: 11 - The database "
+                                      "disk image is malformed"),
+                            HasSubstr("Error searching for file 'save': exec failed: 11")));
+    EXPECT_FALSE(require<Files>().exists("tables.db.damaged", Directory::documents));
+
+    // The bytes written again, the database goes on as it was.
+    zeroLog(std::string_view(log).substr(32));
+    EXPECT_EQ(QVTableToDB::read("save"), poor);
+    EXPECT_TRUE(QVTableToDB::write(rich, "save"));
+    EXPECT_EQ(QVTableToDB::read("save"), rich);
 }
 
 TEST_F(TableStore, AFailedSearchIsReportedBeforeTheWriteThatFollowsIt) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "RatingFixture.hpp"
 #include "engine/display/Stage.hpp"
 #include "qvlibrary/services/feedback/QVContentFeedback.hpp"
@@ -117,6 +119,14 @@ TEST_F(FeedbackScreensTest, RemoteStarsReplaceTheLocalOnesAndThoseWithoutAnActio
     open(content);
     vote(6);
     EXPECT_THAT(stack->moduleNames(), ElementsAre("QVContentRating"));
+
+    // The remote list sets the number of stars, to none; one that is not a list leaves them.
+    for (const auto& [stars, count] : {std::pair{"[7, {}]", 2U}, {"[]", 0U}, {"{}", 5U}}) {
+        remote.texts["QVContentScreeningConfig"] = fmt::format(R"({{"starsConfig": {}}})", stars);
+        relaunch();
+        open(QVContentScreening::with({}));
+        EXPECT_EQ(placesOf("ratingstar").size(), count) << stars;
+    }
 }
 
 TEST_F(FeedbackScreensTest, TheRemoteTargetChoosesThePopupAndWhetherStyleSheetsCount) {

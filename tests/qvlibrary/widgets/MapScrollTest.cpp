@@ -83,6 +83,19 @@ TEST_F(MapScrollTest, OnlyAQuickFlickGlidesAndATouchStopsIt) {
     const double held = corner().x;
     wait(300ms);
     EXPECT_EQ(corner().x, held);
+    touchUp({100, 100});
+
+    // Slower than a glide goes on, so it makes one move.
+    wait(1s);
+    const double before = corner().x;
+    touchDown({250, 100});
+    step(10);
+    touchMove({225, 100});
+    touchUp({225, 100});
+    wait(1s);
+    const double glide = before - 25 - corner().x;
+    EXPECT_GT(glide, 1);
+    EXPECT_LT(glide, 0.25 * kStep.count());
 }
 
 TEST_F(MapScrollTest, APinchZoomsInStepsAboutTheCentre) {

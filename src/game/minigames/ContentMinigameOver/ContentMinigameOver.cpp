@@ -76,7 +76,7 @@ void ContentMinigameOver::addScore(double points) {
     const auto line =
         newText({.style = MinigameName,
                  .label = fmt::format("{}: {:.0f} points", params_.activityName, points)});
-    Util::fitToWidth(*box().put(line, 0, kScoreY), kBox.width * 0.85);
+    Util::fitToWidth(*box().put(line, 0, kScoreY), kBox.width);
 }
 
 void ContentMinigameOver::addCoins(double coins) {

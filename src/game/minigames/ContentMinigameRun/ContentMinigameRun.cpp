@@ -23,13 +23,9 @@ constexpr double kTapCeiling = 215;
 /// The light quickens at each of these values.
 constexpr std::array kLightTiers{25.0, 50.0, 57.0};
 
-// From the treadmill's place, which is at its foot.
-constexpr Vec2 kLightOffset{0, -16};
-constexpr Vec2 kFeetOffset{-14, -20};
-constexpr double kTreadmillAnchorY = 18.0 / 19;
-
-/// Keeps the tallest head clear of the bar's marker.
-constexpr double kFigureScale = 0.92;
+// From the treadmill's centre.
+constexpr Vec2 kLightOffset{0, -8};
+constexpr Vec2 kFeetOffset{-14, -12};
 
 }  // namespace
 
@@ -39,14 +35,13 @@ ContentMinigameRun::ContentMinigameRun(QVContentStack& stack)
     const Vec2 treadmill{centerX(), centerY() + 180};
     addTreadmill(treadmill);
     character_ = addCharacter(treadmill + kFeetOffset);
-    character_->setScale(kFigureScale);
     addBar(runSheet, 2);
     pressImage_ = add<TapHint>();
     addTouchHalves([this](Side side) { buttonEvent(side); });
 }
 
 void ContentMinigameRun::addTreadmill(Vec2 place) {
-    put(newImage(runSheet.frame("treadmill")), place.x, place.y)->setAnchorY(kTreadmillAnchorY);
+    put(newImage(runSheet.frame("treadmill")), place.x, place.y);
     const auto frames =
         frameIndexesFromImageSheetByFormat(*runSheet.info(), "treadmill_light%02d", 1, 10);
     treadmillLight_ = put(newSprite(runSheet.load(), {{"light", frames, 800ms}}));

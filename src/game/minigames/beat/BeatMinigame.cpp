@@ -133,8 +133,6 @@ void BeatMinigame::spawnPose(const BeatSlot& slot) {
 void BeatMinigame::spawnTickMarker(const BeatSlot& slot) {
     const auto dot = make<Circle>(0, 0, kTickMarkerRadius);
     dot->setFillColor(Colors::BlackTransparent);
-    dot->setStrokeColor(Colors::White);
-    dot->setStrokeWidth(1.5);
     spawnedTickMarkers_.push_back(send(dot, slot));
 }
 

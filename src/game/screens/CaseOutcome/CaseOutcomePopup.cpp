@@ -10,8 +10,9 @@
 namespace game {
 namespace {
 
-constexpr Size kBox{300, 344};
-constexpr double kBoxY = 26;
+// Short enough that the title plate keeps clear of the bar above it, and that the level-up popup
+// covers the box.
+constexpr Size kBox{300, 316};
 constexpr double kRewardPitch = 108;
 constexpr Millis kLevelUpDelay = 500ms;
 
@@ -20,7 +21,6 @@ constexpr Millis kLevelUpDelay = 500ms;
 CaseOutcomePopup::CaseOutcomePopup(QVContentStack& stack, CaseOutcomePopupParams params,
                                    const Style& style)
     : Popup(stack, {.box = kBox,
-                    .boxY = kBoxY,
                     .dimTime = style.dimTime,
                     .backKey = BackKey::whenEnabled,
                     .closeSound = &style.closeSound}),
@@ -30,19 +30,22 @@ CaseOutcomePopup::CaseOutcomePopup(QVContentStack& stack, CaseOutcomePopupParams
     addTitle(style.title, style.titleScale);
 }
 
+Ref<TextObject> CaseOutcomePopup::newStoryText(const std::string& text) {
+    return newText({.style = general::text::ExperienceBar,
+                    .label = text,
+                    .width = 0.9 * kBox.width,
+                    .align = TextAlign::center});
+}
+
 void CaseOutcomePopup::addStory(const std::string& text, const std::string& picture) {
-    box().put(newText({.style = general::text::ExperienceBar,
-                       .label = text,
-                       .width = 0.9 * kBox.width,
-                       .align = TextAlign::center}),
-              0, -129);
-    box().put(newStoryPicture(picture), 0, -30);
+    box().put(newStoryText(text), 0, -118);
+    box().put(newStoryPicture(picture), 0, -27);
 }
 
 void CaseOutcomePopup::addRewards(const std::vector<Ref<DisplayObject>>& plates) {
     double x = -kRewardPitch * static_cast<double>(plates.size() - 1) / 2;
     for (const auto& plate : plates) {
-        box().put(plate, x, 63);
+        box().put(plate, x, 56);
         x += kRewardPitch;
     }
 }
@@ -50,7 +53,7 @@ void CaseOutcomePopup::addRewards(const std::vector<Ref<DisplayObject>>& plates)
 void CaseOutcomePopup::addNextButton(const ButtonStyle& style, const std::string& label) {
     nextButton_ = box().put(
         newButton({.style = style, .label = label, .onRelease = [this] { closeButtonEvent(); }}), 0,
-        120);
+        108);
 }
 
 void CaseOutcomePopup::onOpening() {

@@ -5,6 +5,7 @@
 
 #include "game/screens/Routes.hpp"
 #include "game/ui/Popup.hpp"
+#include "qvlibrary/style/text/TextObject.hpp"
 #include "qvlibrary/widgets/buttons/ButtonStyle.hpp"
 
 namespace game {
@@ -12,6 +13,10 @@ namespace game {
 /// What the success and the fail popup share: the end of the client's story over what the trainer
 /// has won. It fills the experience bar, and stays open until a new level has been presented.
 class CaseOutcomePopup : public Popup {
+public:
+    /// The end of a story as the popup sets it, wrapped to the box less its margins.
+    static Ref<TextObject> newStoryText(const std::string& text);
+
 protected:
     struct Style {
         const char* title;

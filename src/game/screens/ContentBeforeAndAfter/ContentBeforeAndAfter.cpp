@@ -61,6 +61,7 @@ void ContentBeforeAndAfter::addName() {
     const double top = boxBounds().yMin;
     header_ = contentGroup().put(newImage(general::image::headerOrange), 0, top - 10);
     header_->toBack();
+    // Above the name, which it would hide on the box's edge, as it would the caption below.
     logo_ = contentGroup().put(newImage(ContentHomeStylesheet::gameTitle), 0, top - 58);
     logo_->setScale(0.6);
 

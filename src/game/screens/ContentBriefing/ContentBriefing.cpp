@@ -19,7 +19,8 @@ ContentBriefing::ContentBriefing(QVContentStack& stack, const BriefingParams& pa
                     .growTime = 400ms,
                     .dimTime = 400ms,
                     .closeSound = &sounds::MenuOut,
-                    .onClosed = params.callback}),
+                    .onClosed = params.callback,
+                    .leavesWhenShrinkCancelled = false}),
       animated_(params.animated) {
     const Ref<Case> client = require<CaseManager>().getCurrentCase();
     const Story& story = client->story();
@@ -45,7 +46,8 @@ Ref<TextObject> ContentBriefing::newStoryText(const std::string& story) {
 }
 
 void ContentBriefing::onOpening() {
-    listenWhileActive(kDeadlineReached, [this](bool) { finish(); });
+    // The client screen ends the client next, and lifts the stack's lock when it does.
+    listenWhileActive(kDeadlineReached, [this](bool) { finish(StackLock::kept); });
 }
 
 void ContentBriefing::onOpened() {

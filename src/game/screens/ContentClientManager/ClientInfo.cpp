@@ -19,7 +19,7 @@ namespace {
 
 namespace styles = ContentClientManagerStylesheet;
 
-constexpr double kBaseY = -19;
+constexpr double kBaseY = -25;
 constexpr double kOffsetY = 32;
 constexpr double kCurrentValueRight = 1;
 constexpr double kGoalX = 26;
@@ -44,10 +44,10 @@ ClientInfo::ClientInfo(QVContentStack& contentStack, Ref<Case> client)
     : QVGameObject(GameObjectNotifications),
       contentStack_(contentStack),
       client_(std::move(client)) {
-    put(newImage(styles::sheet.frame("holder_bg_clientinfo")), 0, -1)->setScale(1.15);
+    put(newImage(styles::sheet.frame("holder_bg_clientinfo")), 0, -7)->setScale(1.15);
     put(newText({.style = styles::text::ClientInfo, .label = client_->name(), .width = 60}), -27,
-        -47);
-    put(newText({.style = styles::text::Goal, .label = "Goal"}), kGoalX, -45);
+        -53);
+    put(newText({.style = styles::text::Goal, .label = "Goal"}), kGoalX, -51);
     addRows();
     addDeadline();
     updateCurrentValues();
@@ -74,10 +74,11 @@ void ClientInfo::addRows() {
 
 void ClientInfo::addDeadline() {
     constexpr double kX = -19;
-    constexpr double kY = -95;
+    constexpr double kY = -101;
+    constexpr double kNumberY = kY - 4;
     put(newImage(styles::sheet.frame("holder_bg_deadline")), kX, kY)->setScale(0.85);
-    deadlineNumber_ = put(newText({.style = styles::text::DeadlineNumber}), kX, kY - 4);
-    deadlineText_ = put(newText({.style = styles::text::DeadlineText}), kX, kY + 10);
+    deadlineNumber_ = put(newText({.style = styles::text::DeadlineNumber}), kX, kNumberY);
+    deadlineText_ = put(newText({.style = styles::text::DeadlineText}), kX, kNumberY + 10);
     updateDeadline(Seconds{require<QVSettings>().readNumber(client_->caseTimeKey(), 100)});
 
     put(newButton({.id = "btBriefing",

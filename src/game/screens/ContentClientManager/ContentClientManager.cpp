@@ -94,7 +94,7 @@ void ContentClientManager::addClient() {
     gameObject_insert(*energyMeter_);
 
     clientInfo_ =
-        put(make<ClientInfo>(contentStack(), client_), centerX() - column + 4, middle + 23);
+        put(make<ClientInfo>(contentStack(), client_), centerX() - column + 4, middle + 30);
     clientInfo_->setScale(1.12);
     gameObject_insert(*clientInfo_);
 }
@@ -204,9 +204,9 @@ void ContentClientManager::showTutorial() {
     add<Tutorial>(std::vector{
         markAround(*clientInfo_,
                    {.more = {4, 28},
-                    .boxOffset = {0, -25},
+                    .boxOffset = {0, -32},
                     .text = "These are the\nperson's current\nSTATS, GOALS\nand DEADLINE",
-                    .textOffset = {150, -14}}),
+                    .textOffset = {150, -21}}),
         markAround(*buttonsGroup_,
                    {.more = {6, 6},
                     .text = "Do EXERCISES and earn POINTS\nto reach the person's goals",

@@ -35,7 +35,14 @@ inline ButtonStyle pressed(ButtonStyle style) {
 inline const ButtonStyle Diet = action("bt_diets", 22);
 inline const ButtonStyle Minigames = action("bt_exercises", 22);
 inline const ButtonStyle Shop = action("bt_shop", 18);
-inline const ButtonStyle ClientInfo{sheet, "bt_clientinfo_notpressed", "bt_clientinfo_pressed"};
+inline const ButtonStyle ClientInfo{.sheet = sheet,
+                                    .defaultImage = "bt_clientinfo_notpressed",
+                                    .overImage = "bt_clientinfo_pressed",
+                                    .font = kFont,
+                                    .fontSize = 15,
+                                    .labelColor = Colors::White,
+                                    .labelScale = {1, 0.91},
+                                    .labelXOffset = 5};
 
 inline const ButtonStyle MinigameRun{sheet, "bt_running_notpressed", "bt_running_pressed"};
 inline const ButtonStyle MinigameWeight{sheet, "bt_weight_notpressed", "bt_weight_pressed"};

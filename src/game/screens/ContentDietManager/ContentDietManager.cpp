@@ -33,10 +33,11 @@ ContentDietManager::ContentDietManager(QVContentStack& stack)
     addBackButton([this] { backButtonEvent(); });
     addCoinButton();
     insert(newScreenHeading({.style = styles::Title, .label = "DIET SELECTION"},
-                            {.style = styles::Description, .label = "Boost stats while offline"}));
+                            {.style = styles::Description, .label = "Boost stats while offline"},
+                            {.titleWidth = {}, .lineWidth = {}, .boxShare = 0.9, .scale = 0.86}));
 
     const auto info = add<ClientInfo>(stack, currentCase_);
-    info->setPosition(screenLeft() + kMargin - ClientInfo::kBounds.xMin, screenTop() + 164);
+    info->setPosition(screenLeft() + kMargin - ClientInfo::kBounds.xMin, screenTop() + 170);
     gameObject_insert(*info);
 
     shakesInfo_ = add<ShakesInfo>(*currentCase_);

@@ -38,8 +38,7 @@ void showDiet(Group& cell, const Diet& diet) {
     for (const Stat stat : kStats) {
         cell.put(newImage(styles::statIcons[stat]), 10.5, y)->setScale(0.4);
         const auto value = fmt::format("{}", diet.perDay[stat]);
-        cell.put(newText({.style = styles::statTexts[stat], .label = value}), 27.5, y)
-            ->setScale(1.25);
+        cell.put(newText({.style = styles::statTexts[stat], .label = value}), 27.5, y);
         y += 15;
     }
 }

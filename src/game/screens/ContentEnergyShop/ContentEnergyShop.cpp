@@ -40,7 +40,8 @@ ContentEnergyShop::ContentEnergyShop(QVContentStack& stack, const EnergyShopPara
                        .icon = general::image::energyIcon,
                        .rows = energyShopData,
                        .amountOf = energyOf,
-                       .payForVideo = videoPayment(params.trialsManager)}),
+                       .payForVideo = videoPayment(params.trialsManager),
+                       .videoTapNeedsVideo = false}),
       closeCallback_(params.closeCallback) {}
 
 void ContentEnergyShop::didBuy(const QVProduct& product) {

@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// Refills the current client's energy. A bought pack and the end of a video both close it, and
-/// however it closes, the close callback runs once.
+/// Refills the current client's energy. A bought pack and the end of a video both close it. The
+/// close callback runs after a purchase that failed, and once more however it closes.
 class ContentEnergyShop : public PackShop {
 public:
     ContentEnergyShop(QVContentStack& stack, const EnergyShopParams& params);
@@ -14,6 +14,7 @@ public:
 private:
     void didBuy(const QVProduct& product) override;
     void showResult(bool watched) override;
+    void didNotBuyShown() override { callIfSet(closeCallback_); }
     void onStop() override;
 
     Action closeCallback_;

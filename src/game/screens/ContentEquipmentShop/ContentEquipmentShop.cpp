@@ -33,7 +33,8 @@ ContentEquipmentShop::ContentEquipmentShop(QVContentStack& stack)
     addBackButton([this] { backButtonEvent(); });
     addCoinButton();
     insert(newScreenHeading({.style = styles::DescriptionTitle, .label = "POWER GIFTS"},
-                            {.style = styles::Description, .label = "Score bonus in exercises"}));
+                            {.style = styles::Description, .label = "Score bonus in exercises"},
+                            {.titleWidth = {}, .lineWidth = 150}));
     addShelves();
     addOfferButton();
     showOwnedGadgets();

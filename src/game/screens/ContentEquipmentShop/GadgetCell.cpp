@@ -52,11 +52,9 @@ GadgetCell::GadgetCell(const Params& params) : gadget_(params.gadget) {
 
 void GadgetCell::addDescription() {
     constexpr double kY = 11.5;
-    constexpr double kLegible = 1.35;
     const auto text =
         newText({.style = styles::EquipmentDescription, .label = gadget_.description});
     const auto icon = newImage(styles::descriptionIcons.at(gadget_.descriptionIcon));
-    text->setScale(kLegible);
     put(text, -icon->width() / 2, kY);
     put(icon, text->contentWidth() / 2, kY);
 }

@@ -20,6 +20,7 @@ namespace styles = ContentLevelUpPopupStylesheet;
 
 constexpr Size kBox{300, 360};
 constexpr Millis kMedalDelay = 800ms;
+constexpr double kCoinsLabelWidth = 30;
 
 double payLevelUpCoins() {
     const double coins = tags().getTable("kCurrencyConstants").getNumber("kCoinsGivenByLevelUp", 0);
@@ -69,7 +70,8 @@ void ContentLevelUpPopup::addStar(int level, double y) {
 
 void ContentLevelUpPopup::addCoins(double coins, double y) {
     contentGroup().put(newText({.style = styles::Description, .label = "You Earned:"}), 0, y);
-    contentGroup().put(newRewardPlate(general::image::coinIcon, coins), 0, y + 27);
+    contentGroup().put(newRewardPlate(general::image::coinIcon, coins, kCoinsLabelWidth), 0,
+                       y + 27);
 }
 
 void ContentLevelUpPopup::addPrizes(const std::vector<Ref<DisplayObject>>& prizes, double y) {

@@ -27,9 +27,7 @@ Ref<Group> newRow(const Ref<DisplayObject>& emblem, const std::string& text) {
 }
 
 Ref<Group> newEarnedRow(const MedalInfo& medal) {
-    const auto image = newImage(styles::sheet.frame(medal.imageName));
-    image->setScale(0.85);
-    return newRow(image, medal.title);
+    return newRow(newImage(styles::sheet.frame(medal.imageName)), medal.title);
 }
 
 Ref<Group> newLockedRow(const MedalInfo& medal, bool isNext) {

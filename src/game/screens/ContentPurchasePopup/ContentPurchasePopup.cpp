@@ -12,7 +12,8 @@ constexpr double kBoxY = 15;
 }  // namespace
 
 ContentPurchasePopup::ContentPurchasePopup(QVContentStack& stack, const PurchasePopupParams& params)
-    : Popup(stack, {.box = kBox, .boxY = kBoxY, .onClosed = params.callback}) {
+    : Popup(stack,
+            {.box = kBox, .boxY = kBoxY, .backKey = BackKey::passes, .onClosed = params.callback}) {
     addHeader(params.result ? general::image::headerGreen : general::image::headerOrange,
               params.result ? "Purchase Successful!" : "Purchase Failed", 0.95);
     addCloseButton();

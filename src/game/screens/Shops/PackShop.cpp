@@ -64,10 +64,7 @@ Ref<WidgetButton> PackShop::newVideoButton() {
 }
 
 Ref<WidgetButton> PackShop::newPackButton(const QVProduct& product) {
-    // The button is shown small, but its price has to stay legible.
-    ButtonStyle style = general::button::BuyIAP;
-    style.fontSize = 20;
-    auto button = newButton({.style = style,
+    auto button = newButton({.style = general::button::BuyIAP,
                              .label = require<QVShop>().getLocalizedIAPPrice(product).value_or("$"),
                              .onRelease = offer(product)});
     button->setScale(0.7);
@@ -91,7 +88,7 @@ void PackShop::setViewAdEnable() {
 }
 
 void PackShop::watchVideo() {
-    if (!ads().hasIncentivizedOfferAvailable()) return;
+    if (stock_.videoTapNeedsVideo && !ads().hasIncentivizedOfferAvailable()) return;
     const std::function<void(bool)> show =
         guardUntilStop([this](bool watched) { showResult(watched); });
     ads().showIncentivizedOffer(

@@ -23,6 +23,10 @@ protected:
 
         /// Pays for a watched video. It runs even when the popup has gone by then.
         Action payForVideo;
+
+        /// Whether a tap on the video row waits for a ready video, rather than leaving that to
+        /// the ads, which then answer only while another video is on screen.
+        bool videoTapNeedsVideo = true;
     };
 
     PackShop(QVContentStack& stack, Stock stock);

@@ -40,6 +40,7 @@ void ShopPopup::didNotBuy(const QVProduct* product) {
     if (!awaitsStore_ || (product && !offers(*product))) return;
     awaitsStore_ = false;
     showFailure();
+    didNotBuyShown();
 }
 
 void ShopPopup::showSuccess(const std::string& goods) {

@@ -21,6 +21,9 @@ protected:
     /// One of its own products was paid for.
     virtual void didBuy(const QVProduct& product) = 0;
 
+    /// The store did not sell one of its products, and the failure shows.
+    virtual void didNotBuyShown() {}
+
     void showSuccess(const std::string& goods);
     void showFailure();
 

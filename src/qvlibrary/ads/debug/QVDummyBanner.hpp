@@ -9,6 +9,8 @@ namespace qv {
 class QVDummyBanner : public AdNetworkModule {
 public:
     bool init(const Json&, const TypeCallbacks&) override { return true; }
+    /// The library draws it, so it is always there.
+    bool isAvailable() const { return true; }
     void showBanner(Vec2 position, AnchorPoint anchorPoint, BannerAnswer answer) override;
     void hideBanner() override { removeAndReset(view_); }
 

@@ -11,6 +11,8 @@ namespace qv {
 class QVDummyIncentivizedInterstitial : public AdNetworkModule, private TimerControls {
 public:
     bool init(const Json& networkParams, const TypeCallbacks& typeCallbacks) override;
+    /// The library draws it, so it is always there.
+    bool isAvailable() const { return true; }
     void simulateAutoCache(AdType networkType) override;
     void prepareIncentivizedInterstitial(AdAnswer answer) override;
     void showIncentivizedInterstitial(const Ref<AdObject>& ad, RewardAnswer answer) override;

@@ -12,6 +12,10 @@ namespace qv {
 class QVDummyInterstitial : public AdNetworkModule, private TimerControls {
 public:
     bool init(const Json& networkParams, const TypeCallbacks& typeCallbacks) override;
+
+    /// The library draws it, so it is always there.
+    bool isAvailable() const { return true; }
+
     void prepareInterstitial(const std::string& screen, AdAnswer answer) override;
     Ref<AdObject> getPreparedInterstitial(const std::string& screen) override;
     void displayInterstitial(const Ref<AdObject>& ad, const std::string& screen) override;

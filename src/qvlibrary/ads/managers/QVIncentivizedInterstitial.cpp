@@ -127,9 +127,10 @@ void QVIncentivizedInterstitial::displayAdObject(const Ref<AdObject>& ad, Reward
 
 void QVIncentivizedInterstitial::endVideo(const std::string& impressionId) {
     // The end of a video that was given up on says nothing of a later one.
-    if (videoOnScreen_ != impressionId) return;
-    videoOnScreen_.reset();
-    videoTimeout_.cancel();
+    if (videoOnScreen_ == impressionId) {
+        videoOnScreen_.reset();
+        videoTimeout_.cancel();
+    }
     fillCacheSoon();
 }
 

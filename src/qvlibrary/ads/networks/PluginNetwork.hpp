@@ -33,7 +33,8 @@ Ref<Interface> requireAdPlugin(const std::string& name) {
 class PluginNetwork : public AdNetworkModule {
 public:
     bool init(const Json& networkParams, const TypeCallbacks& typeCallbacks) final;
-    bool isAvailable() const override { return plugin_ != nullptr; }
+    /// Whether the native side is there.
+    bool isAvailable() const { return plugin_ != nullptr; }
 
     void showBanner(Vec2 position, AnchorPoint anchorPoint, BannerAnswer answer) override;
     void hideBanner() override;

@@ -10,6 +10,8 @@ namespace qv {
 class QVLeadbolt : public AdNetworkModule {
 public:
     bool init(const Json& networkParams, const TypeCallbacks& typeCallbacks) override;
+    /// The network cannot load without its plug-in, so it is always there.
+    bool isAvailable() const { return true; }
 
     void prepareInterstitial(const std::string& screen, AdAnswer answer) override;
     Ref<AdObject> getPreparedInterstitial(const std::string&) override { return ready_.held({}); }

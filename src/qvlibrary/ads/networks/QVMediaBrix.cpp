@@ -58,10 +58,18 @@ bool QVMediaBrix::init(const Json& networkParams, const TypeCallbacks& typeCallb
     }
     placements_[kRescue] = devicePlacement(kRescue);
 
+    // A callback that is already known stays; a missing one is filled in.
+    const auto fill = [](auto& kept, const auto& given) {
+        if (!kept) kept = given;
+    };
     if (const auto* interstitial = std::get_if<InterstitialCallbacks>(&typeCallbacks)) {
-        if (!interstitialCallbacks_.close) interstitialCallbacks_ = *interstitial;
+        fill(interstitialCallbacks_.close, interstitial->close);
+        fill(interstitialCallbacks_.click, interstitial->click);
+        fill(interstitialCallbacks_.invalidate, interstitial->invalidate);
     } else if (const auto* video = std::get_if<IncentivizedCallbacks>(&typeCallbacks)) {
-        if (!videoCallbacks_.available) videoCallbacks_ = *video;
+        fill(videoCallbacks_.available, video->available);
+        fill(videoCallbacks_.invalidate, video->invalidate);
+        fill(videoCallbacks_.click, video->click);
     }
     plugin_->init(lifetime_.guard([this](const AdPluginEvent& event) { adListener(event); }),
                   *asText(field(networkParams, "appId")));

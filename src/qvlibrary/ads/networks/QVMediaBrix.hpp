@@ -12,6 +12,8 @@ namespace qv {
 class QVMediaBrix : public AdNetworkModule {
 public:
     bool init(const Json& networkParams, const TypeCallbacks& typeCallbacks) override;
+    /// The network cannot load without its plug-in, so it is always there.
+    bool isAvailable() const { return true; }
     void simulateAutoCache(AdType networkType) override;
 
     void prepareInterstitial(const std::string& screen, AdAnswer answer) override;

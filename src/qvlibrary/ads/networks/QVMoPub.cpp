@@ -36,14 +36,16 @@ bool QVMoPub::start(const Json& networkParams) {
         plugin().init({.appId = configQV().appstoreID,
                        .interstitialId = ids.interstitial,
                        .rewardedId = ids.rewarded});
-        serveInterstitials();
-        if (ids.rewarded) serveVideos();
     }
     postVideoSignals();
     setAutorefresh(networkParams);
     if (ids.banner) {
         serveBanners(onPhone ? kPhoneBanner : kTabletBanner,
                      {.bannerId = ids.banner, .onPhone = onPhone});
+    }
+    if (ids.interstitial) {
+        serveInterstitials();
+        if (ids.rewarded) serveVideos();
     }
     return true;
 }

@@ -17,7 +17,9 @@ private:
         if (!isAvailable()) return false;
         plugin().init({});
         serveInterstitials();
-        plugin().registerRemoveBackKeyListener(guard([this] { backKey_.disconnect(); }));
+        if (plugin().offersRemoveBackKeyListener()) {
+            plugin().registerRemoveBackKeyListener(guard([this] { backKey_.disconnect(); }));
+        }
         return true;
     }
 

@@ -11,6 +11,8 @@ public:
     QVVmax() : PluginNetwork(findOrWrapAdPlugin<VmaxWrapper>("QVNVmax")) {}
 
 private:
+    using PluginNetwork::isAvailable;  // The one member that does not tell.
+
     bool reportsClicks(AdType) const override { return false; }
 
     bool start(const Json& networkParams) override {

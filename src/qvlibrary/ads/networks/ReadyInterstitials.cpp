@@ -16,11 +16,8 @@ void ReadyInterstitials::prepare(const AdLocation& location, AdAnswer answer,
 
 void ReadyInterstitials::onLoaded(bool loaded, const AdLocation& location) {
     const auto ad = loaded ? std::make_shared<AdObject>(location) : nullptr;
-    const auto replaced = ad ? std::exchange(ads_[location], ad) : nullptr;
-    QVSafeCall::safeCall([&] {
-        callIfSet(answer_, ad);
-        if (replaced) callIfSet(callbacks.invalidate, replaced);
-    });
+    if (ad) ads_[location] = ad;
+    QVSafeCall::safeCall([&] { callIfSet(answer_, ad); });
 }
 
 Ref<AdObject> ReadyInterstitials::held(const AdLocation& location) const {

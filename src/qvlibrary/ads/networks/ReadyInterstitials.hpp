@@ -16,7 +16,8 @@ public:
     /// hears every report from now on; without a request it fails.
     void prepare(const AdLocation& location, AdAnswer answer, const Action& request);
 
-    /// The native side's report, asked for or not. A new ad withdraws the one held before.
+    /// The native side's report, asked for or not. A new ad takes the place of the one held
+    /// before, which is then no longer shown.
     void onLoaded(bool loaded, const AdLocation& location);
 
     Ref<AdObject> held(const AdLocation& location) const;

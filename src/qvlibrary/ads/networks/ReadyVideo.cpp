@@ -16,6 +16,8 @@ void ReadyVideo::prepare(AdAnswer answer, const Action& request) {
 void ReadyVideo::onLoaded(bool loaded) {
     const auto video = loaded ? std::make_shared<AdObject>() : nullptr;
     if (video) {
+        // Held before it is announced, so that a show made at the news finds it. The manager keeps
+        // every video that it heard of, until it is withdrawn.
         const auto replaced = std::exchange(video_, video);
         callIfSet(callbacks.available, video);
         if (replaced) callIfSet(callbacks.invalidate, replaced);

@@ -27,9 +27,6 @@ public:
     /// native side only once. Gives whether the network is ready; bad parameters may throw.
     virtual bool init(const Json& networkParams, const TypeCallbacks& typeCallbacks) = 0;
 
-    /// Whether the native side is there.
-    virtual bool isAvailable() const { return true; }
-
     /// For rewarded videos: prepares one now, and the next whenever one has closed.
     virtual void simulateAutoCache(AdType /*networkType*/) {}
 

@@ -67,12 +67,13 @@ void QVPopupFrame::onStart() {
     setVisible(true);
     performTransition(*this, *this, {.alpha = 1, .time = kFadeTime}, kAlphaTransition);
 
-    // An opening that is cut short leaves the touch lock to the closing or the stop that cut it.
-    const auto releaseBackKey = [this] { backKeyLock_.disconnect(); };
-    const auto opened = [this, releaseBackKey] {
+    const auto opened = [this] {
         unlockStack();
-        releaseBackKey();
+        backKeyLock_.disconnect();
     };
+    // The popups that hold the back key while they open end their opening also when it is cut
+    // short.
+    const bool locksBackKey = backKeyWhileOpening_ == BackKeyWhileOpening::locked;
     boxGroup_->setVisible(true);
     performTransition(*this, *boxGroup_,
                       {.xScale = 1,
@@ -82,10 +83,10 @@ void QVPopupFrame::onStart() {
                        .transition = easing::outBack,
                        .onStart = [this] { onBoxStart(); },
                        .onComplete = opened,
-                       .onCancel = releaseBackKey},
+                       .onCancel = locksBackKey ? Action(opened) : Action{}},
                       kScaleTransition);
 
-    if (backKeyWhileOpening_ == BackKeyWhileOpening::locked) backKeyLock_ = backKey().lock();
+    if (locksBackKey) backKeyLock_ = backKey().lock();
     holdWhileActive(takeBackKey());
 }
 

@@ -28,11 +28,11 @@ void QVLoadingScreen::gotoSceneWithLoading(const std::string& targetScene,
     if (!platform().ios && !platform().android && !platform().winphone) {
         return scenes_.gotoScene(targetScene, params.sceneParams);
     }
-    scenes_.loadScene(targetScene);
     show(params, [this, targetScene, sceneParams = params.sceneParams] {
         hideLoadingScreen();
         scenes_.gotoScene(targetScene, sceneParams);
     });
+    scenes_.loadScene(targetScene);
 }
 
 void QVLoadingScreen::hideLoadingScreen() {

@@ -51,8 +51,8 @@ void QVReactionTimer::onStart() {
 }
 
 void QVReactionTimer::onGoal() {
-    timers_.startTimer(params_.timeout, [this] { stop(); });
     announce(Phase::goal);
+    timers_.startTimer(params_.timeout, [this] { stop(); });
 }
 
 void QVReactionTimer::onStop() {

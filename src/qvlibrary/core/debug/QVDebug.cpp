@@ -82,8 +82,8 @@ void QVDebug::setLineVisible(bool visible) {
     if (debugToolsStack_) debugToolsStack_->setVisible(visible);
 }
 
+/// The line hears taps also while the overlay is off, which three of them show again.
 void QVDebug::countTap() {
-    if (!isEnabled()) return;
     if (launchTime() - lastTap_ > kLongestTapGap) taps_ = 0;
     lastTap_ = launchTime();
     taps_ = (taps_ + 1) % kTapsToToggle;

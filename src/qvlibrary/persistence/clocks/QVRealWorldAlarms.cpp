@@ -107,19 +107,21 @@ void QVRealWorldAlarms::scheduleNext() {
     const Seconds now = wallTime();
     if (!skippedTime_ || now < *skippedTime_) return scheduleFirstAfter(now);
 
-    // An alarm that fell due while its timer was held up is not passed over.
-    const auto next = std::ranges::lower_bound(schedule(), *skippedTime_, {}, &Alarm::time);
-    if (next != schedule().end()) setTimerFor(next->time);
+    // An alarm that fell due while its timer was held up is not passed over, and the delay counts
+    // from the alarm that the timer was held up for.
+    const Seconds heldUpFor = *skippedTime_;
+    const auto next = std::ranges::lower_bound(schedule(), heldUpFor, {}, &Alarm::time);
+    if (next != schedule().end()) setTimerFor(next->time, heldUpFor);
 }
 
 void QVRealWorldAlarms::scheduleFirstAfter(Seconds time) {
     const auto next = std::ranges::upper_bound(schedule(), time, {}, &Alarm::time);
-    if (next != schedule().end()) setTimerFor(next->time);
+    if (next != schedule().end()) setTimerFor(next->time, wallTime());
 }
 
-void QVRealWorldAlarms::setTimerFor(Seconds time) {
+void QVRealWorldAlarms::setTimerFor(Seconds time, Seconds from) {
     skippedTime_ = time;
-    startTimer(kTimer, std::max(Seconds(0), time - wallTime()), [this, time] { fire(time); });
+    startTimer(kTimer, std::max(Seconds(0), time - from), [this, time] { fire(time); });
 }
 
 void QVRealWorldAlarms::fire(Seconds time) {

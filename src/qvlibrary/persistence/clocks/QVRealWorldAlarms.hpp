@@ -53,7 +53,8 @@ private:
 
     void scheduleNext();
     void scheduleFirstAfter(Seconds time);
-    void setTimerFor(Seconds time);
+    /// Sets the timer for the alarm at `time`, counting its delay from `from`.
+    void setTimerFor(Seconds time, Seconds from);
     void fire(Seconds time);
 
     std::string filename_;

@@ -25,7 +25,7 @@ void dropLog(std::string_view name, Directory directory) {
     Database* open = require<SqlStore>().find(files.path(name, directory));
     if (!open && !files.exists(log, directory)) return;
     if (open) open->leaveLog();
-    files.writer().finish(SaveWriter::kBeforeReplacing);
+    files.writer().finish();
     files.remove(log, directory);
     files.remove(fmt::format("{}-shm", name), directory);
 }

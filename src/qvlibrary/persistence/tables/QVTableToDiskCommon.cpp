@@ -1,10 +1,12 @@
 #include "qvlibrary/persistence/tables/QVTableToDiskCommon.hpp"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
 
 #include "engine/base/FailingOnce.hpp"
+#include "engine/storage/DamageCheck.hpp"
 #include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
@@ -55,16 +57,22 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
         return Outcome::done;
     } catch (const DatabaseError& error) {
         reportFailure(failure, error);
-        return error.kind() == DatabaseError::Kind::damaged ? Outcome::damaged : Outcome::failed;
+        if (error.kind() != DatabaseError::Kind::damaged) return Outcome::failed;
+        // A read error, or a page that a failed write-back left wrong in the system's memory,
+        // looks the same to a connection as damage; only a fresh look at the bytes tells.
+        return soundnessOf(path) == Soundness::damaged ? Outcome::damaged : Outcome::failed;
     }
 }
 
 /// The log goes aside with its database; a new database would otherwise have it played into it.
-/// The writer is done with the file first.
+/// The writer is done with the file first; while it is not, the file stays, and the next write
+/// tries again.
 bool moveAside(const MappedTable& mapped, const std::string& fileName, Directory directory) {
     const auto& files = require<Files>();
     try {
-        files.writer().finish(SaveWriter::kBeforeReplacing);
+        const auto busy = files.writer().finish(SaveWriter::kAtSuspend);
+        const auto path = std::filesystem::absolute(files.path(fileName, directory));
+        if (std::ranges::find(busy, path) != busy.end()) return false;
         const std::string aside = nameForDamaged(fileName, directory);
         files.rename(fileName, aside, directory);
         if (files.exists(fileName + "-wal", directory)) {

@@ -16,14 +16,19 @@ struct Schema {
 struct Access {
     Directory directory;
 
-    /// A damaged file is moved aside and begun anew, but only for the sake of a write.
+    /// A file that is damaged on the disk is moved aside and begun anew, but only for the sake of
+    /// a write.
     bool writes = false;
 
     /// What the report of a failure of the work begins with.
     std::string failure;
 };
 
-enum class Outcome { done, damaged, failed };
+enum class Outcome {
+    done,
+    damaged,  ///< The file is damaged as it lies on the disk: a fresh launch would find it so.
+    failed,   ///< It may work later, and the file may well hold the tables.
+};
 
 /// Opens the class's file, makes its table when that is missing, does the work and closes the file.
 /// Every failure is reported, but for one that was reported since the file last worked.

@@ -8,6 +8,7 @@
 #include "engine/net/Url.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/util/QVIO.hpp"
+#include "qvlibrary/persistence/tables/DamagedSaves.hpp"
 
 namespace qv {
 namespace {
@@ -17,15 +18,44 @@ struct Outcome {
     bool safeToReplace = false;  ///< Nothing is stored that is not kept elsewhere, too.
 };
 
+/// A copy that cannot be made is reported, and the table is then not written over.
 bool keepAside(const std::string& fileName, Directory directory, const std::string& text) {
     const std::string name = nameForDamaged(urlEscape(fileName), directory, text);
-    return require<Files>().exists(name, directory) ||
-           QVIO::writeContentsToFile(name, directory, text);
+    const auto& files = require<Files>();
+    try {
+        if (!files.exists(name, directory)) files.writeLike(name, fileName, directory, text);
+        DamagedSaves::tellKeptAside(fileName, name);
+        return true;
+    } catch (const FileError& error) {
+        QVErrorAnalytics::sendErrorMessageOnce(
+            fmt::format("QVIO: Failed to keep '{}' aside as '{}'. {}", fileName, name,
+                        QVIO::describeCause(error)));
+        DamagedSaves::tellNotKept(
+            fileName, fmt::format("it is damaged, and a copy of it could not be kept ({})",
+                                  QVIO::reasonOf(error)));
+        return false;
+    }
+}
+
+void tellUnreadable(TableGuard::Source source, const std::string& fileName,
+                    const StoredText& stored) {
+    if (!stored.cause.empty()) {
+        QVErrorAnalytics::sendErrorMessageOnce(
+            fmt::format("{}: Failed to read '{}'. {}", source.name, fileName, stored.cause));
+    }
+    DamagedSaves::tellNotKept(
+        fileName, stored.reason.empty() ? "it could not be read"
+                                        : fmt::format("it could not be read ({})", stored.reason));
 }
 
 Outcome load(TableGuard::Source source, const std::string& fileName, Directory directory) {
     const StoredText stored = source.fetch(fileName, directory);
-    if (!stored.text) return {.safeToReplace = !stored.unavailable};
+    if (!stored.text) {
+        if (stored.unavailable && directory != Directory::resource) {
+            tellUnreadable(source, fileName, stored);
+        }
+        return {.safeToReplace = !stored.unavailable};
+    }
     if (auto table = decodeTable(*stored.text)) return {.table = std::move(table)};
 
     QVErrorAnalytics::sendErrorMessage(
@@ -88,7 +118,8 @@ bool keepFileAside(const std::string& fileName, Directory directory) {
     return text && keepAside(fileName, directory, *text);
 }
 
-bool keepTableAside(const Json& table, const std::string& name) {
+bool keepTableAside(std::string_view owner, const Json& table, const std::string& name) {
+    QVErrorAnalytics::sendErrorMessageOnce(fmt::format("{}: Table '{}' is damaged.", owner, name));
     return keepAside(name, Directory::documents, toJsonText(table));
 }
 

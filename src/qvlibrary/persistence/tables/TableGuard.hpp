@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,12 +9,21 @@
 
 namespace qv {
 
+/// Larger than any table that the game writes: a file of more is not read.
+constexpr std::uint64_t kLargestTable = 64 << 20;
+
 /// What a backend finds under a table's name.
 struct StoredText {
     std::optional<std::string> text;
 
     /// Reading failed, so there may well be a table.
     bool unavailable = false;
+
+    /// Why, as "Code 13, Reason: Permission denied", where the backend did not report it itself.
+    std::string cause;
+
+    /// The reason alone, for the player.
+    std::string reason;
 };
 
 /// The owner of a table that did not load goes on with its defaults, and soon saves them. The
@@ -54,13 +64,13 @@ private:
 /// Nothing for a text that gives no value, or null or false.
 std::optional<Json> decodeTable(std::string_view text);
 
-/// Copies a file whose owner can make no sense of it to its name for damaged files. Gives whether
-/// the copy is safe.
+/// Copies a file whose owner can make no sense of it to its name for damaged files, readable by
+/// those alone who may read the file, and tells the player. Gives whether the copy is safe.
 bool keepFileAside(const std::string& fileName, Directory directory);
 
-/// Likewise for a table that is JSON but of the wrong shape, whichever backend holds it. The copy
-/// lies among the documents.
-bool keepTableAside(const Json& table, const std::string& name);
+/// Likewise for a table that is JSON but of the wrong shape, whichever backend holds it: the owner
+/// reports it as damaged. The copy lies among the documents.
+bool keepTableAside(std::string_view owner, const Json& table, const std::string& name);
 
 /// "<fileName>.damaged", numbered if need be: the first such name that is free or that already
 /// holds these contents.

@@ -75,8 +75,9 @@ StylesheetChoice<QVContentRatingStylesheet> ratingStylesheetOf(const Stars& star
 }
 
 Stars withRemoteStars(const Stars& local, const Json& starsConfig) {
+    if (!starsConfig.is_array()) return local;
     Stars stars;
-    const Json& entries = asList(starsConfig);
+    const Json& entries = starsConfig;
     for (std::size_t place = 0; place < entries.size(); ++place) {
         const Json& action = field(entries[place], "action");
         if (action.is_null() && place >= local.size()) continue;
@@ -86,7 +87,7 @@ Stars withRemoteStars(const Stars& local, const Json& starsConfig) {
         if (!action.is_null()) star.action = actionNamed(action, local);
         stars.push_back(std::move(star));
     }
-    return stars.empty() ? local : stars;
+    return stars;
 }
 
 Stars QVContentFeedbackDefaultData() {

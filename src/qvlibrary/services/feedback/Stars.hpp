@@ -40,8 +40,8 @@ void run(const StarAction& action, QVContentStack& ownStack);
 /// The style sheet of the first star that opens the rating popup with one.
 StylesheetChoice<QVContentRatingStylesheet> ratingStylesheetOf(const Stars& stars);
 
-/// The stars that a remote list asks for. What an entry lacks comes from the local star in its
-/// place, and one that is left without an action is skipped. With none left, the local ones stay.
+/// The stars that a remote list asks for, when there is one, as many as it gives. What an entry
+/// lacks comes from the local star in its place, and one that is left without an action is skipped.
 Stars withRemoteStars(const Stars& local, const Json& starsConfig);
 
 /// Five stars: up to three thank the player and refuse only the feedback, the others go on to the

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Console.hpp"
+#include "engine/base/Faults.hpp"
 #include "engine/display/Screen.hpp"
 #include "engine/net/Http.hpp"
 #include "engine/net/Url.hpp"
@@ -49,7 +51,12 @@ std::optional<std::string> fileNameFor(const std::string& url) {
 
 /// A callback that fails is reported, and the pictures go on.
 void answer(const FBPictureParams& params, const std::optional<FBPictureFile>& file) {
-    QVSafeCall::safeCall([&] { callIfSet(params.callback, file); });
+    try {
+        callIfSet(params.callback, file);
+    } catch (...) {
+        printLine("Failed in downloadPictureCallback callback: {}", currentExceptionText());
+        QVSafeCall::reportCaught();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Console.hpp"
+#include "engine/base/Faults.hpp"
 #include "engine/native/BusyIndicator.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/core/Assert.hpp"
@@ -28,8 +29,15 @@ Type typeAnswering(RequestTypes type) {
 
 /// A callback that fails is reported, and the queue goes on.
 void answer(const FBRequest& request, const FBResponseEvent& event) {
-    const bool answered = QVSafeCall::safeCall([&] { callIfSet(request.callback, event); });
-    if (!answered && configQV().debug) printLine("Requested started at: {}", request.origin);
+    try {
+        callIfSet(request.callback, event);
+    } catch (...) {
+        if (configQV().debug) {
+            printLine("Failed on request callback: {}", currentExceptionText());
+            printLine("Requested started at: {}", request.origin);
+        }
+        QVSafeCall::reportCaught();
+    }
 }
 
 void failAll(const std::deque<Ref<FBRequest>>& requests) {

@@ -19,10 +19,11 @@ void MapScrollGlide::start(Vec2 speed, Move move) {
 }
 
 void MapScrollGlide::step(Millis time) {
-    if (const auto before = std::exchange(lastTime_, time)) {
-        if (!move_(speed_ * (time - *before).count())) return stop();
-        speed_ = speed_ * kGlideFriction;
-    }
+    // The first frame only notes its time, so that even a slow glide makes one move.
+    const auto before = std::exchange(lastTime_, time);
+    if (!before) return;
+    if (!move_(speed_ * (time - *before).count())) return stop();
+    speed_ = speed_ * kGlideFriction;
     if (std::max(std::abs(speed_.x), std::abs(speed_.y)) < kGlideStopSpeed) stop();
 }
 

@@ -42,7 +42,7 @@ void LineMosaic::reloadBuilder(const PageBuilder& builder) {
 }
 
 void LineMosaic::reorderBuilders() {
-    ensure(config_.comparator, "ERROR :: LineMosaic :: reorderBuilders :: There is no comparator");
+    ensure(config_.comparator, "LineMosaic :: Error reorderBuilders needs a comparator");
     std::ranges::stable_sort(builders_, [this](const auto& one, const auto& other) {
         return std::is_lt(config_.comparator(*one, *other));
     });
@@ -158,7 +158,7 @@ bool LineMosaic::isInBounds(const PageBuilder& builder) const {
 
 void LineMosaic::buildPage(const PageBuilder& builder) {
     const auto page = builder.build(builder);
-    ensure(page, "ERROR :: LineMosaic :: A builder has built no page");
+    ensure(page, "LineMosaic :: Error a builder has built no page");
     pages_[&builder] = page;
     scrollPages_.content().insert(page);
     page->setPosition(pointOf(getTargetPositionForBuilder(builder)));
