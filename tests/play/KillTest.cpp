@@ -13,6 +13,7 @@
 #include "support/DriveProcess.hpp"
 #include "support/Environment.hpp"
 #include "support/SavedGame.hpp"
+#include "support/SlowDisk.hpp"
 #include "support/TemporaryFolder.hpp"
 
 namespace support {
@@ -111,10 +112,11 @@ private:
             }
             // A save that failed there would be lost by the kill through no fault of the kill.
             played.send("faults");
-            const auto faults = played.answer(Clock::now() + 60s).value();
-            if (!parseJson(faults).value().at("faults").empty()) {
-                fail(fmt::format("the program played reports {}", faults));
-            }
+            const auto faults = faultsOfTheGame(parseJson(played.answer(Clock::now() + 60s).value())
+                                                    .value()
+                                                    .at("faults")
+                                                    .get<std::vector<std::string>>());
+            if (!faults.empty()) fail(fmt::format("the program played reports {}", faults));
         }
         played.kill();
         expectNoFaults(*game, "the game played here");

@@ -17,6 +17,7 @@
 #include "support/Environment.hpp"
 #include "support/PowerCut.hpp"
 #include "support/SavedGame.hpp"
+#include "support/SlowDisk.hpp"
 #include "support/TemporaryFolder.hpp"
 
 namespace support {
@@ -158,7 +159,7 @@ private:
 
     /// With failing flushes, the game reports the writes and flushes that failed.
     void expectOnlyFailedFlushes(const desktop::Driver& game, std::string_view which) {
-        for (std::string fault : game.faults()) {
+        for (std::string fault : faultsOfTheGame(game.faults())) {
             std::ranges::transform(fault, fault.begin(), [](unsigned char letter) {
                 return static_cast<char>(std::tolower(letter));
             });

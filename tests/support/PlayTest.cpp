@@ -5,6 +5,7 @@
 #include "engine/base/Console.hpp"
 #include "engine/time/Clocks.hpp"
 #include "support/Looking.hpp"
+#include "support/SlowDisk.hpp"
 
 namespace support {
 
@@ -97,7 +98,7 @@ void PlayTest::screenshot(const std::string& name) {
 std::vector<std::string> PlayTest::takeFaults() {
     const auto& all = driver().faults();
     const auto first = static_cast<std::ptrdiff_t>(std::exchange(faultsTaken_, all.size()));
-    return {all.begin() + first, all.end()};
+    return faultsOfTheGame({all.begin() + first, all.end()});
 }
 
 std::vector<std::string> PlayTest::takeCalls() {

@@ -11,6 +11,7 @@
 #include "game/model/ModelTags.hpp"
 #include "qvlibrary/economy/QVCredits.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
+#include "support/SlowDisk.hpp"
 
 namespace support {
 
@@ -172,7 +173,9 @@ void RandomRounds::settle(desktop::Driver& game) {
 }
 
 void RandomRounds::expectNoFaults(const desktop::Driver& game, std::string_view which) {
-    if (!game.faults().empty()) fail(fmt::format("{} reports {}", which, game.faults()));
+    if (const auto faults = faultsOfTheGame(game.faults()); !faults.empty()) {
+        fail(fmt::format("{} reports {}", which, faults));
+    }
 }
 
 void RandomRounds::fail(std::string_view what) {

@@ -11,6 +11,11 @@ namespace engine {
 
 using Step = FileError::Step;
 
+void Disk::handOver(const std::filesystem::path& file, std::string_view bytes,
+                    fileBytes::Writing how) {
+    fileBytes::handOver(file, bytes, how);
+}
+
 void Disk::flush(int descriptor, const std::filesystem::path& file) {
     if (fdatasync(descriptor) != 0) throw FileError::refused(file, Step::flush, "flushing it");
 }

@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include "engine/storage/FileBytes.hpp"
+
 namespace engine {
 
 /// Where written bytes are made to stay through a power cut. Until then a file's new bytes, and
@@ -13,6 +15,11 @@ namespace engine {
 class Disk {
 public:
     virtual ~Disk() = default;
+
+    /// Hands a file's bytes to the system, where a full disk refuses them. Throws a `FileError`
+    /// that names the file.
+    virtual void handOver(const std::filesystem::path& file, std::string_view bytes,
+                          fileBytes::Writing how);
 
     /// Makes the bytes written to an open file stay. Throws a `FileError` that names the file.
     virtual void flush(int descriptor, const std::filesystem::path& file);

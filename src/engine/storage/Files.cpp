@@ -35,38 +35,14 @@ std::vector<fs::path> makeFolder(const fs::path& folder) {
     return changed;
 }
 
-/// A draft left by an earlier run.
-struct Left {
-    drafts::Mark mark;
-    fs::path draft;
-};
-
-/// The drafts in a folder and those it holds, by the file that each is for.
-std::map<fs::path, std::vector<Left>> draftsIn(const fs::path& folder) {
-    std::map<fs::path, std::vector<Left>> left;
-    try {
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (!entry.is_regular_file()) continue;
-            if (auto found = drafts::parse(entry.path())) {
-                left[found->file].push_back({found->mark, entry.path()});
-            }
-        }
-    } catch (const fs::filesystem_error& error) {
-        const fs::path& where = error.path1().empty() ? folder : error.path1();
-        throw FileError::refused(where, Step::read, "looking for drafts left in it", error.code());
+/// Queues the writer's jobs that a change left, then throws what failed of it.
+void apply(SaveWriter& writer, PendingSaves::Change change) {
+    for (WriterJob& job : change.jobs) {
+        writer.queue(std::move(job));
     }
-    return left;
-}
-
-/// The bytes of a draft left by an earlier run, if it holds what its name tells.
-std::optional<std::string> wholeBytes(const Left& left) {
-    try {
-        auto bytes = fileBytes::read(left.draft);
-        if (bytes && drafts::holds(left.mark, *bytes)) return bytes;
-    } catch (const FileError&) {
-        // Cut short where it cannot even be read.
-    }
-    return std::nullopt;
+    if (!change.failure) return;
+    if (change.retry) writer.retryLater({WriterJob::Kind::save, *change.retry}, *change.failure);
+    throw *change.failure;
 }
 
 }  // namespace
@@ -85,31 +61,8 @@ Files::Files(fs::path resources, fs::path dataFolder, std::shared_ptr<Disk> disk
 }
 
 void Files::takeUpDrafts(const fs::path& folder) const {
-    for (auto& [file, drafts] : draftsIn(folder)) {
-        std::ranges::sort(drafts, std::greater{},
-                          [](const Left& draft) { return draft.mark.sequence; });
-        for (const Left& draft : drafts) {
-            saves().follow(draft.mark.sequence);
-        }
-        // The newest whole draft is what the writer would have renamed over the file. Its bytes
-        // read back whole but may never have reached the disk, so they go to a fresh draft.
-        for (const Left& draft : drafts) {
-            if (auto bytes = wholeBytes(draft)) {
-                saves().write(file, std::move(*bytes));
-                writer_->saved(file);
-                break;
-            }
-        }
-        // A draft left here would be taken up by a later launch, over newer content.
-        for (const Left& draft : drafts) {
-            std::error_code error;
-            fs::remove(draft.draft, error);
-            if (error) {
-                throw FileError::refused(draft.draft, Step::write,
-                                         "removing a draft left by an earlier run", error);
-            }
-        }
-        writer_->flushFolder(file.parent_path());
+    for (auto& [file, left] : drafts::leftIn(folder, isValidName)) {
+        apply(*writer_, saves().takeUp(file, std::move(left)));
     }
 }
 
@@ -127,9 +80,11 @@ Files& Files::operator=(Files&& other) noexcept {
 
 bool Files::isValidName(std::string_view name) {
     const fs::path path(name);
+    const fs::path last = path.filename();
+    // A name like a draft's would be taken for one by a launch.
     return !name.empty() && name.find('\0') == std::string_view::npos && path.is_relative() &&
-           path.lexically_normal() != "." &&
-           std::find(path.begin(), path.end(), "..") == path.end();
+           path.lexically_normal() != "." && last != "." &&
+           std::find(path.begin(), path.end(), "..") == path.end() && !drafts::parse(path);
 }
 
 fs::path Files::root(Directory directory) const {
@@ -146,9 +101,7 @@ fs::path Files::path(std::string_view name, Directory directory) const {
     fs::path file = nameInside(name, directory);
     // Whoever opens it by its path finds the newest content there, already on the disk, so that a
     // flush of its folder never makes its name point at bytes that are not.
-    if (directory != Directory::resource && saves().settleNow(file)) {
-        writer_->flushFolder(file.parent_path());
-    }
+    if (directory != Directory::resource) apply(*writer_, saves().settleNow(file));
     return file;
 }
 
@@ -202,29 +155,16 @@ void Files::write(std::string_view name, Directory directory, std::string_view b
         throw FileError::refused(target, Step::open, "opening it to write",
                                  std::make_error_code(std::errc::is_a_directory));
     }
-    if (directory != Directory::temporary) {
-        saves().write(target, std::string(bytes));
-        writer_->saved(target);
-        return;
-    }
     // What is handed to others by its path is there at once, and need not outlast a cut.
-    const fs::path draft = saves().nextName(target, bytes);
-    fileBytes::handOver(draft, bytes, fileBytes::Writing::replacing);
-    saves().drop(target);
-    std::error_code error;
-    fs::rename(draft, target, error);
-    if (error) {
-        fs::remove(draft, error);
-        throw FileError::refused(target, Step::write, "renaming the draft over it", error);
-    }
-    writer_->flushFile(target);
+    if (directory == Directory::temporary)
+        return apply(*writer_, saves().writeInPlace(target, bytes));
+    apply(*writer_, saves().write(target, std::string(bytes)));
 }
 
 void Files::append(std::string_view name, Directory directory, std::string_view bytes) const {
     const fs::path target = writablePath(name, directory);
     makeFolderFor(target);
-    saves().append(target, bytes);
-    writer_->saved(target);
+    apply(*writer_, saves().append(target, bytes));
 }
 
 void Files::writeLike(std::string_view name, std::string_view like, Directory directory,
@@ -238,62 +178,27 @@ void Files::writeLike(std::string_view name, std::string_view like, Directory di
     const fs::perms permissions = error ? fs::perms::owner_read | fs::perms::owner_write
                                         : model.permissions() & kReadAndWrite;
     makeFolderFor(target);
-    const fs::path draft = saves().nextName(target, bytes);
-    fileBytes::create(draft, bytes, permissions);
-    saves().drop(target);
-    fs::rename(draft, target, error);
-    if (error) {
-        fs::remove(draft, error);
-        throw FileError::refused(target, Step::write, "renaming the draft over it", error);
-    }
-    writer_->flushFile(target);
+    apply(*writer_, saves().writeInPlace(target, bytes, permissions));
 }
 
 void Files::rename(std::string_view from, std::string_view to, Directory directory) const {
     const fs::path source = writablePath(from, directory);
     const fs::path target = writablePath(to, directory);
     if (source == target && exists(from, directory)) return;
-    std::error_code error;
     // The writer would never rename a draft over it.
-    if (fs::is_directory(target, error)) {
+    if (std::error_code ignored; fs::is_directory(target, ignored)) {
         throw FileError::refused(target, Step::write, fmt::format("renaming {} over it", from),
                                  std::make_error_code(std::errc::is_a_directory));
     }
-    if (saves().move(source, target)) {
-        // What the old name still points at goes with it.
-        const bool removed = fs::remove(source, error);
-        if (error) {
-            throw FileError::refused(source, Step::write,
-                                     fmt::format("removing it, its newest content moved to {}", to),
-                                     error);
-        }
-        writer_->saved(target);
-        if (removed) writer_->flushFolder(source.parent_path());
-        return;
-    }
-
-    fs::rename(source, target, error);
-    if (error)
-        throw FileError::refused(source, Step::write, fmt::format("renaming it to {}", to), error);
-    // Only now: a draft of the new name would be renamed over what is there now.
-    saves().renamed(source, target);
-    if (saves().has(target)) {
-        writer_->saved(target);
-    } else {
-        // What others wrote by its path may not be on the disk yet.
-        writer_->flushFile(target);
-    }
-    if (source.parent_path() != target.parent_path()) writer_->flushFolder(source.parent_path());
+    apply(*writer_, saves().rename(source, target));
 }
 
 bool Files::remove(std::string_view name, Directory directory) const {
     const fs::path target = writablePath(name, directory);
-    const bool drafted = saves().drop(target);
-    std::error_code error;
-    const bool removed = fs::remove(target, error);
-    if (error) throw FileError::refused(target, Step::write, "removing it", error);
-    if (removed || drafted) writer_->flushFolder(target.parent_path());
-    return removed || drafted;
+    std::error_code ignored;
+    const bool existed = saves().has(target) || fs::exists(fs::symlink_status(target, ignored));
+    apply(*writer_, saves().remove(target));
+    return existed;
 }
 
 PendingSaves& Files::saves() const {

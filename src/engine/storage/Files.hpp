@@ -37,7 +37,7 @@ public:
     Files(Files&&) noexcept;
     Files& operator=(Files&&) noexcept;
 
-    /// Whether the name stays inside its directory.
+    /// Whether the name stays inside its directory, and is not one that a draft's name could be.
     static bool isValidName(std::string_view name);
 
     /// A save not yet on the disk is flushed and renamed over the file first, on the caller's
@@ -88,7 +88,7 @@ private:
     PendingSaves& saves() const;
 
     /// Saves afresh what an earlier run left in whole drafts in a folder, the newest of each file,
-    /// and removes the drafts.
+    /// and removes the drafts. Only drafts of names that could be saved are taken up.
     void takeUpDrafts(const std::filesystem::path& folder) const;
 
     std::filesystem::path resources_;

@@ -1,6 +1,11 @@
 #include "engine/storage/PendingSaves.hpp"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <limits>
 #include <utility>
 
 #include <fcntl.h>
@@ -16,6 +21,28 @@ namespace {
 namespace fs = std::filesystem;
 
 using FileStep = FileError::Step;
+using Kind = WriterJob::Kind;
+using Change = PendingSaves::Change;
+
+/// Later drafts follow any that a launch found, short of where their places would run out.
+constexpr std::uint64_t kLastFollowed = std::numeric_limits<std::uint64_t>::max() / 2;
+
+Change failed(FileError error, std::vector<WriterJob> jobs = {}) {
+    return {.jobs = std::move(jobs), .failure = std::move(error)};
+}
+
+/// Whether the system refused bytes for want of room or through a fault of the disk, which pass,
+/// rather than for what the file or its folder is.
+bool mayPass(const FileError& error) {
+    const std::error_code cause = error.cause();
+    return cause == std::errc::no_space_on_device || cause == std::errc::io_error ||
+           cause == std::error_code(EDQUOT, std::generic_category());
+}
+
+std::optional<fs::path> otherFolder(const fs::path& from, const fs::path& to) {
+    if (from.parent_path() == to.parent_path()) return std::nullopt;
+    return from.parent_path();
+}
 
 }  // namespace
 
@@ -26,24 +53,9 @@ fs::path PendingSaves::nextName(const fs::path& file, std::string_view bytes) co
     return drafts::nameOf(file, next_, bytes);
 }
 
-void PendingSaves::follow(std::uint64_t sequence) {
-    const std::lock_guard lock(mutex_);
-    next_ = std::max(next_, sequence + 1);
-}
-
-fs::path PendingSaves::writeDraft(const fs::path& file, std::string_view bytes) {
-    fs::path draft;
-    {
-        const std::lock_guard lock(mutex_);
-        draft = drafts::nameOf(file, next_++, bytes);
-    }
-    handOverDraft(draft, bytes);
-    return draft;
-}
-
 void PendingSaves::handOverDraft(const fs::path& draft, std::string_view bytes) {
     try {
-        fileBytes::handOver(draft, bytes, fileBytes::Writing::replacing);
+        disk_.handOver(draft, bytes, fileBytes::Writing::replacing);
     } catch (const FileError&) {
         std::error_code ignored;
         fs::remove(draft, ignored);
@@ -57,44 +69,125 @@ void PendingSaves::discard(const fs::path& draft) {
     if (!fs::remove(draft, error) && error) stale_.insert(draft);
 }
 
+void PendingSaves::removeStaleOf(const fs::path& file) {
+    for (auto draft = stale_.begin(); draft != stale_.end();) {
+        const auto found = drafts::parse(*draft);
+        if (!found || found->file != file) {
+            ++draft;
+            continue;
+        }
+        std::error_code error;
+        if (!fs::remove(*draft, error) && error) {
+            throw FileError::refused(*draft, FileStep::write, "removing an older draft", error);
+        }
+        draft = stale_.erase(draft);
+    }
+}
+
+void PendingSaves::promote(const fs::path& file, Save& save) {
+    removeStaleOf(file);
+    std::error_code error;
+    fs::rename(save.draft, file, error);
+    if (error) throw FileError::refused(file, FileStep::write, "renaming the draft over it", error);
+    save.draft.clear();
+    save.state = State::renamed;
+}
+
 void PendingSaves::install(const fs::path& file, Save save) {
     save.version = ++versions_;
-    auto& held = saves_[file];
-    if (!held.draft.empty() && held.draft != save.draft) discard(held.draft);
-    held = std::move(save);
+    if (save.lineage == 0) save.lineage = save.version;
+    const auto held = saves_.find(file);
+    if (held != saves_.end() && !held->second.draft.empty() && held->second.draft != save.draft) {
+        discard(held->second.draft);
+    }
+    saves_.insert_or_assign(file, std::move(save));
 }
 
-void PendingSaves::write(const fs::path& file, std::string bytes) {
-    const fs::path draft = writeDraft(file, bytes);
+Change PendingSaves::refusedAtHandOver(const fs::path& file, std::string bytes,
+                                       const FileError& error) {
+    // Nothing of them is with the system: a kill loses them, and the writer tries again.
+    install(file, {.state = State::refused, .bytes = std::move(bytes)});
+    checkInvariants();
+    return {.failure = error, .retry = file};
+}
+
+Change PendingSaves::write(const fs::path& file, std::string bytes) {
+    std::unique_lock lock(mutex_);
+    const fs::path draft = drafts::nameOf(file, next_++, bytes);
+    lock.unlock();
+    try {
+        handOverDraft(draft, bytes);
+    } catch (const FileError& error) {
+        if (!mayPass(error)) return failed(error);
+        lock.lock();
+        return refusedAtHandOver(file, std::move(bytes), error);
+    }
+    lock.lock();
+    install(file, {.state = State::drafted, .bytes = std::move(bytes), .draft = draft});
+    checkInvariants();
+    return {.jobs = {{Kind::save, file}}};
+}
+
+Change PendingSaves::writeInPlace(const fs::path& file, std::string_view bytes,
+                                  std::optional<fs::perms> permissions) {
     const std::lock_guard lock(mutex_);
-    install(file, {.state = State::drafted,
-                   .bytes = std::move(bytes),
-                   .draft = draft,
-                   .lineage = ++versions_});
+    Save save{.bytes = std::string(bytes), .draft = drafts::nameOf(file, next_++, bytes)};
+    try {
+        if (permissions) {
+            fileBytes::create(save.draft, bytes, *permissions);
+        } else {
+            handOverDraft(save.draft, bytes);
+        }
+        if (const auto held = saves_.find(file); held != saves_.end()) {
+            if (!held->second.draft.empty()) discard(held->second.draft);
+            saves_.erase(held);
+        }
+        promote(file, save);
+    } catch (const FileError& error) {
+        std::error_code ignored;
+        fs::remove(save.draft, ignored);
+        return failed(error);
+    }
+    checkInvariants();
+    return {.jobs = {{Kind::file, file}}};
 }
 
-void PendingSaves::append(const fs::path& file, std::string_view bytes) {
+Change PendingSaves::append(const fs::path& file, std::string_view bytes) {
     std::unique_lock lock(mutex_);
     const auto held = saves_.find(file);
     if (held != saves_.end() && held->second.state != State::appended) {
         // Its newest content is a draft's, which has to stay what its name tells.
         std::string whole = held->second.bytes + std::string(bytes);
         lock.unlock();
-        write(file, std::move(whole));
-        return;
+        return write(file, std::move(whole));
     }
     std::error_code missing;
     const auto size = fs::file_size(file, missing);
-    fileBytes::handOver(file, bytes, fileBytes::Writing::appending);
+    const std::uint64_t before = missing ? 0 : size;
+    try {
+        disk_.handOver(file, bytes, fileBytes::Writing::appending);
+    } catch (const FileError& error) {
+        if (!mayPass(error)) return failed(error);
+        // Part of them may be in the file now: the whole content goes to a fresh draft.
+        const bool heldBefore = held != saves_.end();
+        std::string whole;
+        try {
+            whole = fileBytes::readStart(file, heldBefore ? held->second.flushedSize : before);
+        } catch (const FileError&) {
+            return failed(error);
+        }
+        if (heldBefore) whole += held->second.bytes;
+        return refusedAtHandOver(file, whole + std::string(bytes), error);
+    }
     if (held != saves_.end()) {
         held->second.bytes += bytes;
         held->second.version = ++versions_;
-        return;
+    } else {
+        install(file,
+                {.state = State::appended, .bytes = std::string(bytes), .flushedSize = before});
     }
-    install(file, {.state = State::appended,
-                   .bytes = std::string(bytes),
-                   .flushedSize = missing ? 0 : size,
-                   .lineage = ++versions_});
+    checkInvariants();
+    return {.jobs = {{Kind::save, file}}};
 }
 
 std::optional<std::string> PendingSaves::newest(const fs::path& file) const {
@@ -109,52 +202,98 @@ bool PendingSaves::has(const fs::path& file) const {
     return saves_.contains(file);
 }
 
-bool PendingSaves::drop(const fs::path& file) {
+Change PendingSaves::remove(const fs::path& file) {
     const std::lock_guard lock(mutex_);
-    const auto held = saves_.find(file);
-    if (held == saves_.end()) return false;
-    if (!held->second.draft.empty()) {
-        // A draft left behind would be taken up by the next launch.
-        std::error_code error;
-        fs::remove(held->second.draft, error);
-        if (error)
-            throw FileError::refused(held->second.draft, FileStep::write, "removing it", error);
-    }
-    saves_.erase(held);
-    return true;
-}
-
-bool PendingSaves::move(const fs::path& from, const fs::path& to) {
-    const std::lock_guard lock(mutex_);
-    const auto moved = saves_.find(from);
-    if (moved == saves_.end() || moved->second.draft.empty()) return false;
-    // The moved draft takes a new place in the order, after any older draft of the new name.
-    Save save = moved->second;
-    save.draft = drafts::nameOf(to, next_++, save.bytes);
     std::error_code error;
-    fs::rename(moved->second.draft, save.draft, error);
-    if (error) {
-        throw FileError::refused(moved->second.draft, FileStep::write,
-                                 "renaming the draft to " + save.draft.filename().string(), error);
+    bool dropped = false;
+    try {
+        // A draft left behind would be taken up by the next launch.
+        removeStaleOf(file);
+        if (const auto held = saves_.find(file); held != saves_.end()) {
+            if (!held->second.draft.empty() && !fs::remove(held->second.draft, error) && error) {
+                throw FileError::refused(held->second.draft, FileStep::write, "removing it", error);
+            }
+            saves_.erase(held);
+            dropped = true;
+        }
+    } catch (const FileError& failure) {
+        return failed(failure);
     }
-    saves_.erase(moved);
-    install(to, std::move(save));
-    return true;
+    const bool removed = fs::remove(file, error);
+    checkInvariants();
+    std::vector<WriterJob> jobs{{Kind::folder, file.parent_path()}};
+    if (error) return failed(FileError::refused(file, FileStep::write, "removing it", error), jobs);
+    if (!removed && !dropped) jobs.clear();
+    return {.jobs = std::move(jobs)};
 }
 
-void PendingSaves::renamed(const fs::path& from, const fs::path& to) {
+Change PendingSaves::rename(const fs::path& from, const fs::path& to) {
     const std::lock_guard lock(mutex_);
-    const auto held = saves_.find(to);
-    if (held != saves_.end()) {
+    const std::string doing = "renaming it to " + to.filename().string();
+    // Both names get content that a launch would otherwise take their older drafts up over.
+    try {
+        removeStaleOf(from);
+        removeStaleOf(to);
+    } catch (const FileError& error) {
+        return failed(error);
+    }
+    const auto moved = saves_.find(from);
+    const bool drafted = moved != saves_.end() && !moved->second.draft.empty();
+    std::error_code missing;
+    const bool onlyHeld = moved != saves_.end() && !drafted && !fs::exists(from, missing);
+    if (drafted || onlyHeld) {
+        // The moved draft takes a new place in the order, after any older draft of the new name.
+        Save save = moved->second;
+        if (drafted) {
+            save.draft = drafts::nameOf(to, next_++, save.bytes);
+            std::error_code error;
+            fs::rename(moved->second.draft, save.draft, error);
+            if (error) {
+                return failed(FileError::refused(
+                    moved->second.draft, FileStep::write,
+                    "renaming the draft to " + save.draft.filename().string(), error));
+            }
+        }
+        saves_.erase(moved);
+        install(to, std::move(save));
+        checkInvariants();
+        // Its old name goes from its folder only once the new one is on the disk.
+        std::vector<WriterJob> jobs{{Kind::save, to, otherFolder(from, to)}};
+        // What the old name still points at goes with it.
+        std::error_code error;
+        if (fs::remove(from, error) && !otherFolder(from, to)) {
+            jobs.push_back({Kind::folder, from.parent_path()});
+        }
+        if (error) {
+            return failed(
+                FileError::refused(
+                    from, FileStep::write,
+                    "removing it, its newest content moved to " + to.filename().string(), error),
+                jobs);
+        }
+        return {.jobs = std::move(jobs)};
+    }
+
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) return failed(FileError::refused(from, FileStep::write, doing, error));
+    // Only now: a draft of the new name would be renamed over what is there now.
+    if (const auto held = saves_.find(to); held != saves_.end()) {
         if (!held->second.draft.empty()) discard(held->second.draft);
         saves_.erase(held);
     }
-    const auto moved = saves_.find(from);
-    if (moved == saves_.end()) return;
+    const auto carried = saves_.find(from);
+    if (carried == saves_.end()) {
+        checkInvariants();
+        // What others wrote by its path may not be on the disk yet.
+        return {.jobs = {{Kind::file, to, otherFolder(from, to)}}};
+    }
     // Still held, its bytes can be written afresh if its new name fails to reach the disk.
-    Save save = std::move(moved->second);
-    saves_.erase(moved);
+    Save save = std::move(carried->second);
+    saves_.erase(carried);
     install(to, std::move(save));
+    checkInvariants();
+    return {.jobs = {{Kind::save, to, otherFolder(from, to)}}};
 }
 
 void PendingSaves::flush(const fs::path& file, const fs::path& onDisk, const char* doing) const {
@@ -169,59 +308,141 @@ void PendingSaves::flush(const fs::path& file, const fs::path& onDisk, const cha
     close(descriptor);
 }
 
-bool PendingSaves::settleNow(const fs::path& file) {
+Change PendingSaves::settleNow(const fs::path& file) {
     // Rare, and the writer waits for it meanwhile.
     const std::lock_guard lock(mutex_);
     const auto held = saves_.find(file);
-    if (held == saves_.end()) return false;
+    // The file itself holds what was appended; the writer flushes it.
+    if (held == saves_.end() || held->second.state == State::appended) return {};
     Save& save = held->second;
-    if (save.state == State::refused) {
-        const fs::path fresh = drafts::nameOf(file, next_++, save.bytes);
-        handOverDraft(fresh, save.bytes);
-        if (!save.draft.empty()) discard(save.draft);
-        save.draft = fresh;
-        save.state = State::drafted;
-    }
-    if (save.state == State::drafted) {
-        try {
-            flush(file, save.draft, "flushing the draft");
-        } catch (const FileError&) {
-            save.state = State::refused;
-            throw;
+    try {
+        if (save.state == State::refused) {
+            const fs::path fresh = drafts::nameOf(file, next_++, save.bytes);
+            handOverDraft(fresh, save.bytes);
+            if (!save.draft.empty()) discard(save.draft);
+            save.draft = fresh;
+            save.state = State::drafted;
         }
-        std::error_code error;
-        fs::rename(save.draft, file, error);
-        if (error)
-            throw FileError::refused(file, FileStep::write, "renaming the draft over it", error);
+        if (save.state == State::drafted) {
+            try {
+                flush(file, save.draft, "flushing the draft");
+            } catch (const FileError&) {
+                save.state = State::refused;
+                throw;
+            }
+            promote(file, save);
+        }
+    } catch (const FileError& error) {
+        checkInvariants();
+        return failed(error, {{Kind::save, file}});
     }
     saves_.erase(held);
-    return true;
+    checkInvariants();
+    return {.jobs = {{Kind::folder, file.parent_path()}}};
+}
+
+Change PendingSaves::takeUp(const fs::path& file, std::vector<drafts::Left> left) {
+    std::ranges::sort(left, std::greater{},
+                      [](const drafts::Left& draft) { return draft.mark.sequence; });
+    {
+        const std::lock_guard lock(mutex_);
+        const std::uint64_t newest = left.front().mark.sequence;
+        next_ = std::max(next_, newest < kLastFollowed ? newest + 1 : kLastFollowed);
+    }
+    Change change;
+    // The newest whole draft is what the writer would have renamed over the file. Its bytes read
+    // back whole but may never have reached the disk, so they go to a fresh draft.
+    for (const drafts::Left& draft : left) {
+        std::optional<std::string> bytes;
+        try {
+            bytes = fileBytes::read(draft.draft);
+        } catch (const FileError&) {
+            continue;  // Cut short where it cannot even be read.
+        }
+        if (!bytes || !drafts::holds(draft.mark, *bytes)) continue;
+        change = write(file, std::move(*bytes));
+        if (change.retry) {
+            // The launch goes on: the writer tries the save again and tells of it, and the drafts
+            // go before it is renamed into place.
+            const std::lock_guard lock(mutex_);
+            for (const drafts::Left& stale : left) {
+                stale_.insert(stale.draft);
+            }
+            return {.jobs = {{Kind::save, file}}};
+        }
+        break;
+    }
+    // A draft left here would be taken up by a later launch, over newer content.
+    for (const drafts::Left& draft : left) {
+        std::error_code error;
+        fs::remove(draft.draft, error);
+        if (error) {
+            return failed(FileError::refused(draft.draft, FileStep::write,
+                                             "removing a draft left by an earlier run", error),
+                          std::move(change.jobs));
+        }
+    }
+    change.jobs.push_back({Kind::folder, file.parent_path()});
+    return change;
+}
+
+std::optional<PendingSaves::Taken> PendingSaves::take(const fs::path& file) {
+    const std::lock_guard lock(mutex_);
+    removeStaleOf(file);
+    const auto held = saves_.find(file);
+    if (held == saves_.end()) return std::nullopt;
+    const Save& save = held->second;
+    Taken taken{save, save.bytes.size()};
+    if (save.state == State::refused) taken.sequence = next_++;
+    return taken;
+}
+
+void PendingSaves::readStartBack(const fs::path& file) {
+    std::uint64_t size = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        size = saves_.at(file).flushedSize;
+    }
+    // Those bytes stay as they are, whatever is appended meanwhile.
+    std::string start = fileBytes::readStart(file, size);
+    const std::lock_guard lock(mutex_);
+    const auto held = saves_.find(file);
+    if (held == saves_.end() || held->second.state != State::appended) return;
+    Save& save = held->second;
+    save.bytes = std::move(start) + save.bytes;
+    save.flushedSize = 0;
+    save.startUnread = false;
+    save.state = State::refused;
+    save.version = ++versions_;
+    checkInvariants();
 }
 
 PendingSaves::Step PendingSaves::bringToDisk(const fs::path& file) {
-    Taken taken;
-    {
-        const std::lock_guard lock(mutex_);
-        removeStaleOf(file);
-        const auto held = saves_.find(file);
-        if (held == saves_.end()) return Step::none;
-        if (held->second.state == State::renamed) return Step::flushed;
-        taken = {held->second, held->second.bytes.size()};
+    auto took = take(file);
+    if (took && took->save.startUnread) {
+        readStartBack(file);
+        took = take(file);
     }
+    if (!took) return Step::forgotten;
+    if (took->save.state == State::renamed) return Step::flushed;
+    Taken& taken = *took;
     try {
         switch (taken.save.state) {
             case State::refused: {
                 // The bytes that failed are never trusted again.
-                taken.save.draft = writeDraft(file, taken.save.bytes);
+                taken.save.draft = drafts::nameOf(file, taken.sequence, taken.save.bytes);
+                handOverDraft(taken.save.draft, taken.save.bytes);
                 const std::lock_guard lock(mutex_);
                 const auto held = saves_.find(file);
                 if (held == saves_.end() || held->second.version != taken.save.version) {
                     discard(taken.save.draft);
+                    checkInvariants();
                     return Step::replaced;
                 }
                 if (!held->second.draft.empty()) discard(held->second.draft);
                 held->second.draft = taken.save.draft;
                 held->second.state = taken.save.state = State::drafted;
+                checkInvariants();
             }
                 [[fallthrough]];
             case State::drafted: flush(file, taken.save.draft, "flushing the draft"); break;
@@ -251,7 +472,7 @@ bool PendingSaves::movedAway(const fs::path& file, const Taken& taken,
 PendingSaves::Step PendingSaves::finishStep(const fs::path& file, const Taken& taken) {
     const std::lock_guard lock(mutex_);
     const auto held = saves_.find(file);
-    if (held == saves_.end()) return Step::none;
+    if (held == saves_.end()) return Step::forgotten;
     Save& save = held->second;
     if (save.version != taken.save.version) {
         if (save.state == State::appended && taken.save.state == State::appended) {
@@ -263,14 +484,11 @@ PendingSaves::Step PendingSaves::finishStep(const fs::path& file, const Taken& t
     }
     if (save.state == State::appended) {
         saves_.erase(held);
+        checkInvariants();
         return Step::flushed;
     }
-    removeStaleOf(file);
-    std::error_code error;
-    fs::rename(save.draft, file, error);
-    if (error) throw FileError::refused(file, FileStep::write, "renaming the draft over it", error);
-    save.draft.clear();
-    save.state = State::renamed;
+    promote(file, save);
+    checkInvariants();
     return Step::flushed;
 }
 
@@ -283,24 +501,26 @@ void PendingSaves::refuse(const Taken& taken) {
     Save& save = held->second;
     if (save.state == State::appended) {
         // Whatever it appended since its last good flush may be lost: the whole content goes to a
-        // fresh draft, from what is on the disk and what is held here.
-        try {
-            save.bytes = fileBytes::readStart(held->first, save.flushedSize) + save.bytes;
-        } catch (const FileError&) {
-            return;  // Tried again as it is, and told.
-        }
-        save.version = ++versions_;
-    } else if (save.state != State::drafted) {
-        return;
+        // fresh draft, from what is on the disk and what is held here, once its start is read.
+        save.startUnread = true;
+    } else if (save.state == State::drafted) {
+        save.state = State::refused;
     }
-    save.state = State::refused;
+    checkInvariants();
 }
 
-void PendingSaves::folderFlushed(const fs::path& folder) {
+std::uint64_t PendingSaves::mark() const {
+    const std::lock_guard lock(mutex_);
+    return versions_;
+}
+
+void PendingSaves::folderFlushed(const fs::path& folder, std::uint64_t mark) {
     const std::lock_guard lock(mutex_);
     std::erase_if(saves_, [&](const auto& held) {
-        return held.second.state == State::renamed && held.first.parent_path() == folder;
+        return held.second.state == State::renamed && held.second.version <= mark &&
+               held.first.parent_path() == folder;
     });
+    checkInvariants();
 }
 
 std::vector<fs::path> PendingSaves::folderRefused(const fs::path& folder) {
@@ -313,22 +533,45 @@ std::vector<fs::path> PendingSaves::folderRefused(const fs::path& folder) {
             refused.push_back(file);
         }
     }
+    checkInvariants();
     return refused;
 }
 
-void PendingSaves::removeStaleOf(const fs::path& file) {
-    for (auto draft = stale_.begin(); draft != stale_.end();) {
-        const auto found = drafts::parse(*draft);
-        if (!found || found->file != file) {
-            ++draft;
+void PendingSaves::checkInvariants() const {
+#ifdef TRIMTIDE_CHECKED
+    const auto broken = [](const fs::path& file, const char* what) {
+        std::fprintf(stderr, "PendingSaves: %s: %s\n", file.c_str(), what);
+        std::abort();
+    };
+    for (const auto& [file, save] : saves_) {
+        const bool hasDraft = !save.draft.empty();
+        if ((save.state == State::renamed || save.state == State::appended) && hasDraft) {
+            broken(file, "a renamed or appended save has a draft");
+        }
+        if (save.startUnread && save.state != State::appended) {
+            broken(file, "a save whose start is to be read back is not appended");
+        }
+        if (!hasDraft) {
+            if (save.state == State::drafted) broken(file, "a drafted save has no draft");
             continue;
         }
-        std::error_code error;
-        if (!fs::remove(*draft, error) && error) {
-            throw FileError::refused(*draft, FileStep::write, "removing an older draft", error);
+        const auto found = drafts::parse(save.draft);
+        if (!found || found->file != file) broken(file, "a save's draft is not named for it");
+        if (save.state == State::drafted && !drafts::holds(found->mark, save.bytes)) {
+            broken(file, "a drafted save's draft is not named for its bytes");
         }
-        draft = stale_.erase(draft);
+        if (stale_.contains(save.draft)) broken(file, "a save's own draft is stale");
     }
+    for (const fs::path& draft : stale_) {
+        const auto found = drafts::parse(draft);
+        if (!found) broken(draft, "a stale draft is not named as a draft");
+        const auto held = saves_.find(found->file);
+        if (held == saves_.end() || held->second.draft.empty()) continue;
+        if (drafts::parse(held->second.draft)->mark.sequence <= found->mark.sequence) {
+            broken(draft, "a stale draft is not older than the newest content");
+        }
+    }
+#endif
 }
 
 }  // namespace engine

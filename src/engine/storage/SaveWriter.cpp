@@ -49,6 +49,14 @@ void SaveWriter::saved(std::filesystem::path file) {
     shared_->queue.push({WriterJob::Kind::save, std::move(file)});
 }
 
+void SaveWriter::queue(WriterJob job) {
+    shared_->queue.push(std::move(job));
+}
+
+void SaveWriter::retryLater(WriterJob job, const FileError& error) {
+    shared_->queue.retryLater(std::move(job), error);
+}
+
 void SaveWriter::flushFile(std::filesystem::path file) {
     shared_->queue.push({WriterJob::Kind::file, std::move(file)});
 }

@@ -40,6 +40,13 @@ public:
     /// The file's save changed (`PendingSaves`): the writer takes it on towards the disk.
     void saved(std::filesystem::path file);
 
+    /// A job that a change of `PendingSaves` left.
+    void queue(WriterJob job);
+
+    /// A save that the system did not take on the game's thread, which told of it: tried again a
+    /// second later, and told of again only once it has recovered.
+    void retryLater(WriterJob job, const FileError& error);
+
     /// The bytes of a file that others wrote by its path, or that was renamed into place, and
     /// then its folder.
     void flushFile(std::filesystem::path file);
@@ -56,7 +63,8 @@ public:
 
     /// Waits until all that was queued before the call is on the disk, or has failed once since,
     /// or the time is up. Gives the files and folders still on their way then; each that is still
-    /// failing is told of again.
+    /// failing is told of again. The game's thread always gives a time: a log that waits for
+    /// another connection's lock, which may be the game's own, would otherwise hold it for ever.
     std::vector<std::filesystem::path> finish(
         std::chrono::milliseconds atMost = std::chrono::milliseconds::max());
 

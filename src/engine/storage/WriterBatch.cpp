@@ -33,6 +33,9 @@ WriterBatch::WriterBatch(const Tools& tools, const WriterQueue& queue)
     : tools_(tools), queue_(queue) {}
 
 WriterOutcome WriterBatch::run(const std::vector<WriterJob>& jobs) {
+    for (const WriterJob& job : jobs) {
+        if (job.leftFolder) leaving_[job.path].insert(*job.leftFolder);
+    }
     const auto each = [&](Kind kind, auto step) {
         std::set<fs::path> done;
         for (const WriterJob& job : jobs) {
@@ -71,9 +74,14 @@ WriterOutcome WriterBatch::run(const std::vector<WriterJob>& jobs) {
 void WriterBatch::save(const fs::path& file) {
     try {
         switch (tools_.saves.bringToDisk(file)) {
-            case PendingSaves::Step::flushed: addFolder(file.parent_path()); [[fallthrough]];
-            case PendingSaves::Step::none: outcome_.recovered.push_back(file); break;
-            case PendingSaves::Step::replaced: break;
+            case PendingSaves::Step::flushed: addFolders(file); [[fallthrough]];
+            case PendingSaves::Step::forgotten: outcome_.recovered.push_back(file); break;
+            case PendingSaves::Step::replaced:
+                // The folder that it left waits for the newer save.
+                for (const fs::path& left : leaving_[file]) {
+                    outcome_.blocked.push_back({Kind::save, file, left});
+                }
+                break;
         }
     } catch (const FileError& error) {
         fail({Kind::save, file}, error);
@@ -103,7 +111,7 @@ void WriterBatch::flushFile(const fs::path& file) {
         // The writer does not hold these bytes, so a later flush that succeeds is no proof that
         // they reached the disk: the fault stays until the file is saved afresh.
         flushed_[file] = status.st_ino;
-        addFolder(file.parent_path());
+        addFolders(file);
     } catch (const FileError& error) {
         fail({Kind::file, file}, error);
     }
@@ -125,6 +133,15 @@ void WriterBatch::addFolder(const fs::path& folder) {
     if (std::ranges::find(folders_, folder) == folders_.end()) folders_.push_back(folder);
 }
 
+void WriterBatch::addFolders(const fs::path& file) {
+    addFolder(file.parent_path());
+    // The old name goes from the disk only after the new one is there.
+    for (const fs::path& left : leaving_[file]) {
+        std::erase(folders_, left);
+        folders_.push_back(left);
+    }
+}
+
 bool WriterBatch::replacedIn(const fs::path& folder) const {
     return std::ranges::any_of(flushed_, [&](const auto& file) {
         return file.first.parent_path() == folder && inodeOf(file.first) != file.second;
@@ -140,8 +157,9 @@ void WriterBatch::flushFolder(const fs::path& folder) {
         return;
     }
     try {
+        const std::uint64_t mark = tools_.saves.mark();
         tools_.disk.flushFolder(folder);
-        tools_.saves.folderFlushed(folder);
+        tools_.saves.folderFlushed(folder, mark);
         outcome_.recovered.push_back(folder);
     } catch (const FileError& error) {
         // Renamed again from fresh drafts, the names are written afresh.
@@ -156,7 +174,13 @@ void WriterBatch::flushFolder(const fs::path& folder) {
 
 void WriterBatch::fail(WriterJob job, const FileError& error) {
     blocked_.insert(job.path.parent_path());
-    outcome_.failed.push_back({std::move(job), error});
+    const auto& left = leaving_[job.path];
+    if (left.empty()) outcome_.failed.push_back({std::move(job), error});
+    // The folders that it left wait for it, in this batch and when it is tried again.
+    for (const fs::path& folder : left) {
+        blocked_.insert(folder);
+        outcome_.failed.push_back({{job.kind, job.path, folder}, error});
+    }
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class PendingSaves;
 
 /// One batch of the save writer's jobs, done on its thread: the bytes first, then the databases,
 /// then the folders, each once, so that a name only reaches the disk once the bytes that it points
-/// at are there. A folder waits while a file in it fails.
+/// at are there. A folder waits while a file in it fails, or a file that was moved out of it.
 class WriterBatch {
 public:
     struct Tools {
@@ -38,6 +38,8 @@ private:
     /// Whether a file renamed into the folder was replaced again since its flush.
     bool replacedIn(const std::filesystem::path& folder) const;
     void addFolder(const std::filesystem::path& folder);
+    /// The file's folder, and then those that it left.
+    void addFolders(const std::filesystem::path& file);
     void fail(WriterJob job, const FileError& error);
 
     Tools tools_;
@@ -47,6 +49,8 @@ private:
     std::set<std::filesystem::path> blocked_;
     /// The files renamed into place that were flushed, by the file each was then.
     std::map<std::filesystem::path, ino_t> flushed_;
+    /// The folders that each file was moved out of, whose flushes wait for the file's.
+    std::map<std::filesystem::path, std::set<std::filesystem::path>> leaving_;
 };
 
 }  // namespace engine

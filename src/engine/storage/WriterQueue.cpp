@@ -32,22 +32,45 @@ void WriterQueue::push(WriterJob job) {
     wake_.notify_all();
 }
 
+void WriterQueue::retryLater(WriterJob job, const FileError& error) {
+    {
+        const std::lock_guard lock(mutex_);
+        failing_.insert_or_assign(job.path, error);
+        later_.push_back({std::move(job), Clock::now() + kAfterFault});
+    }
+    wake_.notify_all();
+}
+
+bool WriterQueue::laterIsDue() const {
+    const auto now = Clock::now();
+    return std::ranges::any_of(later_, [&](const Later& later) { return later.due <= now; });
+}
+
+bool WriterQueue::laterWaitsForAReader() const {
+    return std::ranges::any_of(later_, [](const Later& later) { return later.forAReader; });
+}
+
 std::optional<std::vector<WriterJob>> WriterQueue::next() {
     std::unique_lock lock(mutex_);
     for (;;) {
         if (abandoned_) return std::nullopt;
-        const bool due = !later_.empty() && Clock::now() >= laterAt_;
-        if (!queue_.empty() || due) break;
+        if (!queue_.empty() || laterIsDue()) break;
         if (stopping_ && later_.empty()) return std::nullopt;
         if (later_.empty()) {
             wake_.wait(lock);
         } else {
-            wake_.wait_until(lock, laterAt_);
+            // Each waits its own time, whatever else comes and goes meanwhile.
+            wake_.wait_until(lock, std::ranges::min(later_, {}, &Later::due).due);
         }
     }
     // What was tried before is older than what is queued.
     std::vector<WriterJob> batch;
-    if (!later_.empty() && Clock::now() >= laterAt_) batch = std::exchange(later_, {});
+    const auto now = Clock::now();
+    std::erase_if(later_, [&](Later& later) {
+        if (later.due > now) return false;
+        batch.push_back(std::move(later.job));
+        return true;
+    });
     batch.insert(batch.end(), std::make_move_iterator(queue_.begin()),
                  std::make_move_iterator(queue_.end()));
     queue_.clear();
@@ -62,17 +85,20 @@ void WriterQueue::settle(WriterOutcome outcome) {
         for (const fs::path& path : outcome.recovered) {
             failing_.erase(path);
         }
+        const auto now = Clock::now();
         for (auto& [job, error] : outcome.failed) {
             if (failing_.insert_or_assign(job.path, error).second) {
                 failures_.push_back({job.path, error});
             }
-            later_.push_back(std::move(job));
+            later_.push_back({std::move(job), now + kAfterFault});
         }
-        const bool faulty = !later_.empty() || !outcome.blocked.empty();
-        std::ranges::move(outcome.blocked, std::back_inserter(later_));
-        std::ranges::move(outcome.waiting, std::back_inserter(later_));
-        laterWaitsForAReader_ = !outcome.waiting.empty();
-        if (!later_.empty()) laterAt_ = Clock::now() + (faulty ? kAfterFault : kAfterReader);
+        // Those that wait for a job that failed are tried again with it.
+        for (WriterJob& job : outcome.blocked) {
+            later_.push_back({std::move(job), now + kAfterFault});
+        }
+        for (WriterJob& job : outcome.waiting) {
+            later_.push_back({std::move(job), now + kAfterReader, true});
+        }
         // What failed was tried once more on the way out; that was the last chance.
         if (stopping_) later_.clear();
         working_.clear();
@@ -83,10 +109,11 @@ void WriterQueue::settle(WriterOutcome outcome) {
 
 std::vector<fs::path> WriterQueue::pending() const {
     std::vector<fs::path> paths;
-    for (const auto* jobs : {&working_, &later_}) {
-        for (const WriterJob& job : *jobs) {
-            if (job.kind != WriterJob::Kind::release) addOnce(paths, job.path);
-        }
+    for (const WriterJob& job : working_) {
+        if (job.kind != WriterJob::Kind::release) addOnce(paths, job.path);
+    }
+    for (const Later& later : later_) {
+        if (later.job.kind != WriterJob::Kind::release) addOnce(paths, later.job.path);
     }
     for (const WriterJob& job : queue_) {
         if (job.kind != WriterJob::Kind::release) addOnce(paths, job.path);
@@ -97,15 +124,15 @@ std::vector<fs::path> WriterQueue::pending() const {
 std::vector<fs::path> WriterQueue::finish(std::chrono::milliseconds atMost) {
     std::unique_lock lock(mutex_);
     // What failed before is tried at once, and counted in.
-    for (WriterJob& job : later_) {
-        queue_.push_back(std::move(job));
+    for (Later& later : later_) {
+        queue_.push_back(std::move(later.job));
         ++queued_;
     }
     later_.clear();
     queue_.push_back({WriterJob::Kind::release, {}});
     const std::uint64_t target = ++queued_;
     wake_.notify_all();
-    const auto over = [&] { return finished_ >= target && !laterWaitsForAReader_; };
+    const auto over = [&] { return finished_ >= target && !laterWaitsForAReader(); };
     if (atMost == std::chrono::milliseconds::max()) {
         done_.wait(lock, over);
         return {};
@@ -141,7 +168,9 @@ bool WriterQueue::stop(std::chrono::milliseconds atMost) {
     std::unique_lock lock(mutex_);
     stopping_ = true;
     // What failed is tried once more.
-    laterAt_ = Clock::now();
+    for (Later& later : later_) {
+        later.due = Clock::now();
+    }
     wake_.notify_all();
     if (!done_.wait_for(lock, gaveUp_ ? 0ms : atMost, [&] { return ended_; })) {
         abandoned_ = true;

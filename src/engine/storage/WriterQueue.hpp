@@ -12,22 +12,9 @@
 #include <vector>
 
 #include "engine/storage/FileError.hpp"
+#include "engine/storage/WriterJob.hpp"
 
 namespace engine {
-
-/// A job of the save writer.
-struct WriterJob {
-    enum class Kind {
-        save,      ///< A file's pending save changed.
-        file,      ///< Bytes that others wrote by the file's path, or a file renamed into place.
-        folder,    ///< A folder whose names changed.
-        database,  ///< A commit to a database's log.
-        release,   ///< The writer lets go of its connections to the databases.
-    };
-
-    Kind kind;
-    std::filesystem::path path;
-};
 
 /// A file or folder that the writer could not bring to the disk, and why.
 struct WriterFailure {
@@ -61,6 +48,10 @@ public:
 
     void push(WriterJob job);
 
+    /// A job that failed on the game's thread, which has told of it: tried a second later, and
+    /// told of again only once it has recovered.
+    void retryLater(WriterJob job, const FileError& error);
+
     /// The next batch for the writer's thread: what failed before, once it is due, then what is
     /// queued. Nothing once it is to stop.
     std::optional<std::vector<WriterJob>> next();
@@ -93,16 +84,24 @@ public:
     void ended();
 
 private:
+    /// A job tried before, and when it is due again.
+    struct Later {
+        WriterJob job;
+        Clock::time_point due;
+        /// Kept back by a reader, rather than by a fault.
+        bool forAReader = false;
+    };
+
     std::vector<std::filesystem::path> pending() const;
+    bool laterIsDue() const;
+    bool laterWaitsForAReader() const;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
     std::deque<WriterJob> queue_;
     std::vector<WriterJob> working_;
-    std::vector<WriterJob> later_;
-    bool laterWaitsForAReader_ = false;
-    Clock::time_point laterAt_;
+    std::vector<Later> later_;
     Clock::time_point deadline_ = Clock::time_point::max();
     std::uint64_t queued_ = 0;
     std::uint64_t taken_ = 0;

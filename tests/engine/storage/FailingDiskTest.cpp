@@ -1,5 +1,10 @@
+#include <chrono>
+#include <fstream>
 #include <functional>
+#include <limits>
+#include <thread>
 
+#include "engine/storage/Drafts.hpp"
 #include "engine/storage/FileBytes.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/ForgetfulDisk.hpp"
@@ -10,6 +15,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using enum Directory;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -17,6 +23,15 @@ using testing::IsEmpty;
 /// What the file holds by its own name, drafts aside.
 std::optional<std::string> onDisk(const fs::path& file) {
     return fileBytes::read(file);
+}
+
+/// Whether it comes to hold within the time, looking every 50 ms.
+bool holdsWithin(std::chrono::milliseconds time, const std::function<bool()>& holds) {
+    for (auto waited = 0ms; waited < time; waited += 50ms) {
+        if (holds()) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return holds();
 }
 
 class FailingDiskTest : public support::EngineTest {
@@ -32,16 +47,23 @@ protected:
     std::shared_ptr<ForgetfulDisk> forgetful = std::make_shared<ForgetfulDisk>();
 };
 
+/// A save of "save" over its content "old", and what it then holds.
+struct SaveCase {
+    const char* what;
+    std::function<void(const Files&)> save;
+    std::string found;
+};
+
+const SaveCase kWritten{"written",
+                        [](const Files& files) { files.write("save", documents, "new"); }, "new"};
+const SaveCase kAppended{"appended to",
+                         [](const Files& files) { files.append("save", documents, "+more"); },
+                         "old+more"};
+
 TEST_F(FailingDiskTest, BytesWhoseFlushFailedAreWrittenAfreshBeforeTheyCount) {
-    struct Case {
-        const char* what;
-        std::function<void(const Files&)> save;
-        std::string found;
-    };
-    const std::vector<Case> cases{
-        {"written", [](const Files& files) { files.write("save", documents, "new"); }, "new"},
-        {"appended to", [](const Files& files) { files.append("save", documents, "+more"); },
-         "old+more"},
+    const std::vector<SaveCase> cases{
+        kWritten,
+        kAppended,
         {"appended to twice",
          [](const Files& files) {
              files.append("save", documents, "+more");
@@ -55,7 +77,7 @@ TEST_F(FailingDiskTest, BytesWhoseFlushFailedAreWrittenAfreshBeforeTheyCount) {
          },
          "new"},
     };
-    for (const Case& tried : cases) {
+    for (const SaveCase& tried : cases) {
         files().remove("save", documents);
         files().write("save", documents, "old");
         writer().finish();
@@ -143,35 +165,186 @@ TEST_F(FailingDiskTest, AFileAskedForByItsPathIsOnTheDiskBeforeItsNameChanges) {
     EXPECT_EQ(onDisk(file), "new");
 }
 
-TEST_F(FailingDiskTest, AnOlderDraftThatCannotBeRemovedHoldsBackTheNewerOne) {
+TEST_F(FailingDiskTest, AnOlderDraftThatCannotBeRemovedHoldsBackTheNewestContent) {
+    struct Case {
+        const char* what;
+        std::function<void(const Files&)> act;
+        std::optional<std::string> found;
+    };
+    // Each puts content in the file's place, over which a launch would take the older draft up.
+    const std::vector<Case> cases{
+        {"renamed by the writer", [](const Files&) { writer().finish(); }, "newer"},
+        {"asked for by its path", [](const Files& files) { files.path("save", documents); },
+         "newer"},
+        {"removed", [](const Files& files) { files.remove("save", documents); }, std::nullopt},
+        {"renamed over", [](const Files& files) { files.rename("other", "save", documents); },
+         "other"},
+    };
+    for (const Case& tried : cases) {
+        files().write("other", documents, "other");
+        files().write("save", documents, "old");
+        writer().finish();
+        forgetful->hold();
+        files().write("save", documents, "new");
+        // Its draft becomes something that cannot be removed, while the writer flushes it.
+        forgetful->awaitHeldFlush();
+        fs::path older;
+        for (const auto& entry : fs::directory_iterator(pathOf("save").parent_path())) {
+            if (entry.path().string().ends_with(".part")) older = entry.path();
+        }
+        ASSERT_FALSE(older.empty());
+        fs::remove(older);
+        fs::create_directories(older / "inside");
+        files().write("save", documents, "newer");
+        forgetful->letGo();
+        writer().finish();
+        const auto failures = writer().takeFailures();
+        ASSERT_EQ(failures.size(), 1) << tried.what;
+        EXPECT_THAT(failures.front().error.what(), HasSubstr("removing an older draft"));
+
+        try {
+            tried.act(files());
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("removing an older draft")) << tried.what;
+        }
+        // In place, the newest content would leave the older draft for a launch to take up.
+        EXPECT_EQ(onDisk(pathOf("save")), "old") << tried.what;
+        EXPECT_EQ(files().read("save", documents), "newer") << tried.what;
+
+        fs::remove_all(older);
+        tried.act(files());
+        writer().finish();
+        EXPECT_EQ(onDisk(pathOf("save")), tried.found) << tried.what;
+        EXPECT_THAT(writer().takeFailures(), IsEmpty()) << tried.what;
+        files().remove("save", documents);
+    }
+}
+
+TEST_F(FailingDiskTest, ASaveThatAFullDiskRefusesIsKeptAndTriedAgainUntilItIsOnTheDisk) {
+    const std::vector<SaveCase> cases{
+        kWritten,
+        kAppended,
+        {"written twice",
+         [](const Files& files) {
+             EXPECT_THROW(files.write("save", documents, "new"), FileError);
+             files.write("save", documents, "newer");
+         },
+         "newer"},
+    };
+    for (const SaveCase& tried : cases) {
+        files().remove("save", documents);
+        files().write("save", documents, "old");
+        writer().finish();
+
+        forgetful->fill();
+        EXPECT_THAT([&] { tried.save(files()); },
+                    testing::ThrowsMessage<FileError>(HasSubstr("No space left on device")))
+            << tried.what;
+        EXPECT_EQ(files().read("save", documents), tried.found) << tried.what;
+        forgetful->makeRoom();
+        // By itself, a second later.
+        EXPECT_TRUE(holdsWithin(5s, [&] {
+            return onDisk(pathOf("save")) == tried.found &&
+                   forgetful->holdsFlushedBytes(pathOf("save"));
+        })) << tried.what;
+        // The caller told of it.
+        EXPECT_THAT(writer().takeFailures(), IsEmpty()) << tried.what;
+    }
+    relaunch();
+    EXPECT_EQ(files().read("save", documents), cases.back().found);
+}
+
+TEST_F(FailingDiskTest, AFailedSaveIsTriedAgainWhileOthersKeepBeingSaved) {
+    forgetful->refuse("a");
+    files().write("a", documents, "new");
+    for (int step = 0; step < 30 && !forgetful->holdsFlushedBytes(pathOf("a")); ++step) {
+        files().write("b", documents, std::to_string(step));
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(forgetful->holdsFlushedBytes(pathOf("a")));
+    EXPECT_EQ(onDisk(pathOf("a")), "new");
+    EXPECT_EQ(writer().takeFailures().size(), 1);
+}
+
+TEST_F(FailingDiskTest, ASaveRenamedWhileItsFolderIsFlushedHasItsNewNameFlushedToo) {
+    forgetful->take();
+    forgetful->holdFolders();
+    files().write("a", documents, "new");
+    forgetful->awaitHeldFlush();
+    files().rename("a", "b", documents);
+    forgetful->letGo();
+    writer().finish();
+    EXPECT_EQ(std::ranges::count(forgetful->take(), "folder documents"), 2);
+}
+
+TEST_F(FailingDiskTest, AFileMovedToAnotherFolderLeavesTheOldOneOnlyOnceItIsOnTheDisk) {
+    files().write("b/other", documents, "other");
+    files().write("a/save", documents, "one");
+    writer().finish();
+    forgetful->take();
+    forgetful->refuse("save", 2);
+    forgetful->hold();
+    files().write("a/save", documents, "two");
+    files().rename("a/save", "b/save", documents);
+    forgetful->letGo();
+    for (int tries = 0; tries < 3; ++tries) {
+        writer().finish();
+    }
+    // A cut between the two would keep neither name.
+    const auto notes = forgetful->take();
+    const auto left = std::ranges::find(notes, "folder a");
+    ASSERT_NE(left, notes.end()) << testing::PrintToString(notes);
+    EXPECT_NE(std::find(notes.begin(), left, "folder b"), left) << testing::PrintToString(notes);
+    EXPECT_EQ(onDisk(pathOf("b/save")), "two");
+    EXPECT_FALSE(fs::exists(pathOf("a/save")));
+}
+
+TEST_F(FailingDiskTest, ASaveMovedWhileItsOldNameCannotGoStillReachesTheDisk) {
     files().write("save", documents, "old");
     writer().finish();
     forgetful->hold();
     files().write("save", documents, "new");
-    // Its draft becomes something that cannot be removed, while the writer flushes it.
-    forgetful->awaitHeldFlush();
-    fs::path older;
-    for (const auto& entry : fs::directory_iterator(pathOf("save").parent_path())) {
-        if (entry.path().string().ends_with(".part")) older = entry.path();
-    }
-    ASSERT_FALSE(older.empty());
-    fs::remove(older);
-    fs::create_directories(older / "inside");
-
-    files().write("save", documents, "newer");
+    fs::remove(pathOf("save"));
+    fs::create_directories(pathOf("save") / "inside");
+    EXPECT_THAT([&] { files().rename("save", "moved", documents); },
+                testing::ThrowsMessage<FileError>(HasSubstr("its newest content moved to moved")));
     forgetful->letGo();
     writer().finish();
-    const auto failures = writer().takeFailures();
-    ASSERT_EQ(failures.size(), 1);
-    EXPECT_THAT(failures.front().error.what(), HasSubstr("removing an older draft"));
-    // Renamed over the file, the newer draft would leave the older one for a launch to take up.
-    EXPECT_EQ(onDisk(pathOf("save")), "old");
-    EXPECT_EQ(files().read("save", documents), "newer");
+    EXPECT_EQ(onDisk(pathOf("moved")), "new");
+    fs::remove_all(pathOf("save"));
+}
 
-    fs::remove_all(older);
+TEST_F(FailingDiskTest, AFileAppendedToAndAskedForByItsPathIsStillFlushed) {
+    forgetful->hold();
+    files().write("other", documents, "x");
+    forgetful->awaitHeldFlush();
+    files().append("log", documents, "line\n");
+    files().path("log", documents);
+    forgetful->letGo();
     writer().finish();
-    EXPECT_EQ(onDisk(pathOf("save")), "newer");
-    EXPECT_THAT(writer().takeFailures(), IsEmpty());
+    EXPECT_TRUE(forgetful->holdsFlushedBytes(pathOf("log")));
+}
+
+TEST_F(FailingDiskTest, DraftsAfterOneOfTheLargestSequencesAreStillTakenUpAfterAKill) {
+    for (const std::uint64_t sequence :
+         {std::uint64_t{9'999'999'999'999'999'999U}, std::numeric_limits<std::uint64_t>::max()}) {
+        files().write("save", documents, "old");
+        writer().finish();
+        std::ofstream(drafts::nameOf(pathOf("save"), sequence, "big"), std::ios::binary) << "big";
+        relaunch();
+        EXPECT_EQ(files().read("save", documents), "big") << sequence;
+        writer().finish();
+
+        // Killed before the writer renames the draft over the file.
+        forgetful->hold();
+        files().write("save", documents, "later");
+        writer().finish(50ms);
+        relaunch();
+        forgetful->letGo();
+        EXPECT_EQ(files().read("save", documents), "later") << sequence;
+        writer().finish();
+        EXPECT_EQ(onDisk(pathOf("save")), "later") << sequence;
+    }
 }
 
 TEST_F(FailingDiskTest, AWaitForASlowDiskEndsInTimeAndTellsWhatIsStillOnItsWay) {

@@ -1,9 +1,13 @@
 #include <fstream>
+#include <limits>
 
 #include <fmt/format.h>
 
+#include "engine/storage/Disk.hpp"
 #include "engine/storage/Drafts.hpp"
+#include "engine/storage/FileBytes.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/PendingSaves.hpp"
 #include "engine/storage/SaveWriter.hpp"
 #include "support/EngineTest.hpp"
 
@@ -174,6 +178,58 @@ TEST_F(FilesTest, ALaunchPromotesTheNewestWholeDraftAndRemovesTheOthers) {
     files.writer().finish();
     EXPECT_THAT(namesIn(files.path("saves", documents)),
                 testing::ElementsAre("0", "1", "2", "3", "4"));
+}
+
+TEST_F(FilesTest, ALaunchTakesUpOnlyRegularDraftsOfNamesThatCouldBeSaved) {
+    const fs::path folder = dataFolder.path() / "documents" / "odd";
+    const fs::path outside = dataFolder.path() / "outside";
+    const std::vector<std::string> planted{
+        drafts::nameOf(folder / ".", 5, "dot").filename(),
+        drafts::nameOf(folder / "..", 5, "dots").filename(),
+        drafts::nameOf(folder / "x.1-3-00000000.part", 5, "draft of a draft").filename(),
+    };
+    relaunch([&] {
+        fs::create_directories(folder);
+        for (const std::string& name : planted) {
+            std::ofstream(folder / name, std::ios::binary) << "planted";
+        }
+        std::ofstream(outside, std::ios::binary) << "elsewhere";
+        fs::create_symlink(outside, drafts::nameOf(folder / "linked", 5, "elsewhere"));
+        const fs::path wide =
+            drafts::nameOf(folder / "wide", std::numeric_limits<std::uint64_t>::max(), "wide");
+        std::ofstream(wide, std::ios::binary) << "wide";
+    });
+    const auto& files = require<Files>();
+    EXPECT_EQ(files.read("odd/wide", documents), "wide");
+    EXPECT_FALSE(files.exists("odd/linked", documents));
+    files.writer().finish();
+    EXPECT_THAT(files.writer().takeFailures(), testing::IsEmpty());
+    // What is not a draft of ours is left as it is.
+    std::vector<std::string> left = planted;
+    left.push_back(drafts::nameOf("linked", 5, "elsewhere"));
+    left.push_back("wide");
+    std::ranges::sort(left);
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        found.push_back(entry.path().filename());
+    }
+    std::ranges::sort(found);
+    EXPECT_EQ(found, left);
+    EXPECT_EQ(fileBytes::read(outside), "elsewhere");
+    // The game never saves a name that a launch would take for a draft.
+    EXPECT_THROW(files.write("x.1-3-00000000.part", documents, "x"), FileError);
+}
+
+TEST_F(FilesTest, AFailedRenameOfAFileInPlaceTellsItsOwnReason) {
+    Disk disk;
+    PendingSaves saves(disk);
+    const fs::path target = dataFolder.path() / "temporary" / "sub" / "taken";
+    fs::create_directories(target / "inside");
+    const auto change = saves.writeInPlace(target, "x");
+    ASSERT_TRUE(change.failure);
+    EXPECT_THAT(change.failure->what(), testing::HasSubstr("renaming the draft over it: Is a"));
+    // No draft is left behind.
+    EXPECT_THAT(namesIn(target.parent_path()), testing::IsEmpty());
 }
 
 }  // namespace

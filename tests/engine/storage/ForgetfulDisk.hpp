@@ -20,10 +20,10 @@ namespace engine {
 
 /// A disk that forgets as Linux does: a flush that fails loses the bytes that it did not write,
 /// and a later flush of the same file reports success without writing them, unless it was written
-/// again since. It fails the flushes
-/// of the files and folders that it is told to, notes "file <inode>" for each flush that reached
-/// it and "folder <name>" or "folder <name> failed" for each folder, and can hold the flushes of
-/// other threads than one until it lets them go.
+/// again since. It fails the flushes of the files and folders that it is told to, notes
+/// "file <inode>" for each flush that reached it and "folder <name>" or "folder <name> failed" for
+/// each folder, can hold the flushes of other threads than one until it lets them go, and can be
+/// full, so that the bytes handed to it are refused.
 class ForgetfulDisk : public Disk {
 public:
     void flush(int descriptor, const std::filesystem::path& file) override {
@@ -47,9 +47,27 @@ public:
         notes_.push_back("file " + std::to_string(status.st_ino));
     }
 
+    void handOver(const std::filesystem::path& file, std::string_view bytes,
+                  fileBytes::Writing how) override {
+        {
+            const std::lock_guard lock(mutex_);
+            if (full_) {
+                // The file is made, and emptied when it is replaced, before its bytes find no room.
+                Disk::handOver(file, "", how);
+                throw FileError(file.string() + ": writing it: No space left on device",
+                                FileError::Step::write,
+                                std::make_error_code(std::errc::no_space_on_device));
+            }
+        }
+        Disk::handOver(file, bytes, how);
+    }
+
     void flushFolder(const std::filesystem::path& folder) override {
         std::unique_lock lock(mutex_);
-        held_.wait(lock, [&] { return !held(); });
+        ++waiting_;
+        held_.notify_all();
+        held_.wait(lock, [&] { return !held() && !holdingFolders_; });
+        --waiting_;
         const std::string name = folder.filename().string();
         if (refusing(name)) {
             notes_.push_back("folder " + name + " failed");
@@ -72,10 +90,27 @@ public:
         refused_.clear();
     }
 
+    /// Refuses every hand-over of bytes until `makeRoom`.
+    void fill() {
+        const std::lock_guard lock(mutex_);
+        full_ = true;
+    }
+
+    void makeRoom() {
+        const std::lock_guard lock(mutex_);
+        full_ = false;
+    }
+
     /// Holds every flush of the other threads until `letGo`.
     void hold() {
         const std::lock_guard lock(mutex_);
         holder_ = std::this_thread::get_id();
+    }
+
+    /// Holds every flush of a folder, whatever the thread, until `letGo`.
+    void holdFolders() {
+        const std::lock_guard lock(mutex_);
+        holdingFolders_ = true;
     }
 
     /// Waits until a flush is held.
@@ -88,6 +123,7 @@ public:
         {
             const std::lock_guard lock(mutex_);
             holder_ = {};
+            holdingFolders_ = false;
         }
         held_.notify_all();
     }
@@ -146,6 +182,8 @@ private:
     std::condition_variable held_;
     std::thread::id holder_;
     int waiting_ = 0;
+    bool full_ = false;
+    bool holdingFolders_ = false;
     std::multiset<std::string> refused_;
     std::map<ino_t, std::int64_t> lost_;
     std::set<ino_t> onDisk_;

@@ -100,7 +100,7 @@ TEST_F(UtilitiesTest, AFileHoldsExactlyWhatWasLastWritten) {
     }
 }
 
-TEST_F(UtilitiesTest, AFailedWriteOrReadIsReportedAndKeepsTheOldFile) {
+TEST_F(UtilitiesTest, AFailedWriteOrReadIsReportedAndTheWriteIsTriedAgain) {
     const auto& files = require<Files>();
     files.write("a", kDocuments, "old");
     std::filesystem::create_symlink(
@@ -110,13 +110,17 @@ TEST_F(UtilitiesTest, AFailedWriteOrReadIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE(QVIO::writeContentsToFile("a", kDocuments, "new"));
     EXPECT_FALSE(QVIO::writeContentsToFile("a", Directory::resource, "new"));
     EXPECT_FALSE(QVIO::readContentsOfFile("folder", kDocuments));
-    EXPECT_EQ(QVIO::readContentsOfFile("a", kDocuments), "old");
+    // The newest content is kept, and written again to a draft of its own.
+    EXPECT_EQ(QVIO::readContentsOfFile("a", kDocuments), "new");
     EXPECT_THAT(
         takeFaults(),
         ElementsAre(
             "QVIO: Failed to write to file 'a'. Code 28, Reason: No space left on device",
             "QVIO: Failed to open 'a' as 'w'. Code -1, Reason: a: resources cannot be changed",
             "QVIO: Failed to read 'folder'. Code 21, Reason: Is a directory"));
+    files.writer().finish();
+    relaunch();
+    EXPECT_EQ(QVIO::readContentsOfFile("a", kDocuments), "new");
 }
 
 TEST_F(UtilitiesTest, AFileThatGoesOnFailingIsReportedOnceUntilItWorksAgain) {
