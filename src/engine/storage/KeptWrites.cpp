@@ -251,22 +251,19 @@ int sync(sqlite3_file* file, int flags) {
     return result;
 }
 
-/// SQLite's index of the database's log, whose pages are readied before SQLite may write into
-/// them (`MappedIndex`).
-std::filesystem::path indexOf(const File& self) {
-    return std::string(self.path) + "-shm";
-}
+// The pages of SQLite's index of the database's log are readied before SQLite may write into them
+// (`MappedIndex`).
 
 int mapIndex(sqlite3_file* file, int region, int size, int extend, void volatile** map) {
     File& self = of(file);
     const int result = self.lower->xShmMap(self.real(), region, size, extend, map);
     if (result != SQLITE_OK || !*map) return result;
-    return MappedIndex::mapped(&self, indexOf(self), region, *map, size, extend != 0);
+    return MappedIndex::mapped(&self, self.path, region, *map, size, extend != 0);
 }
 
 int lockIndex(sqlite3_file* file, int offset, int count, int flags) {
     File& self = of(file);
-    if (const int ready = MappedIndex::beforeLock(&self, indexOf(self), flags); ready != SQLITE_OK)
+    if (const int ready = MappedIndex::beforeLock(&self, self.path, flags); ready != SQLITE_OK)
         return ready;
     const int result = self.lower->xShmLock(self.real(), offset, count, flags);
     MappedIndex::afterLock(&self, offset, count, flags, result);
@@ -275,8 +272,7 @@ int lockIndex(sqlite3_file* file, int offset, int count, int flags) {
 
 int lockFile(sqlite3_file* file, int level) {
     File& self = of(file);
-    if (const int ready = MappedIndex::beforeFileLock(&self, indexOf(self), level);
-        ready != SQLITE_OK)
+    if (const int ready = MappedIndex::beforeFileLock(&self, self.path, level); ready != SQLITE_OK)
         return ready;
     const int result = self.lower->xLock(self.real(), level);
     MappedIndex::afterFileLock(&self, level, result);

@@ -1,7 +1,9 @@
 #include "engine/storage/MappedIndex.hpp"
 
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -45,9 +47,10 @@ std::shared_ptr<Disk> diskOfTheMoment() {
 }
 
 /// Readied outside the lock, as a file system that looks for room may take its time.
-int ready(const std::vector<Region>& regions, const std::filesystem::path& index) {
+int ready(const std::vector<Region>& regions, const char* database) {
     if (regions.empty()) return SQLITE_OK;
     const auto disk = diskOfTheMoment();
+    const std::filesystem::path index = std::string(database) + "-shm";
     try {
         for (const Region& region : regions) {
             if (region.pages) {
@@ -75,8 +78,8 @@ void useDisk(std::weak_ptr<Disk> disk) {
     all.disk = std::move(disk);
 }
 
-int mapped(const void* connection, const std::filesystem::path& index, int region,
-           volatile void* pages, int size, bool extend) {
+int mapped(const void* connection, const char* database, int region, volatile void* pages, int size,
+           bool extend) {
     bool mayWrite = extend;
     {
         State& all = state();
@@ -86,12 +89,12 @@ int mapped(const void* connection, const std::filesystem::path& index, int regio
         mapping.regions[region] = {pages, size};
         mayWrite = mayWrite || mapping.locksAlone != 0 || mapping.fileAlone;
     }
-    return mayWrite ? ready({{pages, size}}, index) : SQLITE_OK;
+    return mayWrite ? ready({{pages, size}}, database) : SQLITE_OK;
 }
 
-int beforeLock(const void* connection, const std::filesystem::path& index, int flags) {
+int beforeLock(const void* connection, const char* database, int flags) {
     const bool takenAlone = (flags & SQLITE_SHM_LOCK) != 0 && (flags & SQLITE_SHM_EXCLUSIVE) != 0;
-    return takenAlone ? ready(regionsOf(connection), index) : SQLITE_OK;
+    return takenAlone ? ready(regionsOf(connection), database) : SQLITE_OK;
 }
 
 void afterLock(const void* connection, int offset, int count, int flags, int result) {
@@ -109,8 +112,8 @@ void afterLock(const void* connection, int offset, int count, int flags, int res
         found->second.locksAlone &= ~locks;
 }
 
-int beforeFileLock(const void* connection, const std::filesystem::path& index, int level) {
-    return level == SQLITE_LOCK_EXCLUSIVE ? ready(regionsOf(connection), index) : SQLITE_OK;
+int beforeFileLock(const void* connection, const char* database, int level) {
+    return level == SQLITE_LOCK_EXCLUSIVE ? ready(regionsOf(connection), database) : SQLITE_OK;
 }
 
 void afterFileLock(const void* connection, int level, int result) {
