@@ -392,6 +392,8 @@ TEST_F(TableStoreOnCopyOnWrite, AFullDiskFailsTheSaveAtTheIndexOfTheLogAndTheSav
         EXPECT_FALSE(tables().write(table, "save"));
     }
     EXPECT_EQ(tables().read("save"), rich);
+    // The writer lets go of its connections, the last of which would copy the log in as it closes.
+    require<Files>().writer().finish();
     wait(1500ms);
     // Once each, as a full disk's writes are.
     EXPECT_THAT(takeFaults(),
