@@ -1,6 +1,7 @@
 #include "support/SqliteFiles.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/CopyOnWriteDisk.hpp"
 #include "support/PowerCut.hpp"
 
 namespace support {
@@ -36,6 +38,7 @@ struct SqliteFiles {
     };
 
     static inline PowerCut* cut = nullptr;
+    static inline std::atomic<CopyOnWriteDisk*> copyOnWrite = nullptr;
     static inline std::mutex mutex;
     static inline std::map<std::string, int> commits;
     static inline sqlite3_vfs* below = nullptr;
@@ -192,7 +195,11 @@ struct SqliteFiles {
         };
         methods.xShmMap = [](sqlite3_file* file, int region, int size, int extend,
                              void volatile** map) {
-            return real(file)->pMethods->xShmMap(real(file), region, size, extend, map);
+            const int result = real(file)->pMethods->xShmMap(real(file), region, size, extend, map);
+            if (CopyOnWriteDisk* disk = copyOnWrite; disk && result == SQLITE_OK && *map) {
+                disk->mapped(*map, static_cast<std::size_t>(size));
+            }
+            return result;
         };
         methods.xShmLock = [](sqlite3_file* file, int offset, int count, int flags) {
             return real(file)->pMethods->xShmLock(real(file), offset, count, flags);
@@ -231,6 +238,10 @@ const bool installed = (SqliteFiles::install(), true);
 void setPowerCut(PowerCut* cut) {
     if (cut && SqliteFiles::cut) throw std::logic_error("one power cut at a time");
     SqliteFiles::cut = cut;
+}
+
+void setCopyOnWrite(CopyOnWriteDisk* disk) {
+    SqliteFiles::copyOnWrite = disk;
 }
 
 int commitsTo(const std::filesystem::path& database) {

@@ -10,6 +10,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/storage/KeptWrites.hpp"
+
 namespace engine {
 namespace {
 
@@ -17,9 +19,10 @@ namespace fs = std::filesystem;
 
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
+/// Through the game's file system, whose index of the log is readied for SQLite's writes.
 Connection openWithoutWaiting(const fs::path& database) {
     sqlite3* opened = nullptr;
-    sqlite3_open_v2(database.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(database.c_str(), &opened, SQLITE_OPEN_READWRITE, KeptWrites::install());
     Connection connection(opened, sqlite3_close_v2);
     // The copy would keep nothing of a checkpoint at its close.
     if (opened) sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

@@ -1,8 +1,11 @@
 #include "engine/storage/Disk.hpp"
 
 #include <array>
+#include <cerrno>
+#include <cstdint>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "engine/storage/FileError.hpp"
@@ -51,6 +54,28 @@ void Disk::flushFolder(const std::filesystem::path& folder) {
     const auto cause = FileError::lastError();
     close(descriptor);
     if (!flushed) throw FileError::refused(folder, Step::flush, "flushing the folder", cause);
+}
+
+void Disk::readyMappedPages(volatile void* pages, std::size_t size,
+                            const std::filesystem::path& file) {
+    static const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = reinterpret_cast<std::uintptr_t>(pages) & ~(pageSize - 1);
+    const auto to = reinterpret_cast<std::uintptr_t>(pages) + size;
+    // The pages are made writable and dirty, as a write makes them, and stay so until the system
+    // writes them back.
+    while (madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) != 0) {
+        switch (errno) {
+            case EINTR: continue;
+            // A kernel before 5.14, which knows no such advice: the pages are left as they are.
+            case EINVAL: return;
+            // Where a write would have met SIGBUS: the file system found no room for the page.
+            case EFAULT:
+                throw FileError::refused(file, Step::write, "readying its mapped pages for writes",
+                                         std::make_error_code(std::errc::no_space_on_device));
+            default:
+                throw FileError::refused(file, Step::write, "readying its mapped pages for writes");
+        }
+    }
 }
 
 }  // namespace engine

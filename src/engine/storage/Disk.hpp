@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -36,6 +37,15 @@ public:
 
     /// Makes the names in a folder stay: the files made, renamed into it and removed from it.
     virtual void flushFolder(const std::filesystem::path& folder);
+
+    /// Gives each page of a shared mapping of a file, such as SQLite's index of a log, the room on
+    /// the disk that a write into it needs, as that write would, without writing. A file system
+    /// that writes each changed page anew needs room at the first write into a page after each
+    /// write-back, and where it has none the writing program gets SIGBUS, not an error: here a
+    /// `FileError` whose cause is `no_space_on_device` tells of it instead. A system that cannot
+    /// do this beforehand leaves the pages as they are. Throws a `FileError` that names the file.
+    virtual void readyMappedPages(volatile void* pages, std::size_t size,
+                                  const std::filesystem::path& file);
 };
 
 }  // namespace engine

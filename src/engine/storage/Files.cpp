@@ -12,6 +12,7 @@
 #include "engine/storage/Disk.hpp"
 #include "engine/storage/Drafts.hpp"
 #include "engine/storage/FileBytes.hpp"
+#include "engine/storage/MappedIndex.hpp"
 #include "engine/storage/PendingSaves.hpp"
 #include "engine/storage/SaveWriter.hpp"
 
@@ -52,6 +53,8 @@ Files::Files(fs::path resources, fs::path dataFolder, std::shared_ptr<Disk> disk
       dataFolder_(std::move(dataFolder)),
       disk_(disk ? std::move(disk) : std::make_shared<Disk>()),
       writer_(std::make_unique<SaveWriter>(disk_)) {
+    // SQLite's index of each log is readied for its writes through the same disk.
+    MappedIndex::useDisk(disk_);
     for (const auto directory : {Directory::documents, Directory::caches, Directory::temporary}) {
         for (fs::path& folder : makeFolder(root(directory))) {
             writer_->flushFolder(std::move(folder));

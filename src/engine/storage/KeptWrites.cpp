@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "engine/storage/Disk.hpp"
+#include "engine/storage/MappedIndex.hpp"
 
 namespace engine::KeptWrites {
 namespace {
@@ -250,9 +251,47 @@ int sync(sqlite3_file* file, int flags) {
     return result;
 }
 
+// The pages of SQLite's index of the database's log are readied before SQLite may write into them
+// (`MappedIndex`).
+
+int mapIndex(sqlite3_file* file, int region, int size, int extend, void volatile** map) {
+    File& self = of(file);
+    const int result = self.lower->xShmMap(self.real(), region, size, extend, map);
+    if (result != SQLITE_OK || !*map) return result;
+    return MappedIndex::mapped(&self, self.path, region, *map, size, extend != 0);
+}
+
+int lockIndex(sqlite3_file* file, int offset, int count, int flags) {
+    File& self = of(file);
+    if (const int ready = MappedIndex::beforeLock(&self, self.path, flags); ready != SQLITE_OK)
+        return ready;
+    const int result = self.lower->xShmLock(self.real(), offset, count, flags);
+    MappedIndex::afterLock(&self, offset, count, flags, result);
+    return result;
+}
+
+int lockFile(sqlite3_file* file, int level) {
+    File& self = of(file);
+    if (const int ready = MappedIndex::beforeFileLock(&self, self.path, level); ready != SQLITE_OK)
+        return ready;
+    const int result = self.lower->xLock(self.real(), level);
+    MappedIndex::afterFileLock(&self, level, result);
+    return result;
+}
+
+int unlockFile(sqlite3_file* file, int level) {
+    File& self = of(file);
+    const int result = self.lower->xUnlock(self.real(), level);
+    MappedIndex::afterFileLock(&self, level, result);
+    return result;
+}
+
 void makeMethods() {
     methods.iVersion = 3;
-    methods.xClose = [](sqlite3_file* file) { return lower(file)->xClose(of(file).real()); };
+    methods.xClose = [](sqlite3_file* file) {
+        MappedIndex::unmapped(&of(file));
+        return lower(file)->xClose(of(file).real());
+    };
     methods.xRead = read;
     methods.xWrite = write;
     methods.xTruncate = truncate;
@@ -260,12 +299,8 @@ void makeMethods() {
     methods.xFileSize = [](sqlite3_file* file, sqlite3_int64* size) {
         return lower(file)->xFileSize(of(file).real(), size);
     };
-    methods.xLock = [](sqlite3_file* file, int lock) {
-        return lower(file)->xLock(of(file).real(), lock);
-    };
-    methods.xUnlock = [](sqlite3_file* file, int lock) {
-        return lower(file)->xUnlock(of(file).real(), lock);
-    };
+    methods.xLock = lockFile;
+    methods.xUnlock = unlockFile;
     methods.xCheckReservedLock = [](sqlite3_file* file, int* out) {
         return lower(file)->xCheckReservedLock(of(file).real(), out);
     };
@@ -278,15 +313,11 @@ void makeMethods() {
     methods.xDeviceCharacteristics = [](sqlite3_file* file) {
         return lower(file)->xDeviceCharacteristics(of(file).real());
     };
-    methods.xShmMap = [](sqlite3_file* file, int region, int size, int extend,
-                         void volatile** map) {
-        return lower(file)->xShmMap(of(file).real(), region, size, extend, map);
-    };
-    methods.xShmLock = [](sqlite3_file* file, int offset, int count, int flags) {
-        return lower(file)->xShmLock(of(file).real(), offset, count, flags);
-    };
+    methods.xShmMap = mapIndex;
+    methods.xShmLock = lockIndex;
     methods.xShmBarrier = [](sqlite3_file* file) { lower(file)->xShmBarrier(of(file).real()); };
     methods.xShmUnmap = [](sqlite3_file* file, int remove) {
+        MappedIndex::unmapped(&of(file));
         return lower(file)->xShmUnmap(of(file).real(), remove);
     };
     // A mapped page would be read behind this file system's back.

@@ -12,6 +12,7 @@
 #include "qvlibrary/persistence/QVTableToFile.hpp"
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
 #include "support/Commits.hpp"
+#include "support/CopyOnWriteDisk.hpp"
 #include "support/ReadOnlyFolder.hpp"
 
 namespace qv {
@@ -372,6 +373,38 @@ TEST_F(TableStore, ADiskThatStaysFullIsReportedOnceUntilASaveWorks) {
         EXPECT_TRUE(tables().write(rich, "row"));
         EXPECT_TRUE(QVTableToFile::write(rich, "file"));
     }
+}
+
+class TableStoreOnCopyOnWrite : public TableStore {
+protected:
+    TableStoreOnCopyOnWrite() { disk = copyOnWrite; }
+
+    std::shared_ptr<support::CopyOnWriteDisk> copyOnWrite =
+        std::make_shared<support::CopyOnWriteDisk>(dataFolder.path());
+};
+
+TEST_F(TableStoreOnCopyOnWrite, AFullDiskFailsTheSaveAtTheIndexOfTheLogAndTheSaveIsMadeLater) {
+    EXPECT_TRUE(tables().write(poor, "save"));
+    EXPECT_TRUE(tables().write(poor, "other"));
+    // Both the game's connection and the writer's meet the full index, at a read and at a commit.
+    copyOnWrite->fill();
+    for (const Json& table : {poor, rich}) {
+        EXPECT_FALSE(tables().write(table, "save"));
+    }
+    EXPECT_EQ(tables().read("save"), rich);
+    // The writer lets go of its connections, the last of which would copy the log in as it closes.
+    require<Files>().writer().finish();
+    wait(1500ms);
+    // Once each, as a full disk's writes are.
+    EXPECT_THAT(takeFaults(),
+                ElementsAre(HasSubstr("tables.db' failed: exec failed: 13 - "),
+                            HasSubstr("QVTableToDiskMetadata.db' failed: exec failed: 13 - ")));
+    copyOnWrite->makeRoom();
+    wait(1500ms);
+    relaunch();
+    EXPECT_EQ(tables().read("save"), rich);
+    EXPECT_EQ(tables().read("other"), poor);
+    EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
 TEST_F(TableStore, AFileThatReadsBackOtherwiseIsReportedAndWrittenAgain) {
