@@ -21,6 +21,12 @@ MinigameType drawType(FavoriteWorkout preference) {
     return require<Random>().pick(kMinigameTypes);
 }
 
+/// The module path of the workout, or nothing for the 0 that a reset writes.
+std::optional<std::string> playedPath(const Json& value) {
+    if (value.is_number() && value == 0) return std::string();
+    return asText(value);
+}
+
 }  // namespace
 
 WorkoutMemory::WorkoutMemory(const Case& client)
@@ -29,7 +35,7 @@ WorkoutMemory::WorkoutMemory(const Case& client)
       shownKey_("ShowFavorite" + client.energyCredit()) {}
 
 bool WorkoutMemory::wasPlayedLast(std::string_view path) const {
-    return require<QVSettings>().readText(lastKey_, "") == path;
+    return require<QVSettings>().readAs(lastKey_, playedPath).value_or("") == path;
 }
 
 void WorkoutMemory::setPlayedLast(std::string_view path) {
