@@ -7,13 +7,12 @@
 namespace qv {
 
 SavedValues::SavedValues(std::string_view owner, const Json& table, std::string name)
-    : owner_(owner),
-      table_(table),
-      name_(std::move(name)),
-      whole_(table.is_null() || table.is_object()) {}
+    : owner_(owner), table_(table), name_(std::move(name)) {
+    if (!table.is_null() && !table.is_object()) noteUnreadable();
+}
 
 bool SavedValues::keepAsideIfDamaged() const {
-    if (whole_) return false;
+    if (whole()) return false;
     keepTableAside(owner_, table_, name_);
     return true;
 }

@@ -8,20 +8,14 @@
 
 namespace qv {
 
-/// Reads the values of a saved table. A value that is there and cannot be read makes the table
-/// damaged: `keepAsideIfDamaged` keeps it aside and tells the player, and the owner goes on with
-/// the values that could be read.
-class SavedValues {
+/// Reads the values of a save, and notes each that is there but cannot be read.
+class SavedReading {
 public:
-    SavedValues(std::string_view owner, const Json& table, std::string name);
-
     /// Nothing for an absent value; nothing, and noted, for one that `as` cannot read.
     template <class Read>
     auto optional(const Json& value, Read as) -> decltype(as(value)) {
         if (value.is_null()) return std::nullopt;
-        auto read = as(value);
-        if (!read) whole_ = false;
-        return read;
+        return required(value, as);
     }
 
     /// The reading, or the fallback when the value is absent or cannot be read.
@@ -30,8 +24,31 @@ public:
         return optional(value, as).value_or(std::move(fallback));
     }
 
-    /// The table holds something else that cannot be read.
+    /// Nothing, and noted, unless the value is there and can be read.
+    template <class Read>
+    auto required(const Json& value, Read as) -> decltype(as(value)) {
+        auto read = as(value);
+        if (!read) noteUnreadable();
+        return read;
+    }
+
+    /// The save holds something else that cannot be read.
     void noteUnreadable() { whole_ = false; }
+
+    /// Whether every value that is there could be read.
+    bool whole() const { return whole_; }
+
+private:
+    bool whole_ = true;
+};
+
+/// The values of a saved table, which is damaged when one of them cannot be read:
+/// `keepAsideIfDamaged` then keeps it aside and tells the player, and the owner goes on with the
+/// values that could be read.
+class SavedValues : public SavedReading {
+public:
+    /// A table that is there and is no record is damaged.
+    SavedValues(std::string_view owner, const Json& table, std::string name);
 
     /// Keeps the table aside if a value could not be read, and says whether it did.
     bool keepAsideIfDamaged() const;
@@ -40,7 +57,6 @@ private:
     std::string_view owner_;
     const Json& table_;
     std::string name_;
-    bool whole_;
 };
 
 /// A whole number from 0, such as a count of purchases or of shows.
