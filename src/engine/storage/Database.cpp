@@ -290,6 +290,16 @@ std::int64_t Database::lastInsertId() const {
     return sqlite3_last_insert_rowid(connection_.get());
 }
 
+std::int64_t Database::sizeOf(std::string_view table, std::string_view column,
+                              std::int64_t row) const {
+    sqlite3_blob* opened = nullptr;
+    const int result = sqlite3_blob_open(connection_.get(), "main", std::string(table).c_str(),
+                                         std::string(column).c_str(), row, 0, &opened);
+    const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> blob(opened, sqlite3_blob_close);
+    if (result != SQLITE_OK) fail();
+    return sqlite3_blob_bytes(blob.get());
+}
+
 void Database::fail() const {
     throw DatabaseError(sqlite3_errcode(connection_.get()),
                         fmt::format("{}: {}", fileName_, sqlite3_errmsg(connection_.get())));

@@ -79,6 +79,10 @@ public:
 
     std::int64_t lastInsertId() const;
 
+    /// The length in bytes of the text or blob in a column of the row with that rowid, found
+    /// without reading the value itself.
+    std::int64_t sizeOf(std::string_view table, std::string_view column, std::int64_t row) const;
+
     /// The whole database as it stands, the log's commits included, as its file would hold it.
     std::string image();
 

@@ -30,6 +30,14 @@ std::string readUpTo(const std::filesystem::path& file, std::FILE* opened, std::
     return bytes;
 }
 
+std::string describeLimit(std::uint64_t limit) {
+    constexpr std::uint64_t kMebibyte = 1 << 20;
+    if (limit >= kMebibyte && limit % kMebibyte == 0) {
+        return fmt::format("reading more than {} MiB", limit / kMebibyte);
+    }
+    return fmt::format("reading more than {} bytes", limit);
+}
+
 }  // namespace
 
 void handOver(const std::filesystem::path& file, std::string_view bytes, Writing how) {
@@ -64,7 +72,7 @@ void create(const std::filesystem::path& file, std::string_view bytes,
 }
 
 std::optional<std::string> read(const std::filesystem::path& file) {
-    return read(file, UINT64_MAX - 1);
+    return read(file, kLargestFile);
 }
 
 std::optional<std::string> read(const std::filesystem::path& file, std::uint64_t limit) {
@@ -73,7 +81,7 @@ std::optional<std::string> read(const std::filesystem::path& file, std::uint64_t
     if (!opened) throw FileError::refused(file, Step::open, "opening it to read");
     std::string bytes = readUpTo(file, opened.get(), limit + 1);
     if (bytes.size() > limit) {
-        throw FileError::refused(file, Step::read, fmt::format("reading more than {} bytes", limit),
+        throw FileError::refused(file, Step::read, describeLimit(limit),
                                  std::make_error_code(std::errc::file_too_large));
     }
     return bytes;

@@ -12,6 +12,13 @@ namespace engine::fileBytes {
 
 enum class Writing { replacing, appending };
 
+/// Larger than any file that the game writes or ships, and than any table that it keeps in a
+/// database: a file of more is not read whole, lest a huge or endless one (a link to "/dev/zero")
+/// use up the memory. It covers whatever is read whole through `read` and `Files::read`: the
+/// tables and the client saves, photos, the stand-ins' caches, drafts taken up at a launch, the
+/// shipped resources and pages.
+constexpr std::uint64_t kLargestFile = std::uint64_t{64} << 20;
+
 /// Hands the bytes to the system; they are not on the disk yet.
 void handOver(const std::filesystem::path& file, std::string_view bytes, Writing how);
 
@@ -20,7 +27,8 @@ void handOver(const std::filesystem::path& file, std::string_view bytes, Writing
 void create(const std::filesystem::path& file, std::string_view bytes,
             std::filesystem::perms permissions);
 
-/// Nothing when there is no such file.
+/// Nothing when there is no such file. A file of more than `kLargestFile` bytes throws, as too
+/// large.
 std::optional<std::string> read(const std::filesystem::path& file);
 
 /// As `read`, but a file of more than `limit` bytes throws, as too large, once that many are read.

@@ -5,6 +5,7 @@
 
 #include "game/model/CaseJson.hpp"
 #include "game/model/CaseNames.hpp"
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace game {
 namespace {
@@ -13,33 +14,8 @@ namespace {
 constexpr double kLargestExact = 9007199254740992.0;
 
 /// Reads the values of one client's record, and notes each that is there but cannot be read.
-class CaseReader {
+class CaseReader : public qv::SavedReading {
 public:
-    bool whole = true;
-
-    /// Nothing, and noted, when the value is there and the reading gives nothing.
-    template <class Read>
-    auto optional(const Json& value, Read read) -> decltype(read(value)) {
-        if (value.is_null()) return std::nullopt;
-        auto result = read(value);
-        if (!result) whole = false;
-        return result;
-    }
-
-    /// The reading, or the fallback when the value is absent or cannot be read.
-    template <class Read, class T>
-    T orDefault(const Json& value, Read read, T fallback) {
-        return optional(value, read).value_or(std::move(fallback));
-    }
-
-    /// Nothing, and noted, unless the value is there and can be read.
-    template <class Read>
-    auto required(const Json& value, Read read) -> decltype(read(value)) {
-        auto result = read(value);
-        if (!result) whole = false;
-        return result;
-    }
-
     std::optional<GoalConfig> goal(const Json& record);
     std::optional<Story> story(const Json& record);
     std::vector<Equipment> equipments(const Json& list);
@@ -148,13 +124,13 @@ std::optional<Story> CaseReader::story(const Json& record) {
 
 /// A gadget is known by its name; all else about it is as the catalogue has it.
 std::vector<Equipment> CaseReader::equipments(const Json& list) {
-    if (!list.is_null() && !list.is_array()) whole = false;
+    if (!list.is_null() && !list.is_array()) noteUnreadable();
     std::vector<Equipment> read;
     for (const Json& record : asList(list)) {
         const Equipment* known =
             EquipmentData::getEquipmentByName(asText(field(record, "name")).value_or(""));
         if (!known) {
-            whole = false;
+            noteUnreadable();
         } else if (std::ranges::count(read, *known) == 0) {
             read.push_back(*known);
         }
@@ -163,7 +139,7 @@ std::vector<Equipment> CaseReader::equipments(const Json& list) {
 }
 
 std::vector<std::string> CaseReader::texts(const Json& list) {
-    if (!list.is_null() && !list.is_array()) whole = false;
+    if (!list.is_null() && !list.is_array()) noteUnreadable();
     std::vector<std::string> read;
     for (const Json& value : asList(list)) {
         if (const auto text = required(value, asText)) read.push_back(*text);
@@ -188,7 +164,7 @@ CaseReading readCase(const Json& record) {
                 const Json& initial = field(record, "initialStatus");
                 if (initial.is_null()) return *goal;
                 auto read = reader.goal(initial);
-                if (!read) reader.whole = false;
+                if (!read) reader.noteUnreadable();
                 return read.value_or(*goal);
             }(),
         .story = *story,
@@ -202,7 +178,7 @@ CaseReading readCase(const Json& record) {
         .deadline = reader.optional(field(record, "deadline"), time),
         .lastDietUpdate = reader.optional(field(record, "lastDietUpdate"), time),
         .equipments = reader.equipments(field(record, "equipments"))};
-    return {.config = std::move(config), .whole = reader.whole};
+    return {.config = std::move(config), .whole = reader.whole()};
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/config/Prelude.hpp"
 #include "game/model/MinigameData.hpp"
 #include "qvlibrary/persistence/QVTableToFile.hpp"
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace game {
 namespace {
@@ -22,14 +23,22 @@ void seedFirstPlays() {
     QVTableToFile::write(record, kFirstPlaysFile);
 }
 
+/// A flag that is no boolean is kept aside with the file, and counts as false from then on.
 bool takeFirstPlay(const std::string& howToKey) {
     auto record = QVTableToFile::read(kFirstPlaysFile);
-    if (!record || !record->contains(kFirstPlays)) return false;
-    Json& flags = (*record)[kFirstPlays];
-    if (!flags.contains(howToKey) || flags[howToKey] != true) return false;
-    flags[howToKey] = false;
-    QVTableToFile::write(*record, kFirstPlaysFile);
-    return true;
+    if (!record) return false;
+    SavedValues values("FirstPlays", *record, kFirstPlaysFile);
+    const Json& flags = field(*record, kFirstPlays);
+    if (!flags.is_null() && !flags.is_object()) values.noteUnreadable();
+    const bool first = values.orDefault(field(flags, howToKey), asBool, false);
+    if (values.keepAsideIfDamaged() || first) {
+        if (!record->is_object()) *record = Json::object();
+        Json& written = (*record)[kFirstPlays];
+        if (!written.is_object()) written = Json::object();
+        written[howToKey] = false;
+        QVTableToFile::write(*record, kFirstPlaysFile);
+    }
+    return first;
 }
 
 }  // namespace game

@@ -21,6 +21,27 @@ MinigameType drawType(FavoriteWorkout preference) {
     return require<Random>().pick(kMinigameTypes);
 }
 
+/// The module path of the workout, or nothing for the 0 that a reset writes.
+std::optional<std::string> playedPath(const Json& value) {
+    if (value.is_number() && value == 0) return std::string();
+    return asText(value);
+}
+
+/// A workout's number, or 0 before one was drawn.
+std::optional<int> favoriteNumber(const Json& value) {
+    const auto number = asInt(value);
+    if (!number || asNumber(value) != *number || (*number != 0 && !workoutByNumber(*number))) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+/// 1 once the favourite was shown, 0 before.
+std::optional<bool> shownMark(const Json& value) {
+    if (!value.is_number() || (value != 0 && value != 1)) return std::nullopt;
+    return value == 1;
+}
+
 }  // namespace
 
 WorkoutMemory::WorkoutMemory(const Case& client)
@@ -29,7 +50,7 @@ WorkoutMemory::WorkoutMemory(const Case& client)
       shownKey_("ShowFavorite" + client.energyCredit()) {}
 
 bool WorkoutMemory::wasPlayedLast(std::string_view path) const {
-    return require<QVSettings>().readText(lastKey_, "") == path;
+    return require<QVSettings>().readAs(lastKey_, playedPath).value_or("") == path;
 }
 
 void WorkoutMemory::setPlayedLast(std::string_view path) {
@@ -37,7 +58,7 @@ void WorkoutMemory::setPlayedLast(std::string_view path) {
 }
 
 std::optional<Workout> WorkoutMemory::favorite() const {
-    return workoutByNumber(require<QVSettings>().readInt(favoriteKey_, 0));
+    return workoutByNumber(require<QVSettings>().readAs(favoriteKey_, favoriteNumber).value_or(0));
 }
 
 void WorkoutMemory::setFavorite(Workout workout) {
@@ -45,7 +66,7 @@ void WorkoutMemory::setFavorite(Workout workout) {
 }
 
 bool WorkoutMemory::favoriteWasShown() const {
-    return require<QVSettings>().readInt(shownKey_, 0) != 0;
+    return require<QVSettings>().readAs(shownKey_, shownMark).value_or(false);
 }
 
 void WorkoutMemory::setFavoriteWasShown() {

@@ -54,7 +54,7 @@ void startNewSession() {
 }
 
 std::optional<SampleDraw> savedDraw() {
-    return SampleDraw::fromJson(require<QVSettings>().read(kDrawKey));
+    return require<QVSettings>().readAs(kDrawKey, SampleDraw::fromJson);
 }
 
 /// A percentage; what lies outside 0 to 100 is no rate.
@@ -112,7 +112,7 @@ void QVAnalytics::initCollectingHits() {
     }
     setCollectingHits(savedDraw().value_or(SampleDraw{}).collecting);
     if (nativeRateSet_) return;
-    if (const auto rate = asRate(require<QVSettings>().read(kNativeRateKey))) {
+    if (const auto rate = require<QVSettings>().readAs(kNativeRateKey, asRate)) {
         setSampleRate(*rate);
     }
 }

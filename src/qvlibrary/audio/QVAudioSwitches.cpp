@@ -32,7 +32,7 @@ constexpr AudioSwitch kSfx{"kQVSfxEnabled", "SFX on Session Start", "SFX State c
 constexpr const char* kLogEventSettingsKey = "kLogEventSettingsKey";
 
 bool isOn(const char* settingsKey) {
-    return asBool(require<QVSettings>().read(settingsKey)).value_or(true);
+    return require<QVSettings>().readBool(settingsKey, true);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void setChildModeState(bool enabled) {
 }
 
 std::optional<bool> isChildModeEnabled() {
-    return asBool(require<QVSettings>().read(kChildMode));
+    return require<QVSettings>().readAs(kChildMode, asBool);
 }
 
 }  // namespace qv::QVChildMode

@@ -8,6 +8,7 @@
 #include "qvlibrary/economy/QVCredits.hpp"
 #include "qvlibrary/economy/SaveOnLeaving.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace qv {
 namespace {
@@ -42,11 +43,17 @@ void take(const CreditAmounts& amounts) {
 
 QVProducts::QVProducts() {
     const Json stored = require<QVTableToDisk>().read(kProductsTable).value_or(nullptr);
+    SavedValues values("QVProducts", stored, kProductsTable);
     for (const auto& entry : asRecord(stored).items()) {
+        if (!entry.value().is_object()) {
+            values.noteUnreadable();
+            continue;
+        }
         counts_[entry.key()] = {
-            .purchaseCount = asInt(field(entry.value(), "purchaseCount")).value_or(0),
-            .sellingCount = asInt(field(entry.value(), "sellingCount")).value_or(0)};
+            .purchaseCount = values.orDefault(field(entry.value(), "purchaseCount"), asCount, 0),
+            .sellingCount = values.orDefault(field(entry.value(), "sellingCount"), asCount, 0)};
     }
+    values.keepAsideIfDamaged();
     onLeaving_ = saveOnLeaving([this] { save(); });
 }
 

@@ -32,20 +32,9 @@ Json QVSettingsFile::read(std::string_view key, const Json& fallback) const {
     return fallback.is_null() && config ? field(config->defaults, key) : fallback;
 }
 
-bool QVSettingsFile::readBool(std::string_view key, bool fallback) const {
-    return asBool(field(record_, key)).value_or(fallback);
-}
-
-int QVSettingsFile::readInt(std::string_view key, int fallback) const {
-    return asInt(field(record_, key)).value_or(fallback);
-}
-
-double QVSettingsFile::readNumber(std::string_view key, double fallback) const {
-    return asNumber(field(record_, key)).value_or(fallback);
-}
-
-std::string QVSettingsFile::readText(std::string_view key, const std::string& fallback) const {
-    return asText(field(record_, key)).value_or(fallback);
+void QVSettingsFile::dropUnreadable(std::string_view key) {
+    if (!std::exchange(keptAside_, true)) keepTableAside("QVSettingsFile", record_, kTableName);
+    record_.erase(std::string(key));
 }
 
 void QVSettingsFile::write(const std::string& key, Json value, bool dontSave) {

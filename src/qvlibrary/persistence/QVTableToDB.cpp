@@ -32,6 +32,24 @@ std::string searchFailure(const std::string& fileName) {
     return fmt::format("QVTableToDB: Error searching for file '{}'", fileName);
 }
 
+/// The length of the row's text, asked of SQLite before the text itself; nothing when there is no
+/// row of that name or no text in it.
+std::optional<std::int64_t> storedSize(const MappedClass<Row>& rows, const std::string& fileName) {
+    const auto found = rows.nrows(sql::select(sql::raw("id, typeof(content) AS kind"),
+                                              kSchema.table, sql::AND({{"file", fileName}})));
+    if (found.empty()) return std::nullopt;
+    const SqlRow& row = found.front();
+    const auto* kind = std::get_if<std::string>(&row.at("kind"));
+    const auto* id = std::get_if<std::int64_t>(&row.at("id"));
+    if (!id || !kind || (*kind != "text" && *kind != "blob")) return std::nullopt;
+    return rows.connection()->sizeOf(kSchema.table, "content", *id);
+}
+
+FileError tooLarge(const std::string& fileName, std::int64_t size) {
+    return FileError(fmt::format("the table '{}' holds {} bytes", fileName, size),
+                     FileError::Step::read, std::make_error_code(std::errc::file_too_large));
+}
+
 StoredText fetch(const std::string& fileName, Directory directory) {
     if (const auto* kept = findModule<KeptCommits>()) {
         if (const std::string* text = kept->find(fileName, directory)) return {.text = *text};
@@ -41,9 +59,15 @@ StoredText fetch(const std::string& fileName, Directory directory) {
     StoredText stored;
     const Access access{directory, false, searchFailure(fileName)};
     const Outcome outcome = withConnection(rows, kSchema, access, [&] {
-        if (auto row = rows.findFirst("file", fileName)) stored.text = std::move(row->content);
+        if (const auto size = storedSize(rows, fileName);
+            size && std::cmp_greater(*size, require<TableGuard>().largestTable())) {
+            stored = unreadable(tooLarge(fileName, *size));
+        } else if (auto row = rows.findFirst("file", fileName)) {
+            stored.text = std::move(row->content);
+        }
     });
-    stored.unavailable = outcome == Outcome::held || outcome == Outcome::failed;
+    stored.unavailable =
+        stored.unavailable || outcome == Outcome::held || outcome == Outcome::failed;
     return stored;
 }
 

@@ -17,11 +17,10 @@ std::string fileOf(const std::string& fileName, Directory directory) {
 
 StoredText fetch(const std::string& fileName, Directory directory) {
     try {
-        return {require<Files>().read(fileOf(fileName, directory), directory, kLargestTable)};
+        const std::uint64_t largest = require<TableGuard>().largestTable();
+        return {require<Files>().read(fileOf(fileName, directory), directory, largest)};
     } catch (const FileError& error) {
-        return {.unavailable = true,
-                .cause = QVIO::describeCause(error),
-                .reason = QVIO::reasonOf(error)};
+        return unreadable(error);
     }
 }
 

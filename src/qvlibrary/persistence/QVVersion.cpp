@@ -67,7 +67,7 @@ bool QVVersion::init() {
 void QVVersion::logLaunch(bool versioned) {
     auto& settings = require<QVSettings>();
     const std::string build = buildSettings().version.empty() ? "Unknown" : buildSettings().version;
-    const auto logged = asText(settings.read(kLoggedVersion));
+    const auto logged = settings.readAs(kLoggedVersion, asText);
     if (logged == build) return;
 
     const bool installed = !logged && !versioned;
@@ -113,15 +113,15 @@ bool QVVersion::loadFixture(const Fixture& fixture) const {
 }
 
 std::optional<int> QVVersion::getVersion() const {
-    return asInt(require<QVSettings>().read(kQVVersionNumber));
+    return require<QVSettings>().readAs(kQVVersionNumber, asInt);
 }
 
 std::optional<std::int64_t> QVVersion::getInstallTime() const {
-    return asInt64(require<QVSettings>().read(kAppInstallTime));
+    return require<QVSettings>().readAs(kAppInstallTime, asInt64);
 }
 
 std::optional<std::string> QVVersion::getInstallLocalDateTime() const {
-    return asText(require<QVSettings>().read(kAppInstallLocalDateTime));
+    return require<QVSettings>().readAs(kAppInstallLocalDateTime, asText);
 }
 
 }  // namespace qv

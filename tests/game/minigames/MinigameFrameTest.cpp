@@ -32,12 +32,40 @@ TEST_F(MinigameFrame, OpensTheHowToByItselfOnlyOnce) {
     EXPECT_EQ(topScreen(), "ContentTutorial");
 }
 
-TEST_F(MinigameFrame, LeavesADamagedFirstPlayFileAlone) {
-    for (const char* text : {R"({})", R"([1])", R"({"firstPlays": 3})", R"({"firstPlays": {}})",
-                             R"({"firstPlays": {"MinigameRun": "yes"}})"}) {
-        QVTableToFile::write(Json::parse(text), kFirstPlaysFile);
-        EXPECT_FALSE(takeFirstPlay("MinigameRun")) << text;
-        EXPECT_EQ(QVTableToFile::read(kFirstPlaysFile), Json::parse(text));
+TEST_F(MinigameFrame, KeepsADamagedFirstPlayFileAsideAndLeavesOneWithoutTheFlagAlone) {
+    struct Case {
+        const char* text;
+        bool damaged;
+        bool ropeStillFirst;  ///< Another game's flag, which can be read, goes on.
+    };
+    const Case cases[] = {
+        {R"({})", false, false},
+        {R"({"firstPlays": {}})", false, false},
+        {R"({"firstPlays": {"MinigameRun": false, "MinigameRope": true}})", false, true},
+        {R"([1])", true, false},
+        {R"({"firstPlays": 3})", true, false},
+        {R"({"firstPlays": {"MinigameRun": "yes", "MinigameRope": true}})", true, true},
+    };
+    for (const Case& each : cases) {
+        const Json stored = Json::parse(each.text);
+        QVTableToFile::write(stored, kFirstPlaysFile);
+        EXPECT_FALSE(takeFirstPlay("MinigameRun")) << each.text;
+        const auto aside =
+            require<Files>().read("MinigameSavedData.json.damaged", Directory::documents);
+        EXPECT_EQ(aside.has_value(), each.damaged) << each.text;
+        if (each.damaged) {
+            EXPECT_EQ(Json::parse(aside.value_or("null")), stored) << each.text;
+            EXPECT_THAT(takeFaults(),
+                        ElementsAre("FirstPlays: Table 'MinigameSavedData.json' is damaged."))
+                << each.text;
+            EXPECT_FALSE(takeFirstPlay("MinigameRun")) << each.text;
+        } else {
+            EXPECT_EQ(QVTableToFile::read(kFirstPlaysFile), stored) << each.text;
+        }
+        EXPECT_EQ(takeFirstPlay("MinigameRope"), each.ropeStillFirst) << each.text;
+        EXPECT_THAT(takeFaults(), IsEmpty()) << each.text;
+        require<Files>().remove("MinigameSavedData.json.damaged", Directory::documents);
+        relaunch();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ModelTest.hpp"
 #include "game/model/WorkoutMemory.hpp"
+#include "qvlibrary/persistence/QVSettings.hpp"
 #include "support/Commits.hpp"
 
 namespace game {
@@ -23,6 +24,33 @@ TEST_F(WorkoutMemoryTest, EachSlotRemembersForItselfUntilItIsReset) {
     first.reset();
     EXPECT_EQ(support::commitsOf("tables.db"), before + 1);  // One save of the settings.
     EXPECT_FALSE(first.wasPlayedLast("run") || first.favorite() || first.favoriteWasShown());
+}
+
+TEST_F(WorkoutMemoryTest, AValueOutOfItsRangeDamagesTheSettingsAndReadsAsNone) {
+    const Ref<Case> client = takeOnClient(1);
+    const WorkoutMemory memory(*client);
+    const std::pair<std::string, Json> values[] = {
+        {"favoriteWorkoutNumber", 10},
+        {"favoriteWorkoutNumber", -1},
+        {"favoriteWorkoutNumber", 1.5},
+        {"favoriteWorkoutNumber", "3"},
+        {"ShowFavorite", 2},
+        {"ShowFavorite", true},
+        {"lastMinigame", 5},
+        {"lastMinigame", Json::array()},
+    };
+    for (const auto& [prefix, value] : values) {
+        const std::string key = prefix + client->energyCredit();
+        require<QVSettings>().write(key, value);
+        EXPECT_FALSE(memory.favorite() || memory.favoriteWasShown() || memory.wasPlayedLast("5"))
+            << key << " " << value;
+        EXPECT_THAT(takeFaults(),
+                    testing::ElementsAre("QVSettingsFile: Table 'QVSettingsFile.json' is damaged."))
+            << key << " " << value;
+        EXPECT_EQ(require<QVSettings>().read(key), nullptr) << key << " " << value;
+        require<Files>().remove("QVSettingsFile.json.damaged", Directory::documents);
+        relaunch();
+    }
 }
 
 TEST_F(WorkoutMemoryTest, ALockedWorkoutsChanceGoesToTheOpenOneAboveIt) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Database.hpp"
+#include "engine/storage/FileBytes.hpp"
 #include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/core/util/EnumKeys.hpp"
 #include "qvlibrary/core/util/FileHelpers.hpp"
@@ -121,6 +122,29 @@ TEST_F(UtilitiesTest, AFailedWriteOrReadIsReportedAndTheWriteIsTriedAgain) {
     files.writer().finish();
     relaunch();
     EXPECT_EQ(QVIO::readContentsOfFile("a", kDocuments), "new");
+}
+
+TEST_F(UtilitiesTest, AFileLargerThanAnyTheGameWritesIsReportedOnceAndNotRead) {
+    const auto& files = require<Files>();
+    files.write("huge", kDocuments, "{}");
+    files.write("largest", kDocuments, "{}");
+    files.writer().finish();
+    std::filesystem::resize_file(files.path("huge", kDocuments), fileBytes::kLargestFile + 1);
+    std::filesystem::resize_file(files.path("largest", kDocuments), fileBytes::kLargestFile);
+    std::filesystem::create_symlink("/dev/zero", files.path("endless", Directory::caches));
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(QVIO::readContentsOfFile("huge", kDocuments), std::nullopt);
+        EXPECT_EQ(QVIO::readContentsOfFile("endless", Directory::caches), std::nullopt);
+    }
+    EXPECT_EQ(QVIO::readContentsOfFile("largest", kDocuments)->size(), fileBytes::kLargestFile);
+    EXPECT_THAT(takeFaults(),
+                ElementsAre("QVIO: Failed to read 'huge'. Code 27, Reason: File too large",
+                            "QVIO: Failed to read 'endless'. Code 27, Reason: File too large"));
+    // Whatever reads a file whole through the storage is held to the same limit.
+    EXPECT_THAT([&] { files.read("endless", Directory::caches); },
+                testing::ThrowsMessage<FileError>(testing::HasSubstr(
+                    "caches/endless: reading more than 64 MiB: File too large")));
 }
 
 TEST_F(UtilitiesTest, AFileThatGoesOnFailingIsReportedOnceUntilItWorksAgain) {

@@ -8,6 +8,7 @@ namespace {
 
 using namespace game;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr const char* kTable = "QVCreditsFile.json";
 
@@ -135,6 +136,39 @@ TEST_F(ProductsTest, PurchasesAreChargedAndCountedAcrossARelaunch) {
     EXPECT_TRUE(product(kProductAdditionalSlot)->alreadyBoughtProduct());
     EXPECT_EQ(stored("QVProductsFile.json"),
               Json({{kProductAdditionalSlot, {{"purchaseCount", 2}, {"sellingCount", 1}}}}));
+}
+
+TEST_F(ProductsTest, ACountThatCannotBeReadDamagesTheRecordAndTakesNoOtherCountWithIt) {
+    const Json whole = {{"purchaseCount", 2}};
+    const Json damaged[] = {
+        {{"purchaseCount", -1}},
+        {{"purchaseCount", 1.5}},
+        {{"purchaseCount", "2"}},
+        {{"sellingCount", 1e20}},
+        "bought",
+    };
+    for (const Json& entry : damaged) {
+        const Json table = {{kProductShake1, entry}, {kProductAdditionalSlot, whole}};
+        relaunch();
+        require<QVTableToDisk>().write(table, "QVProductsFile.json");
+        EXPECT_EQ(require<QVProducts>().getPurchaseCount(*product(kProductAdditionalSlot)), 2)
+            << entry;
+        EXPECT_EQ(require<QVProducts>().getPurchaseCount(*product(kProductShake1)), 0) << entry;
+        EXPECT_THAT(takeFaults(),
+                    ElementsAre("QVProducts: Table 'QVProductsFile.json' is damaged."))
+            << entry;
+        EXPECT_EQ(parseJson(require<Files>()
+                                .read("QVProductsFile.json.damaged", Directory::documents)
+                                .value_or("")),
+                  table)
+            << entry;
+        require<Files>().remove("QVProductsFile.json.damaged", Directory::documents);
+    }
+
+    relaunch();
+    require<QVTableToDisk>().write({{kProductShake1, Json::object()}}, "QVProductsFile.json");
+    EXPECT_EQ(require<QVProducts>().getPurchaseCount(*product(kProductShake1)), 0);
+    EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
 TEST_F(ProductsTest, AChargeRenamedOnTheRecordIsTheOneThatIsPaid) {

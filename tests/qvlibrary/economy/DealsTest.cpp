@@ -101,6 +101,21 @@ TEST_F(DealsTest, APromotionShowsUpToItsLimitAndSellsItsProduct) {
     EXPECT_TRUE(alerts().open.empty());
 }
 
+TEST_F(DealsTest, AShowCountThatCannotBeReadDamagesTheCountsAndCountsFromNone) {
+    const Json counts = {{"gift", {{"showCount", "twice"}}}, {"other", {{"showCount", 1}}}};
+    require<QVTableToDisk>().write(counts, "QVPromo.json");
+    require<QVPromo>().receiveDocument({.status = 200, .text = R"({"InitPromotion": {"id": "gift",
+        "limit": 1, "alertText": "Coins!", "product": {"name": "gift", "chargeCredits": [],
+        "purchaseCredits": []}}})"});
+    EXPECT_EQ(alerts().open.size(), 1);
+    EXPECT_THAT(takeFaults(), testing::ElementsAre("QVPromo: Table 'QVPromo.json' is damaged."));
+    EXPECT_EQ(
+        parseJson(require<Files>().read("QVPromo.json.damaged", Directory::documents).value_or("")),
+        counts);
+    EXPECT_EQ(require<QVTableToDisk>().read("QVPromo.json"),
+              Json({{"gift", {{"showCount", 1}}}, {"other", {{"showCount", 1}}}}));
+}
+
 TEST_F(DealsTest, PromotionsAreFetchedAgainAtEveryResume) {
     Runtime::current().provide<QVPromoConfig>(game::promoConfig());
     auto& promo = require<QVPromo>();

@@ -46,6 +46,32 @@ TEST_F(TrialsTest, WholePeriodsAwayAreGrantedAndTheRestIsDropped) {
     EXPECT_EQ(energy.getCurrentTrials(), 10);
 }
 
+TEST_F(TrialsTest, ATimeThatCannotBeReadDamagesTheSettingsAndThePeriodBeginsNow) {
+    const Json damaged[] = {{{"lastUpdateTime", "soon"}}, {{"lastUpdateTime", 1e30}}, 5};
+    for (const Json& stored : damaged) {
+        relaunch();
+        require<QVSettings>().write(params.key, stored);
+        credits().setCredits(params.trialsCredit, 5);
+        QVTrialsManager energy(params);
+        energy.init();
+        energy.check();
+        EXPECT_EQ(energy.getCurrentTrials(), 5) << stored;
+        EXPECT_EQ(energy.timeToUpdate(), 600s) << stored;
+        EXPECT_THAT(takeFaults(),
+                    testing::ElementsAre("QVSettingsFile: Table 'QVSettingsFile.json' is damaged."))
+            << stored;
+        require<Files>().remove("QVSettingsFile.json.damaged", Directory::documents);
+    }
+
+    // A record without a time is begun anew, in silence.
+    relaunch();
+    require<QVSettings>().write(params.key, Json::object());
+    QVTrialsManager energy(params);
+    energy.init();
+    EXPECT_EQ(energy.timeToUpdate(), 600s);
+    EXPECT_THAT(takeFaults(), testing::IsEmpty());
+}
+
 TEST_F(TrialsTest, BoughtEnergyStaysAboveTheMaximum) {
     auto energy = spentDownTo(2);
     EXPECT_EQ(energy.addCurrentTrials(10), 12);

@@ -19,7 +19,59 @@ TEST_F(Settings, AStoredValueComesBeforeTheFallbackAndThatBeforeTheConfiguredDef
     EXPECT_EQ(settings.read("level", 7), 7);
     EXPECT_EQ(settings.read("level"), 1);
     EXPECT_EQ(settings.read("other"), nullptr);
-    EXPECT_EQ(settings.readInt("music", 3), 3);
+    EXPECT_EQ(settings.readInt("other", 3), 3);
+}
+
+TEST_F(Settings, AValueThatCannotBeReadDamagesTheTableAndTakesNoOtherValueWithIt) {
+    using Read = std::function<Json(QVSettings&)>;
+    struct Case {
+        Json stored;
+        Read read;
+        Json fallback;
+    };
+    const Read aSwitch = [](QVSettings& settings) { return settings.readBool("value", true); };
+    const Read aCount = [](QVSettings& settings) { return settings.readInt("value", 2); };
+    const Read aTime = [](QVSettings& settings) { return settings.readNumber("value", 100); };
+    const Read aName = [](QVSettings& settings) { return settings.readText("value", "none"); };
+    const Read aVersion = [](QVSettings& settings) {
+        return settings.readAs("value", asInt).value_or(-1);
+    };
+    const Case cases[] = {
+        {"yes", aSwitch, true}, {1, aSwitch, true},         {1e20, aCount, 2},
+        {"3", aCount, 2},       {Json::array(), aCount, 2}, {"soon", aTime, 100},
+        {false, aTime, 100},    {5, aName, "none"},         {Json::object(), aName, "none"},
+        {"2", aVersion, -1},
+    };
+    for (const Case& each : cases) {
+        const Json table = {{"value", each.stored}, {"other", 4}};
+        const std::string what = toJsonText(each.stored);
+        relaunch();
+        tables().write(table, "QVSettingsFile.json");
+        relaunch();
+        auto& settings = require<QVSettings>();
+        EXPECT_EQ(each.read(settings), each.fallback) << what;
+        EXPECT_EQ(each.read(settings), each.fallback) << what;
+        EXPECT_EQ(settings.readInt("other", 0), 4) << what;
+        EXPECT_THAT(takeFaults(),
+                    ElementsAre("QVSettingsFile: Table 'QVSettingsFile.json' is damaged."))
+            << what;
+        EXPECT_THAT(console,
+                    ElementsAre(HasSubstr("keeps the old one as QVSettingsFile.json.damaged")))
+            << what;
+        EXPECT_EQ(parseJson(fileText("QVSettingsFile.json.damaged").value_or("")), table) << what;
+        settings.save();
+        EXPECT_EQ(tables().read("QVSettingsFile.json"), json(R"({"other":4})")) << what;
+        require<Files>().remove("QVSettingsFile.json.damaged", Directory::documents);
+        console.clear();
+    }
+
+    // An absent value gives its fallback, and a value of the right kind is read, in silence.
+    auto& settings = require<QVSettings>();
+    EXPECT_EQ(settings.readBool("absent", true), true);
+    settings.write("value", 1.5);
+    EXPECT_EQ(settings.readNumber("value", 0), 1.5);
+    EXPECT_THAT(takeFaults(), IsEmpty());
+    EXPECT_THAT(console, IsEmpty());
 }
 
 TEST_F(Settings, AreSavedOnChangeOnCommitAndOnLeaving) {

@@ -170,7 +170,7 @@ TEST_F(TableStore, AFileThatCannotBeReadIsToldOnceWithItsCauseAndNotWrittenOver)
         {"too large",
          [] {
              putFile("save", R"({"coins":500})");
-             std::filesystem::resize_file(pathOf("save"), kLargestTable + 1);
+             std::filesystem::resize_file(pathOf("save"), fileBytes::kLargestFile + 1);
          },
          "Code 27, Reason: File too large"},
         {"endless", [] { create_symlink("/dev/zero", pathOf("save")); },
@@ -205,6 +205,36 @@ TEST_F(TableStore, AFileThatCannotBeReadIsToldOnceWithItsCauseAndNotWrittenOver)
     EXPECT_THAT(takeFaults(), Contains("QVTableToFile: Failed to read 'save'. Code 13, Reason: "
                                        "Permission denied"));
     EXPECT_EQ(QVTableToFile::read("save"), rich);
+}
+
+TEST_F(TableStore, ARowLargerThanAnyTableIsToldOnceUnreadAndNotWrittenOver) {
+    require<TableGuard>().setLargestTable(16);
+    const std::string atTheLimit = R"({"coins":123456})";
+    ASSERT_EQ(atTheLimit.size(), 16);
+    EXPECT_TRUE(QVTableToDB::write(json(atTheLimit), "save"));
+    EXPECT_EQ(QVTableToDB::read("save"), json(atTheLimit));
+
+    for (const char* larger : {"'{\"coins\":1234567}'", "CAST('{\"coins\":1234567}' AS BLOB)"}) {
+        Database(pathOf("tables.db"))
+            .execute(fmt::format("UPDATE tabletodb SET content = {}", larger));
+        relaunch();
+        require<TableGuard>().setLargestTable(16);
+        EXPECT_EQ(QVTableToDB::read("save"), std::nullopt) << larger;
+        EXPECT_EQ(QVTableToDB::read("save"), std::nullopt) << larger;
+        EXPECT_FALSE(QVTableToDB::write(poor, "save")) << larger;
+        EXPECT_THAT(
+            takeFaults(),
+            ElementsAre("QVTableToDB: Failed to read 'save'. Code 27, Reason: File too large",
+                        HasSubstr("Write for 'save' refused")))
+            << larger;
+        EXPECT_THAT(console, ElementsAre(testing::StartsWith(
+                                 "A save cannot be kept: save: it could not be read (File too "
+                                 "large).")))
+            << larger;
+        console.clear();
+    }
+    const auto stored = Database(pathOf("tables.db")).query("SELECT content FROM tabletodb");
+    EXPECT_EQ(stored.at(0).at("content"), SqlValue(std::string(R"({"coins":1234567})")));
 }
 
 TEST_F(TableStore, AFileWriteThatCannotRenameStopsAndKeepsTheNewFile) {

@@ -79,7 +79,13 @@ void ClientInfo::addDeadline() {
     put(newImage(styles::sheet.frame("holder_bg_deadline")), kX, kY)->setScale(0.85);
     deadlineNumber_ = put(newText({.style = styles::text::DeadlineNumber}), kX, kNumberY);
     deadlineText_ = put(newText({.style = styles::text::DeadlineText}), kX, kNumberY + 10);
-    updateDeadline(Seconds{require<QVSettings>().readNumber(client_->caseTimeKey(), 100)});
+    const auto secondsLeft = [](const Json& value) -> std::optional<double> {
+        const auto seconds = asNumber(value);
+        if (!seconds || *seconds < 0) return std::nullopt;
+        return seconds;
+    };
+    updateDeadline(
+        Seconds{require<QVSettings>().readAs(client_->caseTimeKey(), secondsLeft).value_or(100)});
 
     put(newButton({.id = "btBriefing",
                    .style = styles::button::ClientInfo,

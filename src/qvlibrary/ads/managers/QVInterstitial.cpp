@@ -10,6 +10,7 @@
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/core/QVSafeCall.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace qv {
 namespace {
@@ -31,10 +32,12 @@ constexpr Seconds kSuspendTimeToValidate{28800};
 
 Json readCounters() {
     const Json stored = require<QVTableToDisk>().read(kCountersTable).value_or(Json());
+    SavedValues values("QVInterstitial", stored, kCountersTable);
     Json counters = asRecord(stored);
     for (const char* counter : {kShowCount, kImpressionTotal}) {
-        counters[counter] = asInt(field(stored, counter)).value_or(0);
+        counters[counter] = values.orDefault(field(stored, counter), asCount, 0);
     }
+    values.keepAsideIfDamaged();
     return counters;
 }
 

@@ -23,7 +23,7 @@ constexpr const char* kOpenedVia = "Opened app via : ";
 constexpr Millis kNotificationDelay = 100ms;
 
 std::optional<double> lastCloseTime() {
-    return asNumber(require<QVSettings>().read(kLastClosedAppTime));
+    return require<QVSettings>().readAs(kLastClosedAppTime, asNumber);
 }
 
 std::optional<std::string> daysAwayLabel() {

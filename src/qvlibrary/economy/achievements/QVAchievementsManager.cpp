@@ -37,7 +37,7 @@ void QVAchievementsManager::init() {
     load();
     clean();
     save();
-    if (!asInt(require<QVSettingsFile>().read(config_.currentLevelKey))) setCurrentLevel(0);
+    if (!require<QVSettingsFile>().readAs(config_.currentLevelKey, asInt)) setCurrentLevel(0);
     showBanner_ = true;
 }
 
@@ -93,7 +93,7 @@ void QVAchievementsManager::complete(const Achievements& achievements) const {
 }
 
 int QVAchievementsManager::getCurrentLevel() const {
-    return asInt(require<QVSettingsFile>().read(config_.currentLevelKey)).value_or(0);
+    return require<QVSettingsFile>().readInt(config_.currentLevelKey, 0);
 }
 
 void QVAchievementsManager::setCurrentLevel(int level) {

@@ -7,6 +7,7 @@
 #include "qvlibrary/economy/QVShop.hpp"
 #include "qvlibrary/economy/database/Product.hpp"
 #include "qvlibrary/economy/levels/SavePlace.hpp"
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace qv {
 namespace {
@@ -33,7 +34,11 @@ const QVProduct* promotedProduct(const Json& described) {
 bool countShowing(const std::string& id, int limit) {
     const SavePlace place{"QVPromo.json"};
     Json counts = place.read();
-    const std::int64_t shown = asInt(field(field(counts, id), "showCount")).value_or(0);
+    SavedValues values("QVPromo", counts, "QVPromo.json");
+    const Json& entry = field(counts, id);
+    if (!entry.is_null() && !entry.is_object()) values.noteUnreadable();
+    const std::int64_t shown = values.orDefault(field(entry, "showCount"), asCount, 0);
+    values.keepAsideIfDamaged();
     if (limit >= 0 && shown >= limit) return false;
     counts[id] = {{"showCount", shown + 1}};
     place.write(counts);

@@ -5,6 +5,7 @@
 #include "engine/base/Application.hpp"
 #include "engine/time/Clocks.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace qv {
 namespace {
@@ -15,7 +16,11 @@ constexpr const char* kTimeTravelLastFixed = "kTimeTravelLastFixed";
 
 QVTimeManager::Record loadTable() {
     const Json stored = require<QVTableToDisk>().read(kTableName).value_or(Json());
-    return {asInt64(field(stored, kLatestTimeEver)), asInt64(field(stored, kTimeTravelLastFixed))};
+    SavedValues values("QVTimeManager", stored, kTableName);
+    QVTimeManager::Record record{values.optional(field(stored, kLatestTimeEver), asInt64),
+                                 values.optional(field(stored, kTimeTravelLastFixed), asInt64)};
+    values.keepAsideIfDamaged();
+    return record;
 }
 
 void saveTable(const QVTimeManager::Record& record) {

@@ -65,6 +65,11 @@ Outcome load(TableGuard::Source source, const std::string& fileName, Directory d
 
 }  // namespace
 
+StoredText unreadable(const FileError& error) {
+    return {
+        .unavailable = true, .cause = QVIO::describeCause(error), .reason = QVIO::reasonOf(error)};
+}
+
 std::optional<Json> TableGuard::read(Source source, const std::string& fileName,
                                      Directory directory) {
     Outcome outcome = load(source, fileName, directory);

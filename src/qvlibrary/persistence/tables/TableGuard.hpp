@@ -5,12 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/FileBytes.hpp"
 #include "qvlibrary/persistence/tables/TableToDiskBackend.hpp"
 
 namespace qv {
-
-/// Larger than any table that the game writes: a file of more is not read.
-constexpr std::uint64_t kLargestTable = 64 << 20;
 
 /// What a backend finds under a table's name.
 struct StoredText {
@@ -25,6 +23,9 @@ struct StoredText {
     /// The reason alone, for the player.
     std::string reason;
 };
+
+/// What is stored cannot be read for that error.
+StoredText unreadable(const FileError& error);
 
 /// The owner of a table that did not load goes on with its defaults, and soon saves them. The
 /// guard keeps that save from destroying what is stored.
@@ -49,6 +50,11 @@ public:
     /// Whether writes are ignored; if so, says so on the console in the writer's name.
     bool ignores(std::string_view writer, const std::string& fileName) const;
 
+    /// Larger than any table that the game writes: one stored at more is not read, whichever
+    /// backend holds it, and cannot be read as too large.
+    std::uint64_t largestTable() const { return largestTable_; }
+    void setLargestTable(std::uint64_t bytes) { largestTable_ = bytes; }
+
 private:
     struct Unread {
         Source source;
@@ -59,6 +65,7 @@ private:
 
     std::vector<Unread> unread_;
     bool ignoringWrites_ = false;
+    std::uint64_t largestTable_ = fileBytes::kLargestFile;
 };
 
 /// Nothing for a text that gives no value, or null or false.

@@ -1,0 +1,27 @@
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
+
+#include <cmath>
+
+#include "qvlibrary/persistence/tables/TableGuard.hpp"
+
+namespace qv {
+
+SavedValues::SavedValues(std::string_view owner, const Json& table, std::string name)
+    : owner_(owner), table_(table), name_(std::move(name)) {
+    if (!table.is_null() && !table.is_object()) noteUnreadable();
+}
+
+bool SavedValues::keepAsideIfDamaged() const {
+    if (whole()) return false;
+    keepTableAside(owner_, table_, name_);
+    return true;
+}
+
+std::optional<int> asCount(const Json& value) {
+    const auto number = asNumber(value);
+    const auto count = asInt(value);
+    if (!count || *count < 0 || *number != std::trunc(*number)) return std::nullopt;
+    return count;
+}
+
+}  // namespace qv
