@@ -93,6 +93,51 @@ void PendingSaves::promote(const fs::path& file, Save& save) {
     save.state = State::renamed;
 }
 
+void PendingSaves::moveDraft(const fs::path& draft, const fs::path& moved, std::string_view bytes) {
+    std::error_code error;
+    fs::rename(draft, moved, error);
+    if (!error) return;
+    if (error != std::errc::cross_device_link) {
+        throw FileError::refused(draft, FileStep::write,
+                                 "renaming the draft to " + moved.filename().string(), error);
+    }
+    handOverDraft(moved, bytes);
+    discard(draft);
+}
+
+Change PendingSaves::copyAcross(const fs::path& from, const fs::path& to) {
+    const auto held = saves_.find(from);
+    // A refused save holds newer bytes than the file; an appended file holds its own.
+    const bool holdsAll = held != saves_.end() && held->second.state != State::appended;
+    Save save;
+    try {
+        std::optional<std::string> bytes =
+            holdsAll ? std::optional(held->second.bytes) : fileBytes::read(from);
+        if (!bytes) {
+            throw FileError::refused(from, FileStep::write, "copying it to " + to.string(),
+                                     std::make_error_code(std::errc::no_such_file_or_directory));
+        }
+        save.draft = drafts::nameOf(to, next_++, *bytes);
+        save.bytes = std::move(*bytes);
+        handOverDraft(save.draft, save.bytes);
+    } catch (const FileError& error) {
+        return failed(error);
+    }
+    if (held != saves_.end()) saves_.erase(held);
+    install(to, std::move(save));
+    checkInvariants();
+    std::vector<WriterJob> jobs{{Kind::save, to, from.parent_path()}};
+    std::error_code error;
+    fs::remove(from, error);
+    if (error) {
+        return failed(
+            FileError::refused(from, FileStep::write,
+                               "removing it, its content copied to " + to.string(), error),
+            jobs);
+    }
+    return {.jobs = std::move(jobs)};
+}
+
 void PendingSaves::install(const fs::path& file, Save save) {
     save.version = ++versions_;
     if (save.lineage == 0) save.lineage = save.version;
@@ -246,12 +291,10 @@ Change PendingSaves::rename(const fs::path& from, const fs::path& to) {
         Save save = moved->second;
         if (drafted) {
             save.draft = drafts::nameOf(to, next_++, save.bytes);
-            std::error_code error;
-            fs::rename(moved->second.draft, save.draft, error);
-            if (error) {
-                return failed(FileError::refused(
-                    moved->second.draft, FileStep::write,
-                    "renaming the draft to " + save.draft.filename().string(), error));
+            try {
+                moveDraft(moved->second.draft, save.draft, save.bytes);
+            } catch (const FileError& error) {
+                return failed(error);
             }
         }
         saves_.erase(moved);
@@ -276,6 +319,8 @@ Change PendingSaves::rename(const fs::path& from, const fs::path& to) {
 
     std::error_code error;
     fs::rename(from, to, error);
+    // A link may lead to another file system, where the bytes go in a draft of their own.
+    if (error == std::errc::cross_device_link) return copyAcross(from, to);
     if (error) return failed(FileError::refused(from, FileStep::write, doing, error));
     // Only now: a draft of the new name would be renamed over what is there now.
     if (const auto held = saves_.find(to); held != saves_.end()) {

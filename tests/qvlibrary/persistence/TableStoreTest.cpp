@@ -214,6 +214,24 @@ TEST_F(TableStore, AFileWriteThatCannotRenameStopsAndKeepsTheNewFile) {
     EXPECT_EQ(fileText("save-new"), R"({"coins":500})");
 }
 
+TEST_F(TableStore, ADatabaseThatIsALinkIsKeptWhereItLeadsWithItsLog) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = dataFolder.path() / "elsewhere";
+    const fs::path link = dataFolder.path() / "documents" / "tables.db";
+    fs::create_directories(elsewhere);
+    fs::create_symlink(elsewhere / "tables.db", link);
+    EXPECT_TRUE(tables().write(rich, "save"));
+    relaunch();
+    EXPECT_EQ(tables().read("save"), rich);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    // Opened by the link's own name, the database is the same, with its log beside it.
+    const auto stored = Database(link).query("SELECT content FROM tabletodb");
+    EXPECT_EQ(stored.at(0).at("content"), SqlValue(toJsonText(rich)));
+    EXPECT_FALSE(fs::exists(link.string() + "-wal"));
+    EXPECT_FALSE(fs::exists(link.string() + "-shm"));
+    EXPECT_THAT(takeFaults(), IsEmpty());
+}
+
 TEST_F(TableStore, ACopyKeptAsideIsAsPrivateAsWhatItCopies) {
     namespace fs = std::filesystem;
     putFile("secret", "not a table");

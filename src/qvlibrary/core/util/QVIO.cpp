@@ -34,11 +34,12 @@ std::string describeWrite(Step step, std::string_view name) {
     return fmt::format("Failed to write to file '{}'", name);
 }
 
-/// The writer brings files, folders and databases to the disk.
+/// The writer brings files, folders and databases to the disk, there or where a link leads.
 std::string describeLateWrite(const fs::path& path, const fs::path& dataFolder) {
-    const std::string name = path.lexically_relative(dataFolder).string();
-    if (name == ".") return "Failed to write the data folder to the disk";
-    return fmt::format("Failed to write '{}' to the disk", name);
+    const fs::path inside = path.lexically_relative(dataFolder);
+    if (inside == ".") return "Failed to write the data folder to the disk";
+    const bool outside = inside.empty() || *inside.begin() == "..";
+    return fmt::format("Failed to write '{}' to the disk", (outside ? path : inside).string());
 }
 
 }  // namespace
