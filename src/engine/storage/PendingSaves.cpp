@@ -88,7 +88,8 @@ void PendingSaves::promote(const fs::path& file, Save& save) {
     removeStaleOf(file);
     std::error_code error;
     fs::rename(save.draft, file, error);
-    if (error) throw FileError::refused(file, FileStep::write, "renaming the draft over it", error);
+    if (error)
+        throw FileError::refused(file, FileStep::rename, "renaming the draft over it", error);
     save.draft.clear();
     save.state = State::renamed;
 }

@@ -67,15 +67,17 @@ bool writeNewFile(const std::string& file, const std::string& newFile, Directory
     return false;
 }
 
+/// The rename fails at once where it cannot happen, or later on the writer's thread, which the
+/// same words report.
 bool replace(const std::string& file, const std::string& newFile, Directory directory) {
+    const std::string failure = fmt::format("QVTableToFile: Failed to rename '{}'", newFile);
     try {
         require<Files>().rename(newFile, file, directory);
-        QVIO::noteWritten(file, directory);
+        QVIO::noteRenamedInto(file, directory, failure);
         return true;
     } catch (const FileError& error) {
         QVIO::reportWriteFailure(file, directory,
-                                 fmt::format("QVTableToFile: Failed to rename '{}'. {}", newFile,
-                                             QVIO::describeCause(error)));
+                                 fmt::format("{}. {}", failure, QVIO::describeCause(error)));
         return false;
     }
 }

@@ -1,10 +1,12 @@
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <fstream>
 
 #include <pthread.h>
 #include <sys/resource.h>
 
+#include "engine/storage/Disk.hpp"
 #include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/persistence/PersistenceTest.hpp"
@@ -212,6 +214,42 @@ TEST_F(TableStore, AFileWriteThatCannotRenameStopsAndKeepsTheNewFile) {
     EXPECT_THAT(takeFaults(), ElementsAre("QVTableToFile: Failed to rename 'save-new'. Code 21, "
                                           "Reason: Is a directory"));
     EXPECT_EQ(fileText("save-new"), R"({"coins":500})");
+}
+
+/// Puts a folder in the place of the file whose draft it flushes first, as another program could
+/// between the write and the writer's rename.
+class FolderInThePlace : public Disk {
+public:
+    explicit FolderInThePlace(std::string name) : name_(std::move(name)) {}
+
+    void flush(int descriptor, const std::filesystem::path& file) override {
+        if (file.filename() == name_ && !done_.exchange(true)) {
+            std::filesystem::create_directories(file / "inner");
+        }
+        Disk::flush(descriptor, file);
+    }
+
+private:
+    std::string name_;
+    std::atomic<bool> done_ = false;
+};
+
+TEST_F(TableStore, AFileWriteWhoseRenameFailsOnTheWritersThreadIsToldAsOneThatFailsAtOnce) {
+    disk = std::make_shared<FolderInThePlace>("save");
+    relaunch();
+    EXPECT_TRUE(QVTableToFile::write(rich, "save"));
+    require<Files>().writer().finish();
+    QVIO::reportLateFailures();
+    EXPECT_THAT(takeFaults(), ElementsAre("QVTableToFile: Failed to rename 'save-new'. Code 21, "
+                                          "Reason: Is a directory"));
+    EXPECT_EQ(QVTableToFile::read("save"), rich);
+
+    // Once the folder is gone, the table goes in place.
+    std::filesystem::remove_all(dataFolder.path() / "documents" / "save");
+    require<Files>().writer().finish();
+    relaunch();
+    EXPECT_EQ(QVTableToFile::read("save"), rich);
+    EXPECT_TRUE(std::filesystem::is_regular_file(pathOf("save")));
 }
 
 TEST_F(TableStore, ADatabaseThatIsALinkIsKeptWhereItLeadsWithItsLog) {
