@@ -87,6 +87,12 @@ void PendingSaves::removeStaleOf(const fs::path& file) {
 void PendingSaves::promote(const fs::path& file, Save& save) {
     removeStaleOf(file);
     std::error_code error;
+    // The file keeps who may read it: one that the player made private, through a link too, stays
+    // so.
+    if (const fs::file_status kept = fs::status(file, error); fs::is_regular_file(kept)) {
+        fs::permissions(save.draft, kept.permissions(), error);
+    }
+    error.clear();
     fs::rename(save.draft, file, error);
     if (error)
         throw FileError::refused(file, FileStep::rename, "renaming the draft over it", error);

@@ -2,6 +2,7 @@
 
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
+#include "qvlibrary/persistence/tables/DamagedSaves.hpp"
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
 
 namespace qv::QVTableToFile {
@@ -78,6 +79,11 @@ bool replace(const std::string& file, const std::string& newFile, Directory dire
     } catch (const FileError& error) {
         QVIO::reportWriteFailure(file, directory,
                                  fmt::format("{}. {}", failure, QVIO::describeCause(error)));
+        // Where it is kept, which a link that the player made may have moved.
+        const auto folder = require<Files>().placeOf(file, directory).lexically_normal();
+        DamagedSaves::tellNotKept(
+            file, fmt::format("it cannot be saved in {} ({})", folder.parent_path().string(),
+                              QVIO::reasonOf(error)));
         return false;
     }
 }

@@ -75,6 +75,8 @@ protected:
     const fs::path elsewhere = dataFolder.path() / "elsewhere";
 };
 
+constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+
 TEST_F(SaveLinksTest, ASaveThroughALinkIsKeptWhereItLeadsAndTheLinkStays) {
     struct Case {
         const char* what;
@@ -82,9 +84,10 @@ TEST_F(SaveLinksTest, ASaveThroughALinkIsKeptWhereItLeadsAndTheLinkStays) {
         fs::path target;
     };
     const Case cases[] = {
-        {"a link to a save",
+        {"a link to a private save",
          [&] {
              put(elsewhere / "one", "old");
+             fs::permissions(elsewhere / "one", kPrivate);
              fs::create_symlink(elsewhere / "one", link);
          },
          elsewhere / "one"},
@@ -119,6 +122,9 @@ TEST_F(SaveLinksTest, ASaveThroughALinkIsKeptWhereItLeadsAndTheLinkStays) {
         EXPECT_EQ(fileBytes::read(linked.target), "newer");
         EXPECT_TRUE(isLink(link));
         EXPECT_TRUE(fs::equivalent(files().path("save", documents), linked.target));
+        if (linked.target.filename() == "one") {
+            EXPECT_EQ(fs::status(linked.target).permissions(), kPrivate);
+        }
         EXPECT_THAT(draftsIn(elsewhere), IsEmpty());
         EXPECT_FALSE(files().exists("save-new", documents));
 

@@ -214,6 +214,28 @@ TEST_F(TableStore, AFileWriteThatCannotRenameStopsAndKeepsTheNewFile) {
     EXPECT_THAT(takeFaults(), ElementsAre("QVTableToFile: Failed to rename 'save-new'. Code 21, "
                                           "Reason: Is a directory"));
     EXPECT_EQ(fileText("save-new"), R"({"coins":500})");
+    EXPECT_THAT(console, ElementsAre(fmt::format("A save cannot be kept: save: it cannot be saved "
+                                                 "in {} (Is a directory). The game goes on, and "
+                                                 "saves nothing over it while this lasts.",
+                                                 (dataFolder.path() / "documents").string())));
+}
+
+TEST_F(TableStore, AFileKeptThroughALinkIntoAFolderThatIsNotThereIsToldOnce) {
+    const auto elsewhere = dataFolder.path() / "elsewhere";
+    std::filesystem::create_symlink(elsewhere / "gone" / "save", pathOf("save"));
+    EXPECT_FALSE(QVTableToFile::write(rich, "save"));
+    EXPECT_FALSE(QVTableToFile::write(poor, "save"));
+    EXPECT_THAT(takeFaults(), ElementsAre("QVTableToFile: Failed to rename 'save-new'. Code 2, "
+                                          "Reason: No such file or directory"));
+    EXPECT_THAT(console, ElementsAre(HasSubstr(fmt::format(
+                             "save: it cannot be saved in {} (No such file or directory)",
+                             (elsewhere / "gone").string()))));
+    // Once the folder is there, the save is kept in it, and the link stays.
+    std::filesystem::create_directories(elsewhere / "gone");
+    EXPECT_TRUE(QVTableToFile::write(rich, "save"));
+    EXPECT_EQ(QVTableToFile::read("save"), rich);
+    EXPECT_TRUE(std::filesystem::is_symlink(
+        std::filesystem::symlink_status(dataFolder.path() / "documents" / "save")));
 }
 
 /// Puts a folder in the place of the file whose draft it flushes first, as another program could
