@@ -212,7 +212,7 @@ void Files::writeLike(std::string_view name, std::string_view like, Directory di
 
 void Files::rename(std::string_view from, std::string_view to, Directory directory) const {
     // A link renamed away goes itself, as with the system's own tools; renamed onto, it leads.
-    const fs::path source = writablePath(from, directory);
+    const fs::path source = saveLinks::nameOf(writablePath(from, directory));
     const fs::path target = writablePlace(to, directory);
     if (source == target && exists(from, directory)) return;
     // The writer would never rename a draft over it.
@@ -225,7 +225,7 @@ void Files::rename(std::string_view from, std::string_view to, Directory directo
 
 bool Files::remove(std::string_view name, Directory directory) const {
     // A link removed goes itself, and leaves what it leads to as it is.
-    const fs::path target = writablePath(name, directory);
+    const fs::path target = saveLinks::nameOf(writablePath(name, directory));
     std::error_code ignored;
     const bool existed = saves().has(target) || fs::exists(fs::symlink_status(target, ignored));
     apply(*writer_, saves().remove(target));

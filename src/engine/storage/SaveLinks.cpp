@@ -1,5 +1,8 @@
 #include "engine/storage/SaveLinks.hpp"
 
+#include <string>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "engine/storage/FileError.hpp"
@@ -19,8 +22,18 @@ bool isLink(const fs::path& file) {
 
 }  // namespace
 
+fs::path nameOf(const fs::path& file) {
+    const std::string name = file.filename().string();
+    for (const std::string_view suffix : {"-wal", "-shm", "-journal"}) {
+        if (!name.ends_with(suffix) || name.size() == suffix.size() || isLink(file)) continue;
+        const fs::path database = file.parent_path() / name.substr(0, name.size() - suffix.size());
+        if (isLink(database)) return placeOf(database) += suffix;
+    }
+    return file;
+}
+
 fs::path placeOf(const fs::path& file) {
-    fs::path place = file;
+    fs::path place = nameOf(file);
     for (int followed = 0; followed < kMostLinks && isLink(place); ++followed) {
         std::error_code unreadable;
         const fs::path target = fs::read_symlink(place, unreadable);

@@ -212,6 +212,23 @@ TEST_F(SaveLinksTest, SavesInAFolderThatIsALinkAreKeptThere) {
     EXPECT_THAT(draftsIn(elsewhere / "real" / "documents"), IsEmpty());
 }
 
+TEST_F(SaveLinksTest, ADatabasesLogIsTheOneBesideWhereItsLinkLeads) {
+    const fs::path database = link.parent_path() / "db";
+    put(elsewhere / "db", "database");
+    put(elsewhere / "db-wal", "log");
+    fs::create_symlink(elsewhere / "db", database);
+    EXPECT_TRUE(files().exists("db-wal", documents));
+    EXPECT_EQ(files().read("db-wal", documents), "log");
+    // Kept aside, the link goes, and its log is still beside what it leads to.
+    files().rename("db", "db.damaged", documents);
+    EXPECT_TRUE(isLink(link.parent_path() / "db.damaged"));
+    EXPECT_FALSE(files().exists("db-wal", documents));
+    EXPECT_EQ(files().read("db.damaged-wal", documents), "log");
+    EXPECT_TRUE(files().remove("db.damaged-wal", documents));
+    EXPECT_FALSE(fs::exists(elsewhere / "db-wal"));
+    EXPECT_EQ(fileBytes::read(elsewhere / "db"), "database");
+}
+
 /// Ends the program, as a kill would, the moment the writer would flush the save's draft.
 struct KilledBeforeTheFlush : Disk {
     void flush(int descriptor, const fs::path& file) override {
