@@ -133,6 +133,11 @@ fs::path Files::placeOf(std::string_view name, Directory directory) const {
     return directory == Directory::resource ? file : saveLinks::placeOf(file);
 }
 
+fs::path Files::nameOf(std::string_view name, Directory directory) const {
+    const fs::path file = nameInside(name, directory);
+    return directory == Directory::resource ? file : saveLinks::nameOf(file);
+}
+
 fs::path Files::nameInside(std::string_view name, Directory directory) const {
     if (!isValidName(name)) throw FileError(fmt::format("{}: not a valid file name", name));
     return root(directory) / name;
@@ -167,16 +172,15 @@ bool Files::opens(std::string_view name, Directory directory) const {
 }
 
 std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
-    const fs::path source = placeOf(name, directory);
-    if (auto bytes = saves().newest(source)) return bytes;
-    return fileBytes::read(source);
+    if (auto bytes = saves().newest(placeOf(name, directory))) return bytes;
+    // Read by its own name, which the system follows, so that a failure names the save.
+    return fileBytes::read(nameOf(name, directory));
 }
 
 std::optional<std::string> Files::read(std::string_view name, Directory directory,
                                        std::uint64_t limit) const {
-    const fs::path source = placeOf(name, directory);
-    if (auto bytes = saves().newest(source)) return bytes;
-    return fileBytes::read(source, limit);
+    if (auto bytes = saves().newest(placeOf(name, directory))) return bytes;
+    return fileBytes::read(nameOf(name, directory), limit);
 }
 
 void Files::write(std::string_view name, Directory directory, std::string_view bytes) const {

@@ -94,6 +94,8 @@ public:
 private:
     std::filesystem::path root(Directory directory) const;
     std::filesystem::path nameInside(std::string_view name, Directory directory) const;
+    /// The file of that name, a link or not, as `saveLinks::nameOf` tells.
+    std::filesystem::path nameOf(std::string_view name, Directory directory) const;
     std::filesystem::path writablePath(std::string_view name, Directory directory) const;
     /// Where a change of the name goes, refused where its links lead to no place for a save.
     std::filesystem::path writablePlace(std::string_view name, Directory directory) const;
