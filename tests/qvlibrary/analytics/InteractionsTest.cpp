@@ -4,7 +4,9 @@
 #include "qvlibrary/analytics/interactions/QVInteractionCommonActions.hpp"
 #include "qvlibrary/analytics/interactions/QVInteractionGTMParser.hpp"
 #include "qvlibrary/analytics/interactions/QVInteractionManager.hpp"
+#include "qvlibrary/analytics/interactions/QVInteractionUsageData.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
+#include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "support/AnalyticsLog.hpp"
 #include "support/FakeNative.hpp"
 
@@ -55,6 +57,48 @@ TEST_F(InteractionsTest, ConditionsWeighWhatIsStored) {
         {condition::versionUpdate, "null", 9, false}};
     for (const auto& [holds, stored, target, expected] : cases) {
         EXPECT_EQ(holds({{"name", json(stored)}}, "name", target), expected) << stored << target;
+    }
+}
+
+TEST_F(InteractionsTest, AUsageValueThatCannotBeReadDamagesTheTableAndTakesNoOtherValueWithIt) {
+    const char* const kept = R"({"won": 2, "rated": true, "at": 1780315190.5, "asked": {"8": true},
+                                 "version": "8"})";
+    struct Case {
+        const char* stored;
+        const char* thank;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {R"({"thank": {"won": 2, "rated": true, "at": 1780315190.5, "asked": {"8": true},
+                       "version": "8"}})",
+         kept, false},
+        {R"({"thank": {"won": "2"}, "other": {"won": 1}})", "{}", true},
+        {R"({"thank": {"won": 2, "asked": {"8": "yes"}}})", R"({"won": 2})", true},
+        {R"({"thank": {"won": 2, "version": 8}})", R"({"won": 2})", true},
+        {R"({"thank": {"won": 2, "version": "eight"}})", R"({"won": 2})", true},
+        {R"({"thank": [2], "other": {"won": 1}})", "{}", true},
+        {R"([{"thank": {"won": 2}}])", "{}", true},
+    };
+    for (const Case& each : cases) {
+        relaunch();
+        require<Files>().remove("QVInteractionsUsageDataFileName.json.damaged",
+                                Directory::documents);
+        require<QVTableToDisk>().write(*parseJson(each.stored),
+                                       "QVInteractionsUsageDataFileName.json");
+        EXPECT_EQ(require<QVInteractionUsageData>().dataOf("thank"), json(each.thank))
+            << each.stored;
+        const auto aside = require<Files>().read("QVInteractionsUsageDataFileName.json.damaged",
+                                                 Directory::documents);
+        EXPECT_EQ(aside.has_value(), each.damaged) << each.stored;
+        if (aside) {
+            EXPECT_EQ(parseJson(*aside), parseJson(each.stored)) << each.stored;
+        }
+        EXPECT_EQ(takeFaults(),
+                  each.damaged ? std::vector<std::string>{"QVInteractionUsageData: Table "
+                                                          "'QVInteractionsUsageDataFileName.json' "
+                                                          "is damaged."}
+                               : std::vector<std::string>{})
+            << each.stored;
     }
 }
 

@@ -49,6 +49,57 @@ TEST_F(AchievementsTest, OnlyPersistingProgressSurvivesARelaunch) {
                 testing::Contains("QV-Achievement|Complete Achievement|myAchievementId1"));
 }
 
+TEST_F(AchievementsTest, AProgressThatCannotBeReadDamagesTheTableAndTakesNoOtherProgressWithIt) {
+    struct Case {
+        const char* stored;
+        bool fourthCompleted;
+        double firstPersisting;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {R"({"myAchievementId4": {"completed": true},
+             "myAchievementId1": {"conditions": {"kAchievementEvent": {"accumulatedValue": 5}}}})",
+         true, 100, false},
+        {R"({"myAchievementId4": {"completed": true}, "myAchievementId1": {"completed": "yes"}})",
+         true, 0, true},
+        {R"({"myAchievementId4": {"completed": true}, "myAchievementId1": []})", true, 0, true},
+        {R"({"myAchievementId4": {"completed": true},
+             "myAchievementId1": {"conditions": {"kAchievementEvent": {"accumulatedValue": "5"}}}})",
+         true, 0, true},
+        {R"({"myAchievementId4": {"open": 1},
+             "myAchievementId1": {"conditions": {"kAchievementEvent": {"accumulatedValue": 5},
+                                                 "kAchievementEvent2": 3}}})",
+         false, 100, true},
+        {R"({"myAchievementId4": {"completed": true}, "myAchievementId3": {"sequentialConditions": {}}})",
+         true, 0, true},
+        {R"({"myAchievementId4": {"completed": true},
+             "myAchievementId3": {"sequentialConditions": [{"kAchievementEvent": {"completed": 1}}]}})",
+         true, 0, true},
+        {R"([{"myAchievementId4": {"completed": true}}])", false, 0, true},
+    };
+    for (const Case& each : cases) {
+        relaunch();
+        require<QVTableToDisk>().write(*parseJson(each.stored), "QVAchievementsManagerFile.json");
+        const Achievements all = manager().getAchievementsForLevel(0);
+        EXPECT_EQ(all[3]->completed(), each.fourthCompleted) << each.stored;
+        EXPECT_EQ(manager().getPersistAchievementCompletePercent(*all[0]), each.firstPersisting)
+            << each.stored;
+        const auto aside =
+            require<Files>().read("QVAchievementsManagerFile.json.damaged", Directory::documents);
+        EXPECT_EQ(aside.has_value(), each.damaged) << each.stored;
+        if (aside) {
+            EXPECT_EQ(parseJson(*aside), parseJson(each.stored)) << each.stored;
+        }
+        EXPECT_EQ(takeFaults(),
+                  each.damaged ? std::vector<std::string>{"QVAchievementsManager: Table "
+                                                          "'QVAchievementsManagerFile.json' is "
+                                                          "damaged."}
+                               : std::vector<std::string>{})
+            << each.stored;
+        require<Files>().remove("QVAchievementsManagerFile.json.damaged", Directory::documents);
+    }
+}
+
 TEST_F(AchievementsTest, ASequenceGoesInOrderAndALastValueCanUnmeetACondition) {
     post(kAchievementEvent2, 1);
     manager().postEvent(kAchievementEvent2, 0);

@@ -42,13 +42,17 @@ void QVAchievementsManager::init() {
 }
 
 void QVAchievementsManager::load() {
-    table_ = asRecord(require<QVTableToDisk>().read(config_.json).value_or(nullptr));
+    const Json stored = require<QVTableToDisk>().read(config_.json).value_or(nullptr);
+    SavedValues values("QVAchievementsManager", stored, config_.json);
+    table_ = asRecord(stored);
     int position = 0;
     for (Achievement& achievement : config_.achievements) {
         ++position;
         if (achievement.id.empty()) achievement.id = std::to_string(position);
-        achievement.savedInfo = AchievementProgress::fromJson(field(table_, achievement.id));
+        achievement.savedInfo =
+            AchievementProgress::fromJson(field(table_, achievement.id), values);
     }
+    values.keepAsideIfDamaged();
 }
 
 void QVAchievementsManager::save() {
