@@ -2,6 +2,7 @@
 
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace qv {
 
@@ -13,6 +14,8 @@ QVAsyncData::QVAsyncData(Config config) : config_(std::move(config)) {
 
 Json QVAsyncData::peekDataFile(const std::optional<std::string>& key, const std::string& filename) {
     const Json saved = require<QVTableToDisk>().read(filename).value_or(nullptr);
+    // Any value may be kept under a key; only a table that is no record is damaged.
+    SavedValues("QVAsyncData", saved, filename).keepAsideIfDamaged();
     return key ? field(saved, *key) : asRecord(saved);
 }
 

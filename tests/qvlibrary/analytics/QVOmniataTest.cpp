@@ -6,6 +6,7 @@
 #include "qvlibrary/analytics/engagement/QVOmniata.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/persistence/QVAsyncData.hpp"
+#include "qvlibrary/persistence/QVTableToDisk.hpp"
 
 namespace qv {
 namespace {
@@ -113,6 +114,25 @@ TEST_F(QVOmniataTest, AFetchedChannelTakesEffectAtTheNextApply) {
     EXPECT_EQ(omniata().getNumber("d"), std::nullopt);
     EXPECT_EQ(omniata().apply()->valuesChanged, true);
     EXPECT_EQ(omniata().getNumber("d"), 4);
+}
+
+TEST_F(QVOmniataTest, ASavedChannelThatIsNoRecordIsKeptAsideAndTheOtherServes) {
+    const std::tuple<Json, Json, std::vector<std::string>> cases[] = {
+        {{{"a", 2}}, {{"a", 2}}, {}},
+        {Json::array({{{"a", 2}}}),
+         {{"a", 1}},
+         {"QVOmniata: Table 'QVOmniataChannelAppliedData.json' is damaged."}},
+        {"a", {{"a", 1}}, {"QVOmniata: Table 'QVOmniataChannelAppliedData.json' is damaged."}},
+    };
+    for (const auto& [applied, current, faults] : cases) {
+        config.debug = config.omniataOnSimulator = device.simulator = true;
+        relaunch();
+        require<QVTableToDisk>().write(applied, "QVOmniataChannelAppliedData.json");
+        require<QVTableToDisk>().write({{"a", 1}}, "QVOmniataChannelSavedData.json");
+        omniata().initGTM();
+        EXPECT_EQ(omniata().getCurrentChannelData(), current) << applied;
+        EXPECT_EQ(takeFaults(), faults) << applied;
+    }
 }
 
 TEST_F(QVOmniataTest, TheSimulatorAdapterEscapesValuesAndNeverShowsTheKey) {

@@ -1,5 +1,7 @@
 #include "engine/base/Application.hpp"
+#include "engine/storage/Files.hpp"
 #include "engine/time/Clocks.hpp"
+#include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "qvlibrary/persistence/clocks/QVRealWorldAlarms.hpp"
 #include "qvlibrary/persistence/clocks/QVRealWorldClocks.hpp"
 #include "qvlibrary/persistence/clocks/QVTimeManager.hpp"
@@ -116,6 +118,57 @@ TEST_F(StoredClocksTest, AnAlarmAddedBeforeTheStartKeepsTheStoredOnes) {
     wait(1100ms);
     require<QVRealWorldAlarms>().notifyPastAlarmsOf(kRing / "missed");
     EXPECT_THAT(rung, ElementsAre("coming", "missed"));
+}
+
+TEST_F(StoredClocksTest, AnAlarmThatCannotBeReadDamagesTheScheduleAndTakesNoOtherAlarmWithIt) {
+    struct Case {
+        const char* stored;
+        std::vector<std::string> rung;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {R"([{"notification": ["ring", "kept"], "time": 1},
+             {"notification": ["ring", "lost"], "time": 2.5}])",
+         {"kept", "lost"},
+         false},
+        {R"([{"notification": ["ring", "kept"], "time": 1},
+             {"notification": ["ring", "lost"], "time": "2"}])",
+         {"kept"},
+         true},
+        {R"([{"notification": ["ring", "kept"], "time": 1},
+             {"notification": ["ring", "lost", null], "time": 2}])",
+         {"kept"},
+         true},
+        {R"([{"notification": ["ring", "kept"], "time": 1}, {"notification": [], "time": 2}])",
+         {"kept"},
+         true},
+        {R"([{"notification": ["ring", "kept"], "time": 1}, {"time": 2}, "ring"])", {"kept"}, true},
+        {R"({"alarms": [{"notification": ["ring", "kept"], "time": 1}]})", {}, true},
+    };
+    for (const Case& each : cases) {
+        relaunch();
+        require<Files>().remove("qvrealworldalarms.json.damaged", Directory::documents);
+        require<QVTableToDisk>().write(*parseJson(each.stored), "qvrealworldalarms.json");
+        rung.clear();
+        hear("kept");
+        hear("lost");
+        auto& alarms = make<QVRealWorldAlarms>();
+        alarms.gameObject_start();
+        alarms.notifyPastAlarmsOf(kRing / "kept");
+        alarms.notifyPastAlarmsOf(kRing / "lost");
+        EXPECT_EQ(rung, each.rung) << each.stored;
+        const auto aside =
+            require<Files>().read("qvrealworldalarms.json.damaged", Directory::documents);
+        EXPECT_EQ(aside.has_value(), each.damaged) << each.stored;
+        if (aside) {
+            EXPECT_EQ(parseJson(*aside), parseJson(each.stored)) << each.stored;
+        }
+        EXPECT_EQ(takeFaults(),
+                  each.damaged ? std::vector<std::string>{"QVRealWorldAlarms: Table "
+                                                          "'qvrealworldalarms.json' is damaged."}
+                               : std::vector<std::string>{})
+            << each.stored;
+    }
 }
 
 TEST_F(StoredClocksTest, TimeAwayIsMeasuredAndASetBackClockIsNoticedOnce) {
