@@ -52,6 +52,43 @@ TEST_F(StoredClocksTest, AClockRunsOnWhileTheGameIsClosedAndPostsUntilCleared) {
     EXPECT_THROW(clocks.pauseClock("k"), AssertionError);
 }
 
+TEST_F(StoredClocksTest, AClockThatCannotBeReadDamagesTheTableAndIsClearedAlone) {
+    const Json kept = {{"startTime", 10}, {"endTime", 20.5}};
+    const std::tuple<Json, bool> cases[] = {
+        {{{"startTime", 10}, {"endTime", 30}, {"pauseTime", 15}}, false},
+        {{{"startTime", "10"}, {"endTime", 30}}, true},
+        {{{"startTime", 10}}, true},
+        {{{"startTime", 10}, {"endTime", 30}, {"pauseTime", "15"}}, true},
+        {Json::array({10, 30}), true},
+    };
+    for (const auto& [other, damaged] : cases) {
+        const Json table = {{"kept", kept}, {"other", other}};
+        relaunch();
+        require<Files>().remove("qvrealworldclocks.json.damaged", Directory::documents);
+        require<QVTableToDisk>().write(table, "qvrealworldclocks.json");
+        auto& clocks = make<QVRealWorldClocks>();
+        clocks.gameObject_start();
+        EXPECT_EQ(clocks.getClock("kept").value().toJson(), kept) << other;
+        EXPECT_EQ(clocks.getClock("other").has_value(), !damaged) << other;
+        clocks.saveClock();
+        EXPECT_EQ(
+            field(*require<QVTableToDisk>().read("qvrealworldclocks.json"), "other").is_null(),
+            damaged)
+            << other;
+        const auto aside =
+            require<Files>().read("qvrealworldclocks.json.damaged", Directory::documents);
+        EXPECT_EQ(aside.has_value(), damaged) << other;
+        if (aside) {
+            EXPECT_EQ(parseJson(*aside), table) << other;
+        }
+        EXPECT_EQ(takeFaults(),
+                  damaged ? std::vector<std::string>{"QVRealWorldClocks: Table "
+                                                     "'qvrealworldclocks.json' is damaged."}
+                          : std::vector<std::string>{})
+            << other;
+    }
+}
+
 TEST_F(StoredClocksTest, PausingAndScalingKeepTheFraction) {
     auto& clocks = make<QVRealWorldClocks>();
     clocks.gameObject_start();

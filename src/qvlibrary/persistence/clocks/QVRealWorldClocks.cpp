@@ -4,6 +4,7 @@
 
 #include "engine/time/Clocks.hpp"
 #include "qvlibrary/core/Assert.hpp"
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace qv {
 namespace {
@@ -13,6 +14,13 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 double fractionAt(Seconds now, Seconds start, Seconds end) {
     if (start != end) return (now - start) / (end - start);
     return now == start ? 1 : std::copysign(kInfinity, (now - start).count());
+}
+
+/// A saved clock: its times are numbers, and it is paused at a number or not at all.
+std::optional<RealWorldClock> readClock(const Json& record) {
+    const Json& pause = field(record, "pauseTime");
+    if (!pause.is_null() && !pause.is_number()) return std::nullopt;
+    return RealWorldClock::fromJson(record);
 }
 
 }  // namespace
@@ -34,6 +42,7 @@ Json RealWorldClock::toJson() const {
 
 QVRealWorldClocks::QVRealWorldClocks(const Config& config)
     : QVGameObject(config.gameObjectNotifications),
+      filename_(config.filename),
       tickDelay_(config.tickDelay),
       signals_(config.notificationsPrefix),
       data_({.filename = config.filename,
@@ -122,8 +131,18 @@ void QVRealWorldClocks::startUpdateTask(Millis tick) {
         "kUpdate", tick, [this] { update(); }, Repeat::forever);
 }
 
+void QVRealWorldClocks::clearUnreadableClocks() {
+    const Json restored = data_.getLocalData();
+    SavedValues values("QVRealWorldClocks", restored, filename_);
+    for (const auto& [key, record] : restored.items()) {
+        if (!values.required(record, readClock)) data_.writeLocalData(key, nullptr);
+    }
+    values.keepAsideIfDamaged();
+}
+
 void QVRealWorldClocks::onStart() {
     data_.restoreLocalData();
+    clearUnreadableClocks();
     startUpdateTask(tickDelay_);
 }
 
