@@ -14,8 +14,6 @@ QVAsyncData::QVAsyncData(Config config) : config_(std::move(config)) {
 
 Json QVAsyncData::peekDataFile(const std::optional<std::string>& key, const std::string& filename) {
     const Json saved = require<QVTableToDisk>().read(filename).value_or(nullptr);
-    // Any value may be kept under a key; only a table that is no record is damaged.
-    SavedValues("QVAsyncData", saved, filename).keepAsideIfDamaged();
     return key ? field(saved, *key) : asRecord(saved);
 }
 
@@ -52,10 +50,16 @@ void QVAsyncData::overwriteSavedData() const {
 
 void QVAsyncData::restoreLocalData() {
     clearLocalData();
-    const Json saved = peekDataFile({}, config_.filename);
-    for (const auto& [key, value] : saved.items()) {
+    const Json saved = require<QVTableToDisk>().read(config_.filename).value_or(nullptr);
+    SavedValues values("QVAsyncData", saved, config_.filename);
+    for (const auto& [key, value] : asRecord(saved).items()) {
+        if (config_.readable && !config_.readable(key, value)) {
+            values.noteUnreadable();
+            continue;
+        }
         writeLocalData(key, value);
     }
+    values.keepAsideIfDamaged();
 }
 
 void QVAsyncData::hibernateData() {

@@ -82,7 +82,7 @@ TEST_F(StoredClocksTest, AClockThatCannotBeReadDamagesTheTableAndIsClearedAlone)
             EXPECT_EQ(parseJson(*aside), table) << other;
         }
         EXPECT_EQ(takeFaults(),
-                  damaged ? std::vector<std::string>{"QVRealWorldClocks: Table "
+                  damaged ? std::vector<std::string>{"QVAsyncData: Table "
                                                      "'qvrealworldclocks.json' is damaged."}
                           : std::vector<std::string>{})
             << other;

@@ -4,7 +4,6 @@
 
 #include "engine/time/Clocks.hpp"
 #include "qvlibrary/core/Assert.hpp"
-#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace qv {
 namespace {
@@ -42,12 +41,14 @@ Json RealWorldClock::toJson() const {
 
 QVRealWorldClocks::QVRealWorldClocks(const Config& config)
     : QVGameObject(config.gameObjectNotifications),
-      filename_(config.filename),
       tickDelay_(config.tickDelay),
       signals_(config.notificationsPrefix),
       data_({.filename = config.filename,
              .notificationsPrefix = config.notificationsPrefix,
-             .shouldNotifyNils = false}) {}
+             .shouldNotifyNils = false,
+             .readable = [](const std::string&, const Json& record) {
+                 return readClock(record).has_value();
+             }}) {}
 
 auto QVRealWorldClocks::getValuesOf(const RealWorldClock& clock) -> Values {
     const Seconds now = wallTime();
@@ -131,18 +132,8 @@ void QVRealWorldClocks::startUpdateTask(Millis tick) {
         "kUpdate", tick, [this] { update(); }, Repeat::forever);
 }
 
-void QVRealWorldClocks::clearUnreadableClocks() {
-    const Json restored = data_.getLocalData();
-    SavedValues values("QVRealWorldClocks", restored, filename_);
-    for (const auto& [key, record] : restored.items()) {
-        if (!values.required(record, readClock)) data_.writeLocalData(key, nullptr);
-    }
-    values.keepAsideIfDamaged();
-}
-
 void QVRealWorldClocks::onStart() {
     data_.restoreLocalData();
-    clearUnreadableClocks();
     startUpdateTask(tickDelay_);
 }
 

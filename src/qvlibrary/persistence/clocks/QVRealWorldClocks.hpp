@@ -83,10 +83,6 @@ protected:
 private:
     RealWorldClock existingClock(const std::string& key, std::string_view operation) const;
 
-    /// A restored clock that cannot be read damages the table and is cleared.
-    void clearUnreadableClocks();
-
-    std::string filename_;
     Millis tickDelay_;
     QVAsyncData::DataSignal signals_;
     QVAsyncData data_;
