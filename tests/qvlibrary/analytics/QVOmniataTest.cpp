@@ -116,22 +116,43 @@ TEST_F(QVOmniataTest, AFetchedChannelTakesEffectAtTheNextApply) {
     EXPECT_EQ(omniata().getNumber("d"), 4);
 }
 
-TEST_F(QVOmniataTest, ASavedChannelThatIsNoRecordIsKeptAsideAndTheOtherServes) {
-    const std::tuple<Json, Json, std::vector<std::string>> cases[] = {
-        {{{"a", 2}}, {{"a", 2}}, {}},
-        {Json::array({{{"a", 2}}}),
-         {{"a", 1}},
-         {"QVOmniata: Table 'QVOmniataChannelAppliedData.json' is damaged."}},
-        {"a", {{"a", 1}}, {"QVOmniata: Table 'QVOmniataChannelAppliedData.json' is damaged."}},
+TEST_F(QVOmniataTest, ASavedTableThatCannotBeReadIsKeptAsideAndTheOthersServe) {
+    const std::string applied = "QVOmniataChannelAppliedData.json";
+    const std::string alias = "QVOmniataAliasEvent.json";
+    struct Case {
+        Json applied;
+        Json alias;
+        Json current;
+        bool aliasSent;
+        std::vector<std::string> damaged;
     };
-    for (const auto& [applied, current, faults] : cases) {
-        config.debug = config.omniataOnSimulator = device.simulator = true;
+    const Case cases[] = {
+        {{{"a", 2}}, {{"sent", true}}, {{"a", 2}}, false, {}},
+        {Json::array({{{"a", 2}}}), {{"sent", true}}, {{"a", 1}}, false, {applied}},
+        {"a", {{"sent", true}}, {{"a", 1}}, false, {applied}},
+        {{{"a", 2}}, {{"sent", "yes"}}, {{"a", 2}}, true, {alias}},
+        {{{"a", 2}}, Json::array({"sent"}), {{"a", 2}}, true, {alias}},
+    };
+    for (const Case& each : cases) {
         relaunch();
-        require<QVTableToDisk>().write(applied, "QVOmniataChannelAppliedData.json");
+        require<QVTableToDisk>().write(each.applied, applied);
         require<QVTableToDisk>().write({{"a", 1}}, "QVOmniataChannelSavedData.json");
+        require<QVTableToDisk>().write(each.alias, alias);
+        takeCallsOf("omniata");
         omniata().initGTM();
-        EXPECT_EQ(omniata().getCurrentChannelData(), current) << applied;
-        EXPECT_EQ(takeFaults(), faults) << applied;
+        omniata().trackLoad();
+        EXPECT_EQ(omniata().getCurrentChannelData(), each.current) << each.applied;
+        EXPECT_EQ(std::ranges::any_of(takeCallsOf("omniata"),
+                                      [](const std::string& call) {
+                                          return call.find("om_alias") != std::string::npos;
+                                      }),
+                  each.aliasSent)
+            << each.alias;
+        std::vector<std::string> faults;
+        for (const std::string& name : each.damaged) {
+            faults.push_back(fmt::format("QVOmniata: Table '{}' is damaged.", name));
+        }
+        EXPECT_EQ(takeFaults(), faults) << each.applied << each.alias;
     }
 }
 

@@ -165,7 +165,11 @@ void QVOmniata::trackLoad(const Json& userParameters) {
 }
 
 void QVOmniata::trackAlias() {
-    if (asBool(field(readRecord(kAliasTable), "sent")) == true) return;
+    const Json saved = readRecord(kAliasTable);
+    SavedValues values("QVOmniata", saved, kAliasTable);
+    const bool sent = values.orDefault(field(saved, "sent"), asBool, false);
+    values.keepAsideIfDamaged();
+    if (sent) return;
     const auto aliases = deviceAliases();
     if (!aliases) return;
     track("om_alias", *aliases);
