@@ -1,6 +1,7 @@
 #include "EconomyTest.hpp"
 #include "game/config/QVAchievementsManagerConfig.hpp"
 #include "qvlibrary/economy/achievements/QVAchievementsReporter.hpp"
+#include "qvlibrary/persistence/QVSettings.hpp"
 
 namespace qv {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(AchievementsTest, OnlyPersistingProgressSurvivesARelaunch) {
                 testing::Contains("QV-Achievement|Complete Achievement|myAchievementId1"));
 }
 
-TEST_F(AchievementsTest, AProgressThatCannotBeReadDamagesTheTableAndTakesNoOtherProgressWithIt) {
+TEST_F(AchievementsTest, AProgressOrLevelThatCannotBeReadIsKeptAsideAndTakesNothingElseWithIt) {
     struct Case {
         const char* stored;
         bool fourthCompleted;
@@ -97,6 +98,20 @@ TEST_F(AchievementsTest, AProgressThatCannotBeReadDamagesTheTableAndTakesNoOther
                                : std::vector<std::string>{})
             << each.stored;
         require<Files>().remove("QVAchievementsManagerFile.json.damaged", Directory::documents);
+    }
+
+    const std::tuple<Json, int, bool> levels[] = {
+        {1, 1, false}, {-1, 0, true}, {1.5, 0, true}, {"1", 0, true}};
+    for (const auto& [stored, level, damaged] : levels) {
+        relaunch();
+        require<QVSettings>().get() = {{"QVAchievementsManagerCurrentLevel", stored}};
+        EXPECT_EQ(manager().getCurrentLevel(), level) << stored;
+        EXPECT_EQ(require<QVSettings>().read("QVAchievementsManagerCurrentLevel"), level) << stored;
+        EXPECT_EQ(takeFaults(),
+                  damaged ? std::vector<std::string>{"QVSettingsFile: Table 'QVSettingsFile.json' "
+                                                     "is damaged."}
+                          : std::vector<std::string>{})
+            << stored;
     }
 }
 

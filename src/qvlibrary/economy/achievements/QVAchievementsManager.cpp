@@ -7,6 +7,7 @@
 #include "qvlibrary/economy/SaveOnLeaving.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace qv {
 namespace {
@@ -37,7 +38,7 @@ void QVAchievementsManager::init() {
     load();
     clean();
     save();
-    if (!require<QVSettingsFile>().readAs(config_.currentLevelKey, asInt)) setCurrentLevel(0);
+    if (!require<QVSettingsFile>().readAs(config_.currentLevelKey, asCount)) setCurrentLevel(0);
     showBanner_ = true;
 }
 
@@ -97,7 +98,7 @@ void QVAchievementsManager::complete(const Achievements& achievements) const {
 }
 
 int QVAchievementsManager::getCurrentLevel() const {
-    return require<QVSettingsFile>().readInt(config_.currentLevelKey, 0);
+    return require<QVSettingsFile>().readAs(config_.currentLevelKey, asCount).value_or(0);
 }
 
 void QVAchievementsManager::setCurrentLevel(int level) {
