@@ -74,6 +74,7 @@ TEST_F(InteractionsTest, AUsageValueThatCannotBeReadDamagesTheTableAndTakesNoOth
          kept, false},
         {R"({"thank": {"won": "2"}, "other": {"won": 1}})", "{}", true},
         {R"({"thank": {"won": 2, "asked": {"8": "yes"}}})", R"({"won": 2})", true},
+        {R"({"thank": {"won": 2, "asked": {"eight": true}}})", R"({"won": 2})", true},
         {R"({"thank": {"won": 2, "version": 8}})", R"({"won": 2})", true},
         {R"({"thank": {"won": 2, "version": "eight"}})", R"({"won": 2})", true},
         {R"({"thank": [2], "other": {"won": 1}})", "{}", true},

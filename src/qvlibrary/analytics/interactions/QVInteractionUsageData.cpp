@@ -12,16 +12,23 @@ namespace {
 
 constexpr const char* kUsageTable = "QVInteractionsUsageDataFileName.json";
 
-/// A criterion records a count, a flag, a time, or a flag for each version.
-bool isRecorded(const Json& value) {
-    if (value.is_number() || value.is_boolean()) return true;
-    return value.is_object() &&
-           std::ranges::all_of(value, [](const Json& flag) { return flag.is_boolean(); });
+/// A version code is kept as a text.
+bool isVersionCode(std::string_view text) {
+    return parseNumber(text).has_value();
 }
 
 bool isVersion(const Json& value) {
     const auto text = asText(value);
-    return text && parseNumber(*text);
+    return text && isVersionCode(*text);
+}
+
+/// A criterion records a count, a flag, a time, or a flag for each version.
+bool isRecorded(const Json& value) {
+    if (value.is_number() || value.is_boolean()) return true;
+    if (!value.is_object()) return false;
+    return std::ranges::all_of(value.items(), [](const auto& flag) {
+        return isVersionCode(flag.key()) && flag.value().is_boolean();
+    });
 }
 
 /// Keeps of one interaction's record the values that can be read; notes the others.
