@@ -82,23 +82,16 @@ TEST_F(InteractionsTest, AUsageValueThatCannotBeReadDamagesTheTableAndTakesNoOth
     };
     for (const Case& each : cases) {
         relaunch();
-        require<Files>().remove("QVInteractionsUsageDataFileName.json.damaged",
-                                Directory::documents);
         require<QVTableToDisk>().write(*parseJson(each.stored),
                                        "QVInteractionsUsageDataFileName.json");
         EXPECT_EQ(require<QVInteractionUsageData>().dataOf("thank"), json(each.thank))
             << each.stored;
-        const auto aside = require<Files>().read("QVInteractionsUsageDataFileName.json.damaged",
-                                                 Directory::documents);
-        EXPECT_EQ(aside.has_value(), each.damaged) << each.stored;
-        if (aside) {
-            EXPECT_EQ(parseJson(*aside), parseJson(each.stored)) << each.stored;
-        }
+        EXPECT_EQ(takeKeptAside("QVInteractionsUsageDataFileName.json"),
+                  each.damaged ? parseJson(each.stored) : std::nullopt)
+            << each.stored;
         EXPECT_EQ(takeFaults(),
-                  each.damaged ? std::vector<std::string>{"QVInteractionUsageData: Table "
-                                                          "'QVInteractionsUsageDataFileName.json' "
-                                                          "is damaged."}
-                               : std::vector<std::string>{})
+                  faultsOfReading("QVInteractionUsageData", "QVInteractionsUsageDataFileName.json",
+                                  each.damaged))
             << each.stored;
     }
 }

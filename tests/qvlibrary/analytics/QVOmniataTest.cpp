@@ -124,14 +124,14 @@ TEST_F(QVOmniataTest, ASavedTableThatCannotBeReadIsKeptAsideAndTheOthersServe) {
         Json alias;
         Json current;
         bool aliasSent;
-        std::vector<std::string> damaged;
+        std::optional<std::string> damaged;
     };
     const Case cases[] = {
-        {{{"a", 2}}, {{"sent", true}}, {{"a", 2}}, false, {}},
-        {Json::array({{{"a", 2}}}), {{"sent", true}}, {{"a", 1}}, false, {applied}},
-        {"a", {{"sent", true}}, {{"a", 1}}, false, {applied}},
-        {{{"a", 2}}, {{"sent", "yes"}}, {{"a", 2}}, true, {alias}},
-        {{{"a", 2}}, Json::array({"sent"}), {{"a", 2}}, true, {alias}},
+        {{{"a", 2}}, {{"sent", true}}, {{"a", 2}}, false, std::nullopt},
+        {Json::array({{{"a", 2}}}), {{"sent", true}}, {{"a", 1}}, false, applied},
+        {"a", {{"sent", true}}, {{"a", 1}}, false, applied},
+        {{{"a", 2}}, {{"sent", "yes"}}, {{"a", 2}}, true, alias},
+        {{{"a", 2}}, Json::array({"sent"}), {{"a", 2}}, true, alias},
     };
     for (const Case& each : cases) {
         relaunch();
@@ -148,11 +148,13 @@ TEST_F(QVOmniataTest, ASavedTableThatCannotBeReadIsKeptAsideAndTheOthersServe) {
                                       }),
                   each.aliasSent)
             << each.alias;
-        std::vector<std::string> faults;
-        for (const std::string& name : each.damaged) {
-            faults.push_back(fmt::format("QVOmniata: Table '{}' is damaged.", name));
-        }
-        EXPECT_EQ(takeFaults(), faults) << each.applied << each.alias;
+        const Json& kept = each.damaged == applied ? each.applied : each.alias;
+        EXPECT_EQ(takeKeptAside(each.damaged.value_or(alias)),
+                  each.damaged ? std::optional(kept) : std::nullopt)
+            << each.applied << each.alias;
+        EXPECT_EQ(takeFaults(),
+                  faultsOfReading("QVOmniata", each.damaged.value_or(""), each.damaged.has_value()))
+            << each.applied << each.alias;
     }
 }
 

@@ -126,24 +126,17 @@ TEST_F(QVTagsManagerTest, AStoredValueThatIsNoTextOrNumberDamagesTheDataLayerAnd
     };
     for (const Case& each : cases) {
         relaunch();
-        require<Files>().remove("QVPersistentDataLayer.json.damaged", Directory::documents);
         require<QVTableToDisk>().write(*parseJson(each.stored), "QVPersistentDataLayer.json");
         takeCallsOf("tagManager");
         tags();
         auto calls = takeCallsOf("tagManager");
         std::erase(calls, "init");
         EXPECT_THAT(calls, testing::UnorderedElementsAreArray(each.pushed)) << each.stored;
-        const auto aside =
-            require<Files>().read("QVPersistentDataLayer.json.damaged", Directory::documents);
-        EXPECT_EQ(aside.has_value(), each.damaged) << each.stored;
-        if (aside) {
-            EXPECT_EQ(parseJson(*aside), parseJson(each.stored)) << each.stored;
-        }
+        EXPECT_EQ(takeKeptAside("QVPersistentDataLayer.json"),
+                  each.damaged ? parseJson(each.stored) : std::nullopt)
+            << each.stored;
         EXPECT_EQ(takeFaults(),
-                  each.damaged
-                      ? std::vector<std::string>{"QVTagsManager: Table "
-                                                 "'QVPersistentDataLayer.json' is damaged."}
-                      : std::vector<std::string>{})
+                  faultsOfReading("QVTagsManager", "QVPersistentDataLayer.json", each.damaged))
             << each.stored;
     }
 }

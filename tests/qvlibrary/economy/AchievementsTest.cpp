@@ -85,19 +85,12 @@ TEST_F(AchievementsTest, AProgressOrLevelThatCannotBeReadIsKeptAsideAndTakesNoth
         EXPECT_EQ(all[3]->completed(), each.fourthCompleted) << each.stored;
         EXPECT_EQ(manager().getPersistAchievementCompletePercent(*all[0]), each.firstPersisting)
             << each.stored;
-        const auto aside =
-            require<Files>().read("QVAchievementsManagerFile.json.damaged", Directory::documents);
-        EXPECT_EQ(aside.has_value(), each.damaged) << each.stored;
-        if (aside) {
-            EXPECT_EQ(parseJson(*aside), parseJson(each.stored)) << each.stored;
-        }
-        EXPECT_EQ(takeFaults(),
-                  each.damaged ? std::vector<std::string>{"QVAchievementsManager: Table "
-                                                          "'QVAchievementsManagerFile.json' is "
-                                                          "damaged."}
-                               : std::vector<std::string>{})
+        EXPECT_EQ(takeKeptAside("QVAchievementsManagerFile.json"),
+                  each.damaged ? parseJson(each.stored) : std::nullopt)
             << each.stored;
-        require<Files>().remove("QVAchievementsManagerFile.json.damaged", Directory::documents);
+        EXPECT_EQ(takeFaults(), faultsOfReading("QVAchievementsManager",
+                                                "QVAchievementsManagerFile.json", each.damaged))
+            << each.stored;
     }
 
     const std::tuple<Json, int, bool> levels[] = {
@@ -107,10 +100,7 @@ TEST_F(AchievementsTest, AProgressOrLevelThatCannotBeReadIsKeptAsideAndTakesNoth
         require<QVSettings>().get() = {{"QVAchievementsManagerCurrentLevel", stored}};
         EXPECT_EQ(manager().getCurrentLevel(), level) << stored;
         EXPECT_EQ(require<QVSettings>().read("QVAchievementsManagerCurrentLevel"), level) << stored;
-        EXPECT_EQ(takeFaults(),
-                  damaged ? std::vector<std::string>{"QVSettingsFile: Table 'QVSettingsFile.json' "
-                                                     "is damaged."}
-                          : std::vector<std::string>{})
+        EXPECT_EQ(takeFaults(), faultsOfReading("QVSettingsFile", "QVSettingsFile.json", damaged))
             << stored;
     }
 }

@@ -168,16 +168,12 @@ TEST_F(LegacyTweetTest, ASavedTokenThatCannotBeReadIsKeptAsideAndTheTokenIsAsked
     };
     for (const Case& each : cases) {
         relaunch();
-        require<Files>().remove("qvtwitter-token.json.damaged", Directory::documents);
         require<QVTableToDisk>().write(each.stored, SavedTweetToken::kTableName);
         EXPECT_EQ(SavedTweetToken::read(), each.read) << each.stored;
-        const auto aside =
-            require<Files>().read("qvtwitter-token.json.damaged", Directory::documents);
-        EXPECT_EQ(aside.has_value(), each.damaged) << each.stored;
-        EXPECT_EQ(takeFaults(), each.damaged ? std::vector<std::string>{"QVTwitter: Table "
-                                                                        "'qvtwitter-token.json' is "
-                                                                        "damaged."}
-                                             : std::vector<std::string>{})
+        EXPECT_EQ(takeKeptAside("qvtwitter-token.json"),
+                  each.damaged ? std::optional(each.stored) : std::nullopt)
+            << each.stored;
+        EXPECT_EQ(takeFaults(), faultsOfReading("QVTwitter", "qvtwitter-token.json", each.damaged))
             << each.stored;
     }
 }

@@ -65,19 +65,14 @@ TEST_F(AsyncData, ASavedTableThatIsNoRecordIsKeptAsideAndRestoresNothing) {
     };
     for (const Case& each : cases) {
         relaunch();
-        require<Files>().remove("social.json.damaged", Directory::documents);
         require<QVTableToDisk>().write(*parseJson(each.stored), "social.json");
         QVAsyncData store({.filename = "social.json"});
         store.restoreLocalData();
         EXPECT_EQ(store.getLocalData(), each.restored) << each.stored;
-        const auto aside = require<Files>().read("social.json.damaged", Directory::documents);
-        EXPECT_EQ(aside.has_value(), each.damaged) << each.stored;
-        if (aside) {
-            EXPECT_EQ(parseJson(*aside), parseJson(each.stored)) << each.stored;
-        }
-        EXPECT_EQ(takeFaults(), each.damaged ? std::vector<std::string>{"QVAsyncData: Table "
-                                                                        "'social.json' is damaged."}
-                                             : std::vector<std::string>{})
+        EXPECT_EQ(takeKeptAside("social.json"),
+                  each.damaged ? parseJson(each.stored) : std::nullopt)
+            << each.stored;
+        EXPECT_EQ(takeFaults(), faultsOfReading("QVAsyncData", "social.json", each.damaged))
             << each.stored;
     }
 }

@@ -64,7 +64,6 @@ TEST_F(StoredClocksTest, AClockThatCannotBeReadDamagesTheTableAndIsClearedAlone)
     for (const auto& [other, damaged] : cases) {
         const Json table = {{"kept", kept}, {"other", other}};
         relaunch();
-        require<Files>().remove("qvrealworldclocks.json.damaged", Directory::documents);
         require<QVTableToDisk>().write(table, "qvrealworldclocks.json");
         auto& clocks = make<QVRealWorldClocks>();
         clocks.gameObject_start();
@@ -75,16 +74,10 @@ TEST_F(StoredClocksTest, AClockThatCannotBeReadDamagesTheTableAndIsClearedAlone)
             field(*require<QVTableToDisk>().read("qvrealworldclocks.json"), "other").is_null(),
             damaged)
             << other;
-        const auto aside =
-            require<Files>().read("qvrealworldclocks.json.damaged", Directory::documents);
-        EXPECT_EQ(aside.has_value(), damaged) << other;
-        if (aside) {
-            EXPECT_EQ(parseJson(*aside), table) << other;
-        }
-        EXPECT_EQ(takeFaults(),
-                  damaged ? std::vector<std::string>{"QVAsyncData: Table "
-                                                     "'qvrealworldclocks.json' is damaged."}
-                          : std::vector<std::string>{})
+        EXPECT_EQ(takeKeptAside("qvrealworldclocks.json"),
+                  damaged ? std::optional(table) : std::nullopt)
+            << other;
+        EXPECT_EQ(takeFaults(), faultsOfReading("QVAsyncData", "qvrealworldclocks.json", damaged))
             << other;
     }
 }
@@ -184,7 +177,6 @@ TEST_F(StoredClocksTest, AnAlarmThatCannotBeReadDamagesTheScheduleAndTakesNoOthe
     };
     for (const Case& each : cases) {
         relaunch();
-        require<Files>().remove("qvrealworldalarms.json.damaged", Directory::documents);
         require<QVTableToDisk>().write(*parseJson(each.stored), "qvrealworldalarms.json");
         rung.clear();
         hear("kept");
@@ -194,16 +186,11 @@ TEST_F(StoredClocksTest, AnAlarmThatCannotBeReadDamagesTheScheduleAndTakesNoOthe
         alarms.notifyPastAlarmsOf(kRing / "kept");
         alarms.notifyPastAlarmsOf(kRing / "lost");
         EXPECT_EQ(rung, each.rung) << each.stored;
-        const auto aside =
-            require<Files>().read("qvrealworldalarms.json.damaged", Directory::documents);
-        EXPECT_EQ(aside.has_value(), each.damaged) << each.stored;
-        if (aside) {
-            EXPECT_EQ(parseJson(*aside), parseJson(each.stored)) << each.stored;
-        }
+        EXPECT_EQ(takeKeptAside("qvrealworldalarms.json"),
+                  each.damaged ? parseJson(each.stored) : std::nullopt)
+            << each.stored;
         EXPECT_EQ(takeFaults(),
-                  each.damaged ? std::vector<std::string>{"QVRealWorldAlarms: Table "
-                                                          "'qvrealworldalarms.json' is damaged."}
-                               : std::vector<std::string>{})
+                  faultsOfReading("QVRealWorldAlarms", "qvrealworldalarms.json", each.damaged))
             << each.stored;
     }
 }

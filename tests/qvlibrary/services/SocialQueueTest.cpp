@@ -165,10 +165,7 @@ TEST_F(SocialQueueTest, ASocialRecordThatCannotBeReadDamagesTheSettingsAndTakesN
         require<QVSettings>().get() = {{"kQVFBData", stored}, {"other", 4}};
         EXPECT_EQ(facebook().getEnableScoreSync(), chosen) << stored;
         EXPECT_EQ(require<QVSettings>().readInt("other", 0), 4) << stored;
-        EXPECT_EQ(takeFaults(),
-                  damaged ? std::vector<std::string>{"QVSettingsFile: Table 'QVSettingsFile.json' "
-                                                     "is damaged."}
-                          : std::vector<std::string>{})
+        EXPECT_EQ(takeFaults(), faultsOfReading("QVSettingsFile", "QVSettingsFile.json", damaged))
             << stored;
     }
 }

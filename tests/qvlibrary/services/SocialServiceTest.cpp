@@ -68,25 +68,20 @@ TEST_F(SocialServiceTest, ASavedValueOfTheWrongKindDamagesTheTableAndIsLeftOutAl
     };
     for (const auto& [key, value, damaged] : cases) {
         const Json table = {{"userInfo", profile}, {key, value}};
-        require<Files>().remove("qvfbservice.json.damaged", Directory::documents);
         require<QVTableToDisk>().write(table, "qvfbservice.json");
         relaunch();
         const QVAsyncData& data = fbService().asyncData();
         EXPECT_EQ(data.getLocalData("userInfo"), profile) << table;
         EXPECT_EQ(data.getLocalData(key), damaged ? Json() : value) << table;
-        EXPECT_EQ(require<Files>().exists("qvfbservice.json.damaged", Directory::documents),
-                  damaged)
+        EXPECT_EQ(takeKeptAside("qvfbservice.json"), damaged ? std::optional(table) : std::nullopt)
             << table;
-        EXPECT_EQ(takeFaults(),
-                  damaged ? std::vector<std::string>{"QVAsyncData: Table 'qvfbservice.json' is "
-                                                     "damaged."}
-                          : std::vector<std::string>{})
+        EXPECT_EQ(takeFaults(), faultsOfReading("QVAsyncData", "qvfbservice.json", damaged))
             << table;
     }
     require<QVTableToDisk>().write({{"userInfo", "sample-player"}}, "qvfbservice.json");
     relaunch();
     EXPECT_EQ(fbService().asyncData().getLocalData("userInfo"), Json());
-    EXPECT_EQ(takeFaults().size(), 1U);
+    EXPECT_EQ(takeFaults(), faultsOfReading("QVAsyncData", "qvfbservice.json", true));
 }
 
 TEST_F(SocialServiceTest, OnlyAFailedLoginOfItsOwnLogsOut) {
