@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <charconv>
 #include <regex>
+#include <set>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include "engine/storage/FileError.hpp"
+#include "engine/storage/SaveLinks.hpp"
 
 namespace engine::drafts {
 namespace {
@@ -49,17 +53,45 @@ std::optional<Found> parse(const std::filesystem::path& draft) {
 
 std::map<std::filesystem::path, std::vector<Left>> leftIn(
     const std::filesystem::path& folder, const std::function<bool(std::string_view)>& isSaveName) {
-    std::map<std::filesystem::path, std::vector<Left>> left;
-    try {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            // A link named like a draft is not one of ours, nor is what it points at.
-            if (!std::filesystem::is_regular_file(entry.symlink_status())) continue;
-            auto found = parse(entry.path());
-            if (!found || !isSaveName(found->file.lexically_relative(folder).string())) continue;
-            left[found->file].push_back({found->mark, entry.path()});
+    namespace fs = std::filesystem;
+    std::map<fs::path, std::vector<Left>> left;
+    // One file may be reached both by its own name and through a link.
+    std::set<std::pair<dev_t, ino_t>> found;
+    const auto take = [&](const fs::directory_entry& entry, const fs::path& inside) {
+        // A link named like a draft is not one of ours, nor is what it points at.
+        if (!fs::is_regular_file(entry.symlink_status())) return;
+        auto draft = parse(entry.path());
+        if (!draft || !isSaveName(draft->file.lexically_relative(inside).string())) return;
+        struct stat status {};
+        if (stat(entry.path().c_str(), &status) == 0 &&
+            !found.emplace(status.st_dev, status.st_ino).second) {
+            return;
         }
-    } catch (const std::filesystem::filesystem_error& error) {
-        const std::filesystem::path& where = error.path1().empty() ? folder : error.path1();
+        left[draft->file].push_back({draft->mark, entry.path()});
+    };
+    std::vector<fs::path> links;
+    try {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            take(entry, folder);
+            const fs::path name = entry.path().lexically_relative(folder);
+            if (entry.is_symlink() && isSaveName(name.string())) links.push_back(entry.path());
+        }
+        // The drafts of a save kept through a link lie beside the file that it leads to.
+        for (const fs::path& link : links) {
+            const fs::path place = saveLinks::placeOf(link);
+            if (place == link || fs::is_symlink(fs::symlink_status(place))) continue;
+            std::error_code missing;
+            fs::directory_iterator beside(place.parent_path(), missing);
+            if (missing == std::errc::no_such_file_or_directory) continue;
+            if (missing) throw fs::filesystem_error("", place.parent_path(), missing);
+            for (const auto& entry : beside) {
+                if (auto draft = parse(entry.path()); draft && draft->file == place) {
+                    take(entry, place.parent_path());
+                }
+            }
+        }
+    } catch (const fs::filesystem_error& error) {
+        const fs::path& where = error.path1().empty() ? folder : error.path1();
         throw FileError::refused(where, FileError::Step::read, "looking for drafts left in it",
                                  error.code());
     }

@@ -12,7 +12,8 @@ namespace engine {
 /// A file operation that failed; the text names the file.
 class FileError : public std::runtime_error {
 public:
-    enum class Step { open, read, write, close, flush };
+    /// A rename is the one that puts a file's new content in place under its name.
+    enum class Step { open, read, write, close, flush, rename };
 
     explicit FileError(const std::string& text, Step step = Step::open, std::error_code cause = {})
         : std::runtime_error(text), step_(step), cause_(cause) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/storage/FileBytes.hpp"
 #include "engine/storage/MappedIndex.hpp"
 #include "engine/storage/PendingSaves.hpp"
+#include "engine/storage/SaveLinks.hpp"
 #include "engine/storage/SaveWriter.hpp"
 
 namespace engine {
@@ -64,8 +66,19 @@ Files::Files(fs::path resources, fs::path dataFolder, std::shared_ptr<Disk> disk
 }
 
 void Files::takeUpDrafts(const fs::path& folder) const {
+    // A draft left beside a link, of the link's own name, is taken up where the link leads.
+    std::map<fs::path, std::vector<drafts::Left>> byPlace;
     for (auto& [file, left] : drafts::leftIn(folder, isValidName)) {
-        apply(*writer_, saves().takeUp(file, std::move(left)));
+        fs::path place = file;
+        try {
+            place = saveLinks::checkedPlaceOf(file);
+        } catch (const FileError&) {
+            // Saved where it lies, as the link leads nowhere a save can be kept.
+        }
+        std::ranges::move(left, std::back_inserter(byPlace[place]));
+    }
+    for (auto& [place, left] : byPlace) {
+        apply(*writer_, saves().takeUp(place, std::move(left)));
     }
 }
 
@@ -102,10 +115,22 @@ fs::path Files::root(Directory directory) const {
 
 fs::path Files::path(std::string_view name, Directory directory) const {
     fs::path file = nameInside(name, directory);
+    if (directory == Directory::resource) return file;
+    try {
+        // What opens it, such as a database with its log beside it, opens where a link leads.
+        file = saveLinks::checkedPlaceOf(file);
+    } catch (const FileError&) {
+        // It leads to no save: whoever opens it finds what is there.
+    }
     // Whoever opens it by its path finds the newest content there, already on the disk, so that a
     // flush of its folder never makes its name point at bytes that are not.
-    if (directory != Directory::resource) apply(*writer_, saves().settleNow(file));
+    apply(*writer_, saves().settleNow(file));
     return file;
+}
+
+fs::path Files::placeOf(std::string_view name, Directory directory) const {
+    const fs::path file = nameInside(name, directory);
+    return directory == Directory::resource ? file : saveLinks::placeOf(file);
 }
 
 fs::path Files::nameInside(std::string_view name, Directory directory) const {
@@ -120,16 +145,20 @@ fs::path Files::writablePath(std::string_view name, Directory directory) const {
     return nameInside(name, directory);
 }
 
+fs::path Files::writablePlace(std::string_view name, Directory directory) const {
+    return saveLinks::checkedPlaceOf(writablePath(name, directory));
+}
+
 bool Files::exists(std::string_view name, Directory directory) const {
     if (!isValidName(name)) return false;
-    const fs::path file = nameInside(name, directory);
+    const fs::path file = placeOf(name, directory);
     std::error_code ignored;
     return saves().has(file) || fs::exists(file, ignored);
 }
 
 bool Files::opens(std::string_view name, Directory directory) const {
     if (!isValidName(name)) return false;
-    const fs::path file = nameInside(name, directory);
+    const fs::path file = placeOf(name, directory);
     // A save on its way is read from the bytes that the game handed over.
     if (saves().has(file)) return true;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(std::fopen(file.c_str(), "rb"),
@@ -138,21 +167,21 @@ bool Files::opens(std::string_view name, Directory directory) const {
 }
 
 std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
-    const fs::path source = nameInside(name, directory);
+    const fs::path source = placeOf(name, directory);
     if (auto bytes = saves().newest(source)) return bytes;
     return fileBytes::read(source);
 }
 
 std::optional<std::string> Files::read(std::string_view name, Directory directory,
                                        std::uint64_t limit) const {
-    const fs::path source = nameInside(name, directory);
+    const fs::path source = placeOf(name, directory);
     if (auto bytes = saves().newest(source)) return bytes;
     return fileBytes::read(source, limit);
 }
 
 void Files::write(std::string_view name, Directory directory, std::string_view bytes) const {
-    const fs::path target = writablePath(name, directory);
-    makeFolderFor(target);
+    makeFolderFor(writablePath(name, directory));
+    const fs::path target = writablePlace(name, directory);
     // The draft would never be renamed over it.
     if (std::error_code ignored; fs::is_directory(target, ignored)) {
         throw FileError::refused(target, Step::open, "opening it to write",
@@ -165,14 +194,15 @@ void Files::write(std::string_view name, Directory directory, std::string_view b
 }
 
 void Files::append(std::string_view name, Directory directory, std::string_view bytes) const {
-    const fs::path target = writablePath(name, directory);
-    makeFolderFor(target);
+    makeFolderFor(writablePath(name, directory));
+    const fs::path target = writablePlace(name, directory);
     apply(*writer_, saves().append(target, bytes));
 }
 
 void Files::writeLike(std::string_view name, std::string_view like, Directory directory,
                       std::string_view bytes) const {
-    const fs::path target = writablePath(name, directory);
+    makeFolderFor(writablePath(name, directory));
+    const fs::path target = writablePlace(name, directory);
     std::error_code error;
     const fs::file_status model = fs::status(nameInside(like, directory), error);
     constexpr fs::perms kReadAndWrite = fs::perms::owner_read | fs::perms::owner_write |
@@ -180,13 +210,13 @@ void Files::writeLike(std::string_view name, std::string_view like, Directory di
                                         fs::perms::others_read | fs::perms::others_write;
     const fs::perms permissions = error ? fs::perms::owner_read | fs::perms::owner_write
                                         : model.permissions() & kReadAndWrite;
-    makeFolderFor(target);
     apply(*writer_, saves().writeInPlace(target, bytes, permissions));
 }
 
 void Files::rename(std::string_view from, std::string_view to, Directory directory) const {
-    const fs::path source = writablePath(from, directory);
-    const fs::path target = writablePath(to, directory);
+    // A link renamed away goes itself, as with the system's own tools; renamed onto, it leads.
+    const fs::path source = saveLinks::nameOf(writablePath(from, directory));
+    const fs::path target = writablePlace(to, directory);
     if (source == target && exists(from, directory)) return;
     // The writer would never rename a draft over it.
     if (std::error_code ignored; fs::is_directory(target, ignored)) {
@@ -197,7 +227,8 @@ void Files::rename(std::string_view from, std::string_view to, Directory directo
 }
 
 bool Files::remove(std::string_view name, Directory directory) const {
-    const fs::path target = writablePath(name, directory);
+    // A link removed goes itself, and leaves what it leads to as it is.
+    const fs::path target = saveLinks::nameOf(writablePath(name, directory));
     std::error_code ignored;
     const bool existed = saves().has(target) || fs::exists(fs::symlink_status(target, ignored));
     apply(*writer_, saves().remove(target));

@@ -18,7 +18,11 @@ class SaveWriter;
 enum class Directory { resource, documents, caches, temporary };
 
 /// The four base directories. A name is relative to one of them and cannot leave it, and the
-/// resources are never written. Whatever fails throws a `FileError`.
+/// resources are never written. Whatever fails throws a `FileError`. A name that the player made a
+/// link is a save kept where the link leads, and the link stays: a write, an append and a rename
+/// onto the name change the file that it leads to. A removal and a rename away take the name
+/// itself, the link, and leave what it leads to as it is, as the system's own tools do. A link to
+/// a folder, to what is not a regular file or round in a circle is refused as a save.
 ///
 /// What is written is with the system when a call returns, so that a crash of the game loses
 /// nothing, and a save writer of its own brings it to the disk soon after. A file written is
@@ -42,7 +46,14 @@ public:
 
     /// A save not yet on the disk is flushed and renamed over the file first, on the caller's
     /// thread, so that what opens the path finds the newest content.
+    /// A name that is a link gives where it leads, as `placeOf`, unless that is no place for a
+    /// save: then the link itself.
     std::filesystem::path path(std::string_view name, Directory directory) const;
+
+    /// Where the saves of the name go, at once and without settling them: the file of that name,
+    /// or, when the player made the name a link, the file that it leads to, as `saveLinks` tells.
+    /// The writer's failures name this place.
+    std::filesystem::path placeOf(std::string_view name, Directory directory) const;
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
     /// False for a name that is not valid, too.
@@ -84,6 +95,8 @@ private:
     std::filesystem::path root(Directory directory) const;
     std::filesystem::path nameInside(std::string_view name, Directory directory) const;
     std::filesystem::path writablePath(std::string_view name, Directory directory) const;
+    /// Where a change of the name goes, refused where its links lead to no place for a save.
+    std::filesystem::path writablePlace(std::string_view name, Directory directory) const;
     void makeFolderFor(const std::filesystem::path& file) const;
     PendingSaves& saves() const;
 

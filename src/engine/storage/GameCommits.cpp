@@ -13,8 +13,9 @@ struct Committed {
 };
 
 Committed& committedTo() {
-    static Committed instance;
-    return instance;
+    // Never destroyed: a save writer left running at exit still uses it.
+    static auto* const instance = new Committed;
+    return *instance;
 }
 
 }  // namespace

@@ -56,8 +56,9 @@ struct State {
 };
 
 State& state() {
-    static State instance;
-    return instance;
+    // Never destroyed: a save writer left running at exit still uses it.
+    static auto* const instance = new State;
+    return *instance;
 }
 
 std::optional<std::pair<Identity, Look>> lookAt(const char* path) {
@@ -117,8 +118,9 @@ struct Insiders {
 };
 
 Insiders& insiders() {
-    static Insiders instance;
-    return instance;
+    // Never destroyed: a save writer left running at exit still uses it.
+    static auto* const instance = new Insiders;
+    return *instance;
 }
 
 bool inside() {

@@ -34,12 +34,14 @@ struct State {
 };
 
 State& state() {
-    static State instance;
-    return instance;
+    // Never destroyed: a save writer left running at exit still uses it.
+    static auto* const instance = new State;
+    return *instance;
 }
 
 std::shared_ptr<Disk> diskOfTheMoment() {
-    static const auto system = std::make_shared<Disk>();
+    // Never destroyed, as the state above.
+    static const auto& system = *new std::shared_ptr<Disk>(std::make_shared<Disk>());
     State& all = state();
     const std::lock_guard lock(all.mutex);
     auto disk = all.disk.lock();

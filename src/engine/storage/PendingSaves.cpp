@@ -87,10 +87,62 @@ void PendingSaves::removeStaleOf(const fs::path& file) {
 void PendingSaves::promote(const fs::path& file, Save& save) {
     removeStaleOf(file);
     std::error_code error;
+    // The file keeps who may read it: one that the player made private, through a link too, stays
+    // so.
+    if (const fs::file_status kept = fs::status(file, error); fs::is_regular_file(kept)) {
+        fs::permissions(save.draft, kept.permissions(), error);
+    }
+    error.clear();
     fs::rename(save.draft, file, error);
-    if (error) throw FileError::refused(file, FileStep::write, "renaming the draft over it", error);
+    if (error)
+        throw FileError::refused(file, FileStep::rename, "renaming the draft over it", error);
     save.draft.clear();
     save.state = State::renamed;
+}
+
+void PendingSaves::moveDraft(const fs::path& draft, const fs::path& moved, std::string_view bytes) {
+    std::error_code error;
+    fs::rename(draft, moved, error);
+    if (!error) return;
+    if (error != std::errc::cross_device_link) {
+        throw FileError::refused(draft, FileStep::write,
+                                 "renaming the draft to " + moved.filename().string(), error);
+    }
+    handOverDraft(moved, bytes);
+    discard(draft);
+}
+
+Change PendingSaves::copyAcross(const fs::path& from, const fs::path& to) {
+    const auto held = saves_.find(from);
+    // A refused save holds newer bytes than the file; an appended file holds its own.
+    const bool holdsAll = held != saves_.end() && held->second.state != State::appended;
+    Save save;
+    try {
+        std::optional<std::string> bytes =
+            holdsAll ? std::optional(held->second.bytes) : fileBytes::read(from);
+        if (!bytes) {
+            throw FileError::refused(from, FileStep::write, "copying it to " + to.string(),
+                                     std::make_error_code(std::errc::no_such_file_or_directory));
+        }
+        save.draft = drafts::nameOf(to, next_++, *bytes);
+        save.bytes = std::move(*bytes);
+        handOverDraft(save.draft, save.bytes);
+    } catch (const FileError& error) {
+        return failed(error);
+    }
+    if (held != saves_.end()) saves_.erase(held);
+    install(to, std::move(save));
+    checkInvariants();
+    std::vector<WriterJob> jobs{{Kind::save, to, from.parent_path()}};
+    std::error_code error;
+    fs::remove(from, error);
+    if (error) {
+        return failed(
+            FileError::refused(from, FileStep::write,
+                               "removing it, its content copied to " + to.string(), error),
+            jobs);
+    }
+    return {.jobs = std::move(jobs)};
 }
 
 void PendingSaves::install(const fs::path& file, Save save) {
@@ -246,12 +298,10 @@ Change PendingSaves::rename(const fs::path& from, const fs::path& to) {
         Save save = moved->second;
         if (drafted) {
             save.draft = drafts::nameOf(to, next_++, save.bytes);
-            std::error_code error;
-            fs::rename(moved->second.draft, save.draft, error);
-            if (error) {
-                return failed(FileError::refused(
-                    moved->second.draft, FileStep::write,
-                    "renaming the draft to " + save.draft.filename().string(), error));
+            try {
+                moveDraft(moved->second.draft, save.draft, save.bytes);
+            } catch (const FileError& error) {
+                return failed(error);
             }
         }
         saves_.erase(moved);
@@ -276,6 +326,8 @@ Change PendingSaves::rename(const fs::path& from, const fs::path& to) {
 
     std::error_code error;
     fs::rename(from, to, error);
+    // A link may lead to another file system, where the bytes go in a draft of their own.
+    if (error == std::errc::cross_device_link) return copyAcross(from, to);
     if (error) return failed(FileError::refused(from, FileStep::write, doing, error));
     // Only now: a draft of the new name would be renamed over what is there now.
     if (const auto held = saves_.find(to); held != saves_.end()) {

@@ -168,6 +168,13 @@ private:
 
     /// Hands the bytes to a draft of that place, which is removed again when that fails.
     void handOverDraft(const std::filesystem::path& draft, std::string_view bytes);
+    /// Gives a draft its new name, or, on another file system, hands its bytes to a draft of that
+    /// name and removes it. Throws a `FileError`.
+    void moveDraft(const std::filesystem::path& draft, const std::filesystem::path& moved,
+                   std::string_view bytes);
+    /// Renames a file onto another file system, which the system cannot: its newest content goes
+    /// to a draft of the new name, and the old name goes.
+    Change copyAcross(const std::filesystem::path& from, const std::filesystem::path& to);
     void install(const std::filesystem::path& file, Save save);
     /// Keeps the bytes that the system did not take, to be tried again.
     Change refusedAtHandOver(const std::filesystem::path& file, std::string bytes,

@@ -13,8 +13,9 @@ struct Held {
 };
 
 Held& held() {
-    static Held instance;
-    return instance;
+    // Never destroyed: a save writer left running at exit still uses it.
+    static auto* const instance = new Held;
+    return *instance;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
+#include "qvlibrary/persistence/tables/DamagedSaves.hpp"
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
 
 namespace qv::QVTableToFile {
@@ -66,15 +67,22 @@ bool writeNewFile(const std::string& file, const std::string& newFile, Directory
     return false;
 }
 
+/// The rename fails at once where it cannot happen, or later on the writer's thread, which the
+/// same words report.
 bool replace(const std::string& file, const std::string& newFile, Directory directory) {
+    const std::string failure = fmt::format("QVTableToFile: Failed to rename '{}'", newFile);
     try {
         require<Files>().rename(newFile, file, directory);
-        QVIO::noteWritten(file, directory);
+        QVIO::noteRenamedInto(file, directory, failure);
         return true;
     } catch (const FileError& error) {
         QVIO::reportWriteFailure(file, directory,
-                                 fmt::format("QVTableToFile: Failed to rename '{}'. {}", newFile,
-                                             QVIO::describeCause(error)));
+                                 fmt::format("{}. {}", failure, QVIO::describeCause(error)));
+        // Where it is kept, which a link that the player made may have moved.
+        const auto folder = require<Files>().placeOf(file, directory).lexically_normal();
+        DamagedSaves::tellNotKept(
+            file, fmt::format("it cannot be saved in {} ({})", folder.parent_path().string(),
+                              QVIO::reasonOf(error)));
         return false;
     }
 }

@@ -1,10 +1,12 @@
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <fstream>
 
 #include <pthread.h>
 #include <sys/resource.h>
 
+#include "engine/storage/Disk.hpp"
 #include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/persistence/PersistenceTest.hpp"
@@ -243,6 +245,82 @@ TEST_F(TableStore, AFileWriteThatCannotRenameStopsAndKeepsTheNewFile) {
     EXPECT_THAT(takeFaults(), ElementsAre("QVTableToFile: Failed to rename 'save-new'. Code 21, "
                                           "Reason: Is a directory"));
     EXPECT_EQ(fileText("save-new"), R"({"coins":500})");
+    EXPECT_THAT(console, ElementsAre(fmt::format("A save cannot be kept: save: it cannot be saved "
+                                                 "in {} (Is a directory). The game goes on, and "
+                                                 "saves nothing over it while this lasts.",
+                                                 (dataFolder.path() / "documents").string())));
+}
+
+TEST_F(TableStore, AFileKeptThroughALinkIntoAFolderThatIsNotThereIsToldOnce) {
+    const auto elsewhere = dataFolder.path() / "elsewhere";
+    std::filesystem::create_symlink(elsewhere / "gone" / "save", pathOf("save"));
+    EXPECT_FALSE(QVTableToFile::write(rich, "save"));
+    EXPECT_FALSE(QVTableToFile::write(poor, "save"));
+    EXPECT_THAT(takeFaults(), ElementsAre("QVTableToFile: Failed to rename 'save-new'. Code 2, "
+                                          "Reason: No such file or directory"));
+    EXPECT_THAT(console, ElementsAre(HasSubstr(fmt::format(
+                             "save: it cannot be saved in {} (No such file or directory)",
+                             (elsewhere / "gone").string()))));
+    // Once the folder is there, the save is kept in it, and the link stays.
+    std::filesystem::create_directories(elsewhere / "gone");
+    EXPECT_TRUE(QVTableToFile::write(rich, "save"));
+    EXPECT_EQ(QVTableToFile::read("save"), rich);
+    EXPECT_TRUE(std::filesystem::is_symlink(
+        std::filesystem::symlink_status(dataFolder.path() / "documents" / "save")));
+}
+
+/// Puts a folder in the place of the file whose draft it flushes first, as another program could
+/// between the write and the writer's rename.
+class FolderInThePlace : public Disk {
+public:
+    explicit FolderInThePlace(std::string name) : name_(std::move(name)) {}
+
+    void flush(int descriptor, const std::filesystem::path& file) override {
+        if (file.filename() == name_ && !done_.exchange(true)) {
+            std::filesystem::create_directories(file / "inner");
+        }
+        Disk::flush(descriptor, file);
+    }
+
+private:
+    std::string name_;
+    std::atomic<bool> done_ = false;
+};
+
+TEST_F(TableStore, AFileWriteWhoseRenameFailsOnTheWritersThreadIsToldAsOneThatFailsAtOnce) {
+    disk = std::make_shared<FolderInThePlace>("save");
+    relaunch();
+    EXPECT_TRUE(QVTableToFile::write(rich, "save"));
+    require<Files>().writer().finish();
+    QVIO::reportLateFailures();
+    EXPECT_THAT(takeFaults(), ElementsAre("QVTableToFile: Failed to rename 'save-new'. Code 21, "
+                                          "Reason: Is a directory"));
+    EXPECT_EQ(QVTableToFile::read("save"), rich);
+
+    // Once the folder is gone, the table goes in place.
+    std::filesystem::remove_all(dataFolder.path() / "documents" / "save");
+    require<Files>().writer().finish();
+    relaunch();
+    EXPECT_EQ(QVTableToFile::read("save"), rich);
+    EXPECT_TRUE(std::filesystem::is_regular_file(pathOf("save")));
+}
+
+TEST_F(TableStore, ADatabaseThatIsALinkIsKeptWhereItLeadsWithItsLog) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = dataFolder.path() / "elsewhere";
+    const fs::path link = dataFolder.path() / "documents" / "tables.db";
+    fs::create_directories(elsewhere);
+    fs::create_symlink(elsewhere / "tables.db", link);
+    EXPECT_TRUE(tables().write(rich, "save"));
+    relaunch();
+    EXPECT_EQ(tables().read("save"), rich);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    // Opened by the link's own name, the database is the same, with its log beside it.
+    const auto stored = Database(link).query("SELECT content FROM tabletodb");
+    EXPECT_EQ(stored.at(0).at("content"), SqlValue(toJsonText(rich)));
+    EXPECT_FALSE(fs::exists(link.string() + "-wal"));
+    EXPECT_FALSE(fs::exists(link.string() + "-shm"));
+    EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
 TEST_F(TableStore, ACopyKeptAsideIsAsPrivateAsWhatItCopies) {

@@ -1,5 +1,7 @@
 #include "qvlibrary/core/util/QVIO.hpp"
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "engine/base/FailingOnce.hpp"
@@ -14,10 +16,12 @@ namespace fs = std::filesystem;
 
 using Step = FileError::Step;
 
-/// The files whose failure was reported and that have not been read or written since.
+/// The files whose failure was reported and that have not been read or written since, and the
+/// words for a failure of the rename that put a file in place, by where it is saved.
 struct FailingFiles {
     FailingOnce reads;
     FailingOnce writes;
+    std::map<fs::path, std::string> renamedInto;
 };
 
 std::string keyOf(std::string_view name, Directory directory) {
@@ -34,11 +38,21 @@ std::string describeWrite(Step step, std::string_view name) {
     return fmt::format("Failed to write to file '{}'", name);
 }
 
-/// The writer brings files, folders and databases to the disk.
+/// The writer brings files, folders and databases to the disk, there or where a link leads.
 std::string describeLateWrite(const fs::path& path, const fs::path& dataFolder) {
-    const std::string name = path.lexically_relative(dataFolder).string();
-    if (name == ".") return "Failed to write the data folder to the disk";
-    return fmt::format("Failed to write '{}' to the disk", name);
+    const fs::path inside = path.lexically_relative(dataFolder);
+    if (inside == ".") return "Failed to write the data folder to the disk";
+    const bool outside = inside.empty() || *inside.begin() == "..";
+    return fmt::format("Failed to write '{}' to the disk", (outside ? path : inside).string());
+}
+
+/// Where the name's saves go, which the writer's failures name.
+std::optional<fs::path> placeOf(std::string_view name, Directory directory) {
+    try {
+        return require<Files>().placeOf(name, directory);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -94,14 +108,30 @@ void reportWriteFailure(std::string_view name, Directory directory, const std::s
 }
 
 void noteWritten(std::string_view name, Directory directory) {
-    require<FailingFiles>().writes.worked(keyOf(name, directory));
+    auto& failing = require<FailingFiles>();
+    failing.writes.worked(keyOf(name, directory));
+    if (const auto place = placeOf(name, directory)) failing.renamedInto.erase(*place);
+}
+
+void noteRenamedInto(std::string_view name, Directory directory, std::string failure) {
+    noteWritten(name, directory);
+    if (const auto place = placeOf(name, directory)) {
+        require<FailingFiles>().renamedInto.insert_or_assign(*place, std::move(failure));
+    }
 }
 
 void reportLateFailures() {
     const auto* files = findModule<Files>();
     if (!files) return;
+    const auto& renamedInto = require<FailingFiles>().renamedInto;
     // The writer tells of a file that goes on failing once.
     for (const auto& [file, error] : files->writer().takeFailures()) {
+        const auto renamed = renamedInto.find(file);
+        if (error.step() == Step::rename && renamed != renamedInto.end()) {
+            QVErrorAnalytics::sendErrorMessage(
+                fmt::format("{}. {}", renamed->second, describeCause(error)));
+            continue;
+        }
         report(describeLateWrite(file, files->dataFolder()), error);
     }
 }

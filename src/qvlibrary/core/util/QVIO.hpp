@@ -31,8 +31,13 @@ void reportWriteFailure(std::string_view name, Directory directory, const std::s
 /// The file was written as a whole, so that its next failure is reported.
 void noteWritten(std::string_view name, Directory directory);
 
-/// Reports the writes that failed on their way to the disk after the call had returned. They are
-/// tried again.
+/// The file was put in place by a rename, which the writer makes on the disk later, as
+/// `noteWritten`: a failure of that rename there is reported as `failure` followed by its code and
+/// reason, as the caller reports one that fails at once. A write of the file since ends that.
+void noteRenamedInto(std::string_view name, Directory directory, std::string failure);
+
+/// Reports the writes that failed on their way to the disk after the call had returned, in the
+/// words of `noteRenamedInto` where it was their rename that failed. They are tried again.
 void reportLateFailures();
 
 }  // namespace qv::QVIO
