@@ -6,6 +6,7 @@
 #include "engine/net/Cipher.hpp"
 #include "engine/net/Encoding.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace qv::old::SavedTweetToken {
 namespace {
@@ -19,14 +20,20 @@ std::optional<std::string> deviceKey() {
 
 std::optional<oauth::Credentials> read() {
     const Json table = require<QVTableToDisk>().read(kTableName).value_or(nullptr);
-    const auto sealed = asText(field(table, "sealed"));
+    SavedValues values("QVTwitter", table, kTableName);
+    const auto sealed = values.optional(field(table, "sealed"), asText);
     const auto key = sealed ? deviceKey() : std::nullopt;
-    if (!key) return std::nullopt;
+    if (!key) {
+        values.keepAsideIfDamaged();
+        return std::nullopt;
+    }
 
+    // Without the key that sealed it, the token is as unreadable as a garbled one.
     const auto plain = unseal(*key, fromBase64(*sealed).value_or(""));
     const Json record = parseJson(plain.value_or("")).value_or(nullptr);
-    const auto token = asText(field(record, "token"));
-    const auto secret = asText(field(record, "secret"));
+    const auto token = values.required(field(record, "token"), asText);
+    const auto secret = values.required(field(record, "secret"), asText);
+    values.keepAsideIfDamaged();
     if (!token || !secret) return std::nullopt;
     return oauth::Credentials{*token, *secret};
 }

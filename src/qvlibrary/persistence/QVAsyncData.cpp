@@ -2,6 +2,7 @@
 
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace qv {
 
@@ -49,10 +50,16 @@ void QVAsyncData::overwriteSavedData() const {
 
 void QVAsyncData::restoreLocalData() {
     clearLocalData();
-    const Json saved = peekDataFile({}, config_.filename);
-    for (const auto& [key, value] : saved.items()) {
+    const Json saved = require<QVTableToDisk>().read(config_.filename).value_or(nullptr);
+    SavedValues values("QVAsyncData", saved, config_.filename);
+    for (const auto& [key, value] : asRecord(saved).items()) {
+        if (config_.readable && !config_.readable(key, value)) {
+            values.noteUnreadable();
+            continue;
+        }
         writeLocalData(key, value);
     }
+    values.keepAsideIfDamaged();
 }
 
 void QVAsyncData::hibernateData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -29,6 +30,10 @@ public:
 
         /// Only the keys of `dataNotifications` have signals.
         bool staticFields = false;
+
+        /// Whether a saved value can be restored under its key. One that cannot damages the saved
+        /// table and is left out. When unset, every value can.
+        std::function<bool(const std::string& key, const Json& value)> readable;
     };
 
     explicit QVAsyncData(Config config);
@@ -48,7 +53,8 @@ public:
     void clearLocalDataAndSave();
     void overwriteSavedData() const;
 
-    /// Listeners see the keys go absent and then take their saved values.
+    /// Listeners see the keys go absent and then take their saved values. A saved table that is
+    /// no record restores nothing.
     void restoreLocalData();
 
     /// Saves, then clears.

@@ -4,7 +4,9 @@
 #include "qvlibrary/analytics/interactions/QVInteractionCommonActions.hpp"
 #include "qvlibrary/analytics/interactions/QVInteractionGTMParser.hpp"
 #include "qvlibrary/analytics/interactions/QVInteractionManager.hpp"
+#include "qvlibrary/analytics/interactions/QVInteractionUsageData.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
+#include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "support/AnalyticsLog.hpp"
 #include "support/FakeNative.hpp"
 
@@ -55,6 +57,42 @@ TEST_F(InteractionsTest, ConditionsWeighWhatIsStored) {
         {condition::versionUpdate, "null", 9, false}};
     for (const auto& [holds, stored, target, expected] : cases) {
         EXPECT_EQ(holds({{"name", json(stored)}}, "name", target), expected) << stored << target;
+    }
+}
+
+TEST_F(InteractionsTest, AUsageValueThatCannotBeReadDamagesTheTableAndTakesNoOtherValueWithIt) {
+    const char* const kept = R"({"won": 2, "rated": true, "at": 1780315190.5, "asked": {"8": true},
+                                 "version": "8"})";
+    struct Case {
+        const char* stored;
+        const char* thank;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {R"({"thank": {"won": 2, "rated": true, "at": 1780315190.5, "asked": {"8": true},
+                       "version": "8"}})",
+         kept, false},
+        {R"({"thank": {"won": "2"}, "other": {"won": 1}})", "{}", true},
+        {R"({"thank": {"won": 2, "asked": {"8": "yes"}}})", R"({"won": 2})", true},
+        {R"({"thank": {"won": 2, "asked": {"eight": true}}})", R"({"won": 2})", true},
+        {R"({"thank": {"won": 2, "version": 8}})", R"({"won": 2})", true},
+        {R"({"thank": {"won": 2, "version": "eight"}})", R"({"won": 2})", true},
+        {R"({"thank": [2], "other": {"won": 1}})", "{}", true},
+        {R"([{"thank": {"won": 2}}])", "{}", true},
+    };
+    for (const Case& each : cases) {
+        relaunch();
+        require<QVTableToDisk>().write(*parseJson(each.stored),
+                                       "QVInteractionsUsageDataFileName.json");
+        EXPECT_EQ(require<QVInteractionUsageData>().dataOf("thank"), json(each.thank))
+            << each.stored;
+        EXPECT_EQ(takeKeptAside("QVInteractionsUsageDataFileName.json"),
+                  each.damaged ? parseJson(each.stored) : std::nullopt)
+            << each.stored;
+        EXPECT_EQ(takeFaults(),
+                  faultsOfReading("QVInteractionUsageData", "QVInteractionsUsageDataFileName.json",
+                                  each.damaged))
+            << each.stored;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "qvlibrary/analytics/engagement/QVOmniata.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/persistence/QVAsyncData.hpp"
+#include "qvlibrary/persistence/QVTableToDisk.hpp"
 
 namespace qv {
 namespace {
@@ -113,6 +114,48 @@ TEST_F(QVOmniataTest, AFetchedChannelTakesEffectAtTheNextApply) {
     EXPECT_EQ(omniata().getNumber("d"), std::nullopt);
     EXPECT_EQ(omniata().apply()->valuesChanged, true);
     EXPECT_EQ(omniata().getNumber("d"), 4);
+}
+
+TEST_F(QVOmniataTest, ASavedTableThatCannotBeReadIsKeptAsideAndTheOthersServe) {
+    const std::string applied = "QVOmniataChannelAppliedData.json";
+    const std::string alias = "QVOmniataAliasEvent.json";
+    struct Case {
+        Json applied;
+        Json alias;
+        Json current;
+        bool aliasSent;
+        std::optional<std::string> damaged;
+    };
+    const Case cases[] = {
+        {{{"a", 2}}, {{"sent", true}}, {{"a", 2}}, false, std::nullopt},
+        {Json::array({{{"a", 2}}}), {{"sent", true}}, {{"a", 1}}, false, applied},
+        {"a", {{"sent", true}}, {{"a", 1}}, false, applied},
+        {{{"a", 2}}, {{"sent", "yes"}}, {{"a", 2}}, true, alias},
+        {{{"a", 2}}, Json::array({"sent"}), {{"a", 2}}, true, alias},
+    };
+    for (const Case& each : cases) {
+        relaunch();
+        require<QVTableToDisk>().write(each.applied, applied);
+        require<QVTableToDisk>().write({{"a", 1}}, "QVOmniataChannelSavedData.json");
+        require<QVTableToDisk>().write(each.alias, alias);
+        takeCallsOf("omniata");
+        omniata().initGTM();
+        omniata().trackLoad();
+        EXPECT_EQ(omniata().getCurrentChannelData(), each.current) << each.applied;
+        EXPECT_EQ(std::ranges::any_of(takeCallsOf("omniata"),
+                                      [](const std::string& call) {
+                                          return call.find("om_alias") != std::string::npos;
+                                      }),
+                  each.aliasSent)
+            << each.alias;
+        const Json& kept = each.damaged == applied ? each.applied : each.alias;
+        EXPECT_EQ(takeKeptAside(each.damaged.value_or(alias)),
+                  each.damaged ? std::optional(kept) : std::nullopt)
+            << each.applied << each.alias;
+        EXPECT_EQ(takeFaults(),
+                  faultsOfReading("QVOmniata", each.damaged.value_or(""), each.damaged.has_value()))
+            << each.applied << each.alias;
+    }
 }
 
 TEST_F(QVOmniataTest, TheSimulatorAdapterEscapesValuesAndNeverShowsTheKey) {

@@ -3,6 +3,7 @@
 #include "qvlibrary/analytics/QVVersionChecker.hpp"
 #include "qvlibrary/analytics/tags/QVGTM.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
+#include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "support/AnalyticsLog.hpp"
 
 namespace qv {
@@ -102,6 +103,42 @@ TEST_F(QVTagsManagerTest, PersistentValuesArePushedAgainAtTheNextLaunch) {
     EXPECT_THAT(takeCallsOf("tagManager"),
                 ElementsAre("init", R"(pushValue {"key":"count","value":1})",
                             R"(pushValue {"key":"count","value":2})"));
+}
+
+TEST_F(QVTagsManagerTest, AStoredValueThatIsNoTextOrNumberDamagesTheDataLayerAndIsNotPushed) {
+    struct Case {
+        const char* stored;
+        std::vector<std::string> pushed;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {R"({"count": 2, "qv_source": "shop"})",
+         {R"(pushValue {"key":"count","value":2})",
+          R"(pushValue {"key":"qv_source","value":"shop"})"},
+         false},
+        {R"({"count": 2, "qv_source": true})", {R"(pushValue {"key":"count","value":2})"}, true},
+        {R"({"count": 2, "qv_source": null})", {R"(pushValue {"key":"count","value":2})"}, true},
+        {R"({"count": 2, "qv_source": {"name": "shop"}})",
+         {R"(pushValue {"key":"count","value":2})"},
+         true},
+        {R"([{"count": 2}])", {}, true},
+        {R"("count")", {}, true},
+    };
+    for (const Case& each : cases) {
+        relaunch();
+        require<QVTableToDisk>().write(*parseJson(each.stored), "QVPersistentDataLayer.json");
+        takeCallsOf("tagManager");
+        tags();
+        auto calls = takeCallsOf("tagManager");
+        std::erase(calls, "init");
+        EXPECT_THAT(calls, testing::UnorderedElementsAreArray(each.pushed)) << each.stored;
+        EXPECT_EQ(takeKeptAside("QVPersistentDataLayer.json"),
+                  each.damaged ? parseJson(each.stored) : std::nullopt)
+            << each.stored;
+        EXPECT_EQ(takeFaults(),
+                  faultsOfReading("QVTagsManager", "QVPersistentDataLayer.json", each.damaged))
+            << each.stored;
+    }
 }
 
 TEST_F(QVTagsManagerTest, WithoutPluginsTheDefaultsHoldAndAFetchEndsInTheNextStep) {

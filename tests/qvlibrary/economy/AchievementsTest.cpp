@@ -1,6 +1,7 @@
 #include "EconomyTest.hpp"
 #include "game/config/QVAchievementsManagerConfig.hpp"
 #include "qvlibrary/economy/achievements/QVAchievementsReporter.hpp"
+#include "qvlibrary/persistence/QVSettings.hpp"
 
 namespace qv {
 namespace {
@@ -47,6 +48,61 @@ TEST_F(AchievementsTest, OnlyPersistingProgressSurvivesARelaunch) {
     EXPECT_THAT(heard, ElementsAre("myAchievementId3", "myAchievementId1"));
     EXPECT_THAT(analyticsLog().takeHits(),
                 testing::Contains("QV-Achievement|Complete Achievement|myAchievementId1"));
+}
+
+TEST_F(AchievementsTest, AProgressOrLevelThatCannotBeReadIsKeptAsideAndTakesNothingElseWithIt) {
+    struct Case {
+        const char* stored;
+        bool fourthCompleted;
+        double firstPersisting;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {R"({"myAchievementId4": {"completed": true},
+             "myAchievementId1": {"conditions": {"kAchievementEvent": {"accumulatedValue": 5}}}})",
+         true, 100, false},
+        {R"({"myAchievementId4": {"completed": true}, "myAchievementId1": {"completed": "yes"}})",
+         true, 0, true},
+        {R"({"myAchievementId4": {"completed": true}, "myAchievementId1": []})", true, 0, true},
+        {R"({"myAchievementId4": {"completed": true},
+             "myAchievementId1": {"conditions": {"kAchievementEvent": {"accumulatedValue": "5"}}}})",
+         true, 0, true},
+        {R"({"myAchievementId4": {"open": 1},
+             "myAchievementId1": {"conditions": {"kAchievementEvent": {"accumulatedValue": 5},
+                                                 "kAchievementEvent2": 3}}})",
+         false, 100, true},
+        {R"({"myAchievementId4": {"completed": true}, "myAchievementId3": {"sequentialConditions": {}}})",
+         true, 0, true},
+        {R"({"myAchievementId4": {"completed": true},
+             "myAchievementId3": {"sequentialConditions": [{"kAchievementEvent": {"completed": 1}}]}})",
+         true, 0, true},
+        {R"([{"myAchievementId4": {"completed": true}}])", false, 0, true},
+    };
+    for (const Case& each : cases) {
+        relaunch();
+        require<QVTableToDisk>().write(*parseJson(each.stored), "QVAchievementsManagerFile.json");
+        const Achievements all = manager().getAchievementsForLevel(0);
+        EXPECT_EQ(all[3]->completed(), each.fourthCompleted) << each.stored;
+        EXPECT_EQ(manager().getPersistAchievementCompletePercent(*all[0]), each.firstPersisting)
+            << each.stored;
+        EXPECT_EQ(takeKeptAside("QVAchievementsManagerFile.json"),
+                  each.damaged ? parseJson(each.stored) : std::nullopt)
+            << each.stored;
+        EXPECT_EQ(takeFaults(), faultsOfReading("QVAchievementsManager",
+                                                "QVAchievementsManagerFile.json", each.damaged))
+            << each.stored;
+    }
+
+    const std::tuple<Json, int, bool> levels[] = {
+        {1, 1, false}, {-1, 0, true}, {1.5, 0, true}, {"1", 0, true}};
+    for (const auto& [stored, level, damaged] : levels) {
+        relaunch();
+        require<QVSettings>().get() = {{"QVAchievementsManagerCurrentLevel", stored}};
+        EXPECT_EQ(manager().getCurrentLevel(), level) << stored;
+        EXPECT_EQ(require<QVSettings>().read("QVAchievementsManagerCurrentLevel"), level) << stored;
+        EXPECT_EQ(takeFaults(), faultsOfReading("QVSettingsFile", "QVSettingsFile.json", damaged))
+            << stored;
+    }
 }
 
 TEST_F(AchievementsTest, ASequenceGoesInOrderAndALastValueCanUnmeetACondition) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/AppSettings.hpp"
 #include "engine/net/Http.hpp"
+#include "engine/storage/Files.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
 #include "qvlibrary/old/LegacyServices.hpp"
 #include "qvlibrary/old/QVTwitterV1.hpp"
@@ -147,6 +148,34 @@ TEST_F(LegacyTweetTest, ThePlayerAuthorisesOnceAndTheTokenIsNeverInTheClear) {
     client().login();
     settle();
     EXPECT_TRUE(native->webViews.webPopupShown());
+}
+
+TEST_F(LegacyTweetTest, ASavedTokenThatCannotBeReadIsKeptAsideAndTheTokenIsAskedForAgain) {
+    SavedTweetToken::write(kAccess);
+    const Json sealed = *require<QVTableToDisk>().read(SavedTweetToken::kTableName);
+    struct Case {
+        Json stored;
+        std::optional<oauth::Credentials> read;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {sealed, kAccess, false},
+        {Json::object(), std::nullopt, false},
+        {{{"sealed", 5}}, std::nullopt, true},
+        {{{"sealed", "not sealed"}}, std::nullopt, true},
+        {{{"sealed", sealed.at("sealed").get<std::string>().substr(4)}}, std::nullopt, true},
+        {Json::array({sealed}), std::nullopt, true},
+    };
+    for (const Case& each : cases) {
+        relaunch();
+        require<QVTableToDisk>().write(each.stored, SavedTweetToken::kTableName);
+        EXPECT_EQ(SavedTweetToken::read(), each.read) << each.stored;
+        EXPECT_EQ(takeKeptAside("qvtwitter-token.json"),
+                  each.damaged ? std::optional(each.stored) : std::nullopt)
+            << each.stored;
+        EXPECT_EQ(takeFaults(), faultsOfReading("QVTwitter", "qvtwitter-token.json", each.damaged))
+            << each.stored;
+    }
 }
 
 TEST_F(LegacyTweetTest, OnlyTheCallbackWithTheRequestedTokenAuthorises) {

@@ -1,9 +1,11 @@
 #include "engine/base/AppSettings.hpp"
 #include "engine/net/Encoding.hpp"
+#include "engine/storage/Files.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
 #include "qvlibrary/persistence/PersistenceTest.hpp"
 #include "qvlibrary/persistence/QVAsyncData.hpp"
 #include "qvlibrary/persistence/QVDataAuth.hpp"
+#include "qvlibrary/persistence/QVTableToDisk.hpp"
 
 namespace qv {
 namespace {
@@ -46,6 +48,33 @@ TEST_F(AsyncData, RestoringShowsConfiguredKeysGoAbsentAndComeBack) {
     store.restoreLocalData();
     EXPECT_THAT(heard, ElementsAre("photo=null", "user=null", "user=\"Ann\""));
     EXPECT_EQ(store.getLocalData("quiet"), false);
+}
+
+TEST_F(AsyncData, ASavedTableThatIsNoRecordIsKeptAsideAndRestoresNothing) {
+    struct Case {
+        const char* stored;
+        Json restored;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {R"({"user": "Ann", "photo": [1, 2], "quiet": false})",
+         {{"user", "Ann"}, {"photo", {1, 2}}, {"quiet", false}},
+         false},
+        {R"([{"user": "Ann"}])", Json::object(), true},
+        {R"("Ann")", Json::object(), true},
+    };
+    for (const Case& each : cases) {
+        relaunch();
+        require<QVTableToDisk>().write(*parseJson(each.stored), "social.json");
+        QVAsyncData store({.filename = "social.json"});
+        store.restoreLocalData();
+        EXPECT_EQ(store.getLocalData(), each.restored) << each.stored;
+        EXPECT_EQ(takeKeptAside("social.json"),
+                  each.damaged ? parseJson(each.stored) : std::nullopt)
+            << each.stored;
+        EXPECT_EQ(takeFaults(), faultsOfReading("QVAsyncData", "social.json", each.damaged))
+            << each.stored;
+    }
 }
 
 using DataAuth = PersistenceTest;

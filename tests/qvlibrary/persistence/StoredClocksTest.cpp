@@ -1,5 +1,7 @@
 #include "engine/base/Application.hpp"
+#include "engine/storage/Files.hpp"
 #include "engine/time/Clocks.hpp"
+#include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "qvlibrary/persistence/clocks/QVRealWorldAlarms.hpp"
 #include "qvlibrary/persistence/clocks/QVRealWorldClocks.hpp"
 #include "qvlibrary/persistence/clocks/QVTimeManager.hpp"
@@ -48,6 +50,36 @@ TEST_F(StoredClocksTest, AClockRunsOnWhileTheGameIsClosedAndPostsUntilCleared) {
     wait(2s);
     EXPECT_EQ(posts, 3);
     EXPECT_THROW(clocks.pauseClock("k"), AssertionError);
+}
+
+TEST_F(StoredClocksTest, AClockThatCannotBeReadDamagesTheTableAndIsClearedAlone) {
+    const Json kept = {{"startTime", 10}, {"endTime", 20.5}};
+    const std::tuple<Json, bool> cases[] = {
+        {{{"startTime", 10}, {"endTime", 30}, {"pauseTime", 15}}, false},
+        {{{"startTime", "10"}, {"endTime", 30}}, true},
+        {{{"startTime", 10}}, true},
+        {{{"startTime", 10}, {"endTime", 30}, {"pauseTime", "15"}}, true},
+        {Json::array({10, 30}), true},
+    };
+    for (const auto& [other, damaged] : cases) {
+        const Json table = {{"kept", kept}, {"other", other}};
+        relaunch();
+        require<QVTableToDisk>().write(table, "qvrealworldclocks.json");
+        auto& clocks = make<QVRealWorldClocks>();
+        clocks.gameObject_start();
+        EXPECT_EQ(clocks.getClock("kept").value().toJson(), kept) << other;
+        EXPECT_EQ(clocks.getClock("other").has_value(), !damaged) << other;
+        clocks.saveClock();
+        EXPECT_EQ(
+            field(*require<QVTableToDisk>().read("qvrealworldclocks.json"), "other").is_null(),
+            damaged)
+            << other;
+        EXPECT_EQ(takeKeptAside("qvrealworldclocks.json"),
+                  damaged ? std::optional(table) : std::nullopt)
+            << other;
+        EXPECT_EQ(takeFaults(), faultsOfReading("QVAsyncData", "qvrealworldclocks.json", damaged))
+            << other;
+    }
 }
 
 TEST_F(StoredClocksTest, PausingAndScalingKeepTheFraction) {
@@ -116,6 +148,51 @@ TEST_F(StoredClocksTest, AnAlarmAddedBeforeTheStartKeepsTheStoredOnes) {
     wait(1100ms);
     require<QVRealWorldAlarms>().notifyPastAlarmsOf(kRing / "missed");
     EXPECT_THAT(rung, ElementsAre("coming", "missed"));
+}
+
+TEST_F(StoredClocksTest, AnAlarmThatCannotBeReadDamagesTheScheduleAndTakesNoOtherAlarmWithIt) {
+    struct Case {
+        const char* stored;
+        std::vector<std::string> rung;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {R"([{"notification": ["ring", "kept"], "time": 1},
+             {"notification": ["ring", "lost"], "time": 2.5}])",
+         {"kept", "lost"},
+         false},
+        {R"([{"notification": ["ring", "kept"], "time": 1},
+             {"notification": ["ring", "lost"], "time": "2"}])",
+         {"kept"},
+         true},
+        {R"([{"notification": ["ring", "kept"], "time": 1},
+             {"notification": ["ring", "lost", null], "time": 2}])",
+         {"kept"},
+         true},
+        {R"([{"notification": ["ring", "kept"], "time": 1}, {"notification": [], "time": 2}])",
+         {"kept"},
+         true},
+        {R"([{"notification": ["ring", "kept"], "time": 1}, {"time": 2}, "ring"])", {"kept"}, true},
+        {R"({"alarms": [{"notification": ["ring", "kept"], "time": 1}]})", {}, true},
+    };
+    for (const Case& each : cases) {
+        relaunch();
+        require<QVTableToDisk>().write(*parseJson(each.stored), "qvrealworldalarms.json");
+        rung.clear();
+        hear("kept");
+        hear("lost");
+        auto& alarms = make<QVRealWorldAlarms>();
+        alarms.gameObject_start();
+        alarms.notifyPastAlarmsOf(kRing / "kept");
+        alarms.notifyPastAlarmsOf(kRing / "lost");
+        EXPECT_EQ(rung, each.rung) << each.stored;
+        EXPECT_EQ(takeKeptAside("qvrealworldalarms.json"),
+                  each.damaged ? parseJson(each.stored) : std::nullopt)
+            << each.stored;
+        EXPECT_EQ(takeFaults(),
+                  faultsOfReading("QVRealWorldAlarms", "qvrealworldalarms.json", each.damaged))
+            << each.stored;
+    }
 }
 
 TEST_F(StoredClocksTest, TimeAwayIsMeasuredAndASetBackClockIsNoticedOnce) {

@@ -1,4 +1,5 @@
 #include "qvlibrary/core/QVNotification.hpp"
+#include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/services/social/QVFB.hpp"
 #include "support/SocialTest.hpp"
 
@@ -151,6 +152,22 @@ TEST_F(SocialQueueTest, ARefusedPermissionSendsNothing) {
     facebook().completeAchievement("https://example.com/first-client");
     EXPECT_THAT(network->takeCalls(), ElementsAre("POST me/achievements"));
     EXPECT_EQ(network->params, (Json{{"achievement", "https://example.com/first-client"}}));
+}
+
+TEST_F(SocialQueueTest, ASocialRecordThatCannotBeReadDamagesTheSettingsAndTakesNoOtherValue) {
+    const std::tuple<Json, bool, bool> cases[] = {
+        {{{"enabledScoreSync", true}}, true, false},
+        {{{"enabledScoreSync", "yes"}}, false, true},
+        {Json::array({true}), false, true},
+    };
+    for (const auto& [stored, chosen, damaged] : cases) {
+        relaunch();
+        require<QVSettings>().get() = {{"kQVFBData", stored}, {"other", 4}};
+        EXPECT_EQ(facebook().getEnableScoreSync(), chosen) << stored;
+        EXPECT_EQ(require<QVSettings>().readInt("other", 0), 4) << stored;
+        EXPECT_EQ(takeFaults(), faultsOfReading("QVSettingsFile", "QVSettingsFile.json", damaged))
+            << stored;
+    }
 }
 
 TEST_F(SocialQueueTest, AWallPostIsLocalisedAndCountsOnlyWhenItIsMade) {

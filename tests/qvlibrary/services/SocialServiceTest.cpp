@@ -1,4 +1,5 @@
 #include "qvlibrary/core/QVNotification.hpp"
+#include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "qvlibrary/services/social/QVFB.hpp"
 #include "qvlibrary/services/social/QVFBService.hpp"
 #include "support/SocialTest.hpp"
@@ -48,6 +49,39 @@ TEST_F(SocialServiceTest, TheProfileIsKeptUntilALogoutAndTheLoginIsRenewedAtStar
     network->endSession();
     relaunch();
     EXPECT_THAT(network->takeCalls(), IsEmpty());
+}
+
+TEST_F(SocialServiceTest, ASavedValueOfTheWrongKindDamagesTheTableAndIsLeftOutAlone) {
+    const Json profile = {{"id", "sample-player"}};
+    const Json picture = {
+        {"filename", "p.png"}, {"directory", "TemporaryDirectory"}, {"width", 40}, {"height", 40}};
+    const std::tuple<const char*, Json, bool> cases[] = {
+        {"friendsList", false, false},
+        {"friendsList", Json::array({{{"id", "7"}}}), false},
+        {"pictures", {{"7", picture}}, false},
+        {"friendsList", true, true},
+        {"friendsList", Json::object(), true},
+        {"inboundRequests", Json::array({"request"}), true},
+        {"inboundRequests", Json::object(), true},
+        {"pictures", {{"7", {{"filename", "p.png"}}}}, true},
+        {"pictures", Json::array({picture}), true},
+    };
+    for (const auto& [key, value, damaged] : cases) {
+        const Json table = {{"userInfo", profile}, {key, value}};
+        require<QVTableToDisk>().write(table, "qvfbservice.json");
+        relaunch();
+        const QVAsyncData& data = fbService().asyncData();
+        EXPECT_EQ(data.getLocalData("userInfo"), profile) << table;
+        EXPECT_EQ(data.getLocalData(key), damaged ? Json() : value) << table;
+        EXPECT_EQ(takeKeptAside("qvfbservice.json"), damaged ? std::optional(table) : std::nullopt)
+            << table;
+        EXPECT_EQ(takeFaults(), faultsOfReading("QVAsyncData", "qvfbservice.json", damaged))
+            << table;
+    }
+    require<QVTableToDisk>().write({{"userInfo", "sample-player"}}, "qvfbservice.json");
+    relaunch();
+    EXPECT_EQ(fbService().asyncData().getLocalData("userInfo"), Json());
+    EXPECT_EQ(takeFaults(), faultsOfReading("QVAsyncData", "qvfbservice.json", true));
 }
 
 TEST_F(SocialServiceTest, OnlyAFailedLoginOfItsOwnLogsOut) {

@@ -16,6 +16,7 @@
 #include "qvlibrary/persistence/QVAsyncData.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace qv {
 namespace {
@@ -50,10 +51,11 @@ std::string encode(const Json& parameters) {
     return toJsonText(flat);
 }
 
-/// Null when the table is missing or is no record.
+/// Null when the table is missing or is no record; one that is there and is no record is damaged.
 Json readRecord(const std::string& name) {
-    const auto saved = require<QVTableToDisk>().read(name);
-    return saved && saved->is_object() ? *saved : Json();
+    const Json saved = require<QVTableToDisk>().read(name).value_or(nullptr);
+    SavedValues("QVOmniata", saved, name).keepAsideIfDamaged();
+    return saved.is_object() ? saved : Json();
 }
 
 /// The ids by which the service may know this device; nothing until the device gives them all.
@@ -163,7 +165,11 @@ void QVOmniata::trackLoad(const Json& userParameters) {
 }
 
 void QVOmniata::trackAlias() {
-    if (asBool(field(readRecord(kAliasTable), "sent")) == true) return;
+    const Json saved = readRecord(kAliasTable);
+    SavedValues values("QVOmniata", saved, kAliasTable);
+    const bool sent = values.orDefault(field(saved, "sent"), asBool, false);
+    values.keepAsideIfDamaged();
+    if (sent) return;
     const auto aliases = deviceAliases();
     if (!aliases) return;
     track("om_alias", *aliases);

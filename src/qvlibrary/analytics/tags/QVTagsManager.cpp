@@ -15,6 +15,7 @@
 #include "qvlibrary/core/tables/QVTable.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
 #include "qvlibrary/persistence/QVTableToFile.hpp"
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace qv {
 namespace {
@@ -71,11 +72,16 @@ void QVTagsManager::init() {
         provider->initGTM();
     }
     const Json saved = require<QVTableToDisk>().read(kDataLayerTable).value_or(nullptr);
+    SavedValues values("QVTagsManager", saved, kDataLayerTable);
     for (const auto& [key, value] : asRecord(saved).items()) {
-        if (!value.is_string() && !value.is_number()) continue;
+        if (!value.is_string() && !value.is_number()) {
+            values.noteUnreadable();
+            continue;
+        }
         persistent_[key] = value;
         pushValue(key, value);
     }
+    values.keepAsideIfDamaged();
 }
 
 template <class Value>

@@ -3,13 +3,24 @@
 namespace qv {
 namespace {
 
-ConditionsProgress readGroup(const Json& stored) {
+/// A value that is there and is no record is noted.
+const Json& recordIn(const Json& stored, SavedReading& reading) {
+    if (!stored.is_null() && !stored.is_object()) reading.noteUnreadable();
+    return asRecord(stored);
+}
+
+ConditionsProgress readGroup(const Json& stored, SavedReading& reading) {
     ConditionsProgress group;
-    for (const auto& entry : asRecord(stored).items()) {
+    for (const auto& entry : recordIn(stored, reading).items()) {
         const Json& state = entry.value();
-        group[entry.key()] = {.accumulatedValue = asNumber(field(state, "accumulatedValue")),
-                              .lastValue = asNumber(field(state, "lastValue")),
-                              .completed = asBool(field(state, "completed")).value_or(false)};
+        if (!state.is_object()) {
+            reading.noteUnreadable();
+            continue;
+        }
+        group[entry.key()] = {
+            .accumulatedValue = reading.optional(field(state, "accumulatedValue"), asNumber),
+            .lastValue = reading.optional(field(state, "lastValue"), asNumber),
+            .completed = reading.orDefault(field(state, "completed"), asBool, false)};
     }
     return group;
 }
@@ -33,12 +44,16 @@ ConditionsProgress& groupAt(AchievementProgress& progress, std::size_t index) {
 
 }  // namespace
 
-AchievementProgress AchievementProgress::fromJson(const Json& stored) {
-    AchievementProgress progress{.completed = asBool(field(stored, "completed")).value_or(false),
-                                 .open = asBool(field(stored, "open")).value_or(false),
-                                 .conditions = readGroup(field(stored, "conditions"))};
-    for (const Json& group : asList(field(stored, "sequentialConditions"))) {
-        progress.sequentialConditions.push_back(readGroup(group));
+AchievementProgress AchievementProgress::fromJson(const Json& stored, SavedReading& reading) {
+    const Json& record = recordIn(stored, reading);
+    AchievementProgress progress{
+        .completed = reading.orDefault(field(record, "completed"), asBool, false),
+        .open = reading.orDefault(field(record, "open"), asBool, false),
+        .conditions = readGroup(field(record, "conditions"), reading)};
+    const Json& groups = field(record, "sequentialConditions");
+    if (!groups.is_null() && !groups.is_array()) reading.noteUnreadable();
+    for (const Json& group : asList(groups)) {
+        progress.sequentialConditions.push_back(readGroup(group, reading));
     }
     return progress;
 }

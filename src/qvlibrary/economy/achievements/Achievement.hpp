@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "qvlibrary/economy/achievements/Conditions.hpp"
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace qv {
 
@@ -12,7 +13,8 @@ struct AchievementProgress {
     ConditionsProgress conditions;
     std::vector<ConditionsProgress> sequentialConditions;
 
-    static AchievementProgress fromJson(const Json& stored);
+    /// Notes in `reading` each value that is there but cannot be read, and goes on without it.
+    static AchievementProgress fromJson(const Json& stored, SavedReading& reading);
     Json toJson() const;
 };
 

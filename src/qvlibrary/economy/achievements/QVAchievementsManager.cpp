@@ -7,6 +7,7 @@
 #include "qvlibrary/economy/SaveOnLeaving.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace qv {
 namespace {
@@ -37,18 +38,22 @@ void QVAchievementsManager::init() {
     load();
     clean();
     save();
-    if (!require<QVSettingsFile>().readAs(config_.currentLevelKey, asInt)) setCurrentLevel(0);
+    if (!require<QVSettingsFile>().readAs(config_.currentLevelKey, asCount)) setCurrentLevel(0);
     showBanner_ = true;
 }
 
 void QVAchievementsManager::load() {
-    table_ = asRecord(require<QVTableToDisk>().read(config_.json).value_or(nullptr));
+    const Json stored = require<QVTableToDisk>().read(config_.json).value_or(nullptr);
+    SavedValues values("QVAchievementsManager", stored, config_.json);
+    table_ = asRecord(stored);
     int position = 0;
     for (Achievement& achievement : config_.achievements) {
         ++position;
         if (achievement.id.empty()) achievement.id = std::to_string(position);
-        achievement.savedInfo = AchievementProgress::fromJson(field(table_, achievement.id));
+        achievement.savedInfo =
+            AchievementProgress::fromJson(field(table_, achievement.id), values);
     }
+    values.keepAsideIfDamaged();
 }
 
 void QVAchievementsManager::save() {
@@ -93,7 +98,7 @@ void QVAchievementsManager::complete(const Achievements& achievements) const {
 }
 
 int QVAchievementsManager::getCurrentLevel() const {
-    return require<QVSettingsFile>().readInt(config_.currentLevelKey, 0);
+    return require<QVSettingsFile>().readAs(config_.currentLevelKey, asCount).value_or(0);
 }
 
 void QVAchievementsManager::setCurrentLevel(int level) {

@@ -7,19 +7,26 @@
 #include "engine/base/Numbers.hpp"
 #include "engine/time/Clocks.hpp"
 #include "qvlibrary/persistence/QVTableToDisk.hpp"
+#include "qvlibrary/persistence/tables/SavedValues.hpp"
 
 namespace qv {
 namespace {
 
 constexpr const char* kTimer = "kAlarm";
 
-/// A stored signal is one crumb or a list of them.
-SignalPath readSignal(const Json& stored) {
+/// A stored signal is one crumb or a list of them, each a text or a number.
+std::optional<SignalPath> readSignal(const Json& stored) {
     SignalPath path;
     for (const Json& crumb : stored.is_array() ? stored : Json::array({stored})) {
-        if (const auto text = asText(crumb)) path.push_back(*text);
-        if (const auto number = asNumber(crumb)) path.push_back(formatNumber(*number));
+        if (const auto text = asText(crumb)) {
+            path.push_back(*text);
+        } else if (const auto number = asNumber(crumb)) {
+            path.push_back(formatNumber(*number));
+        } else {
+            return std::nullopt;
+        }
     }
+    if (path.empty()) return std::nullopt;
     return path;
 }
 
@@ -93,13 +100,15 @@ void QVRealWorldAlarms::load() {
 auto QVRealWorldAlarms::schedule() -> std::vector<Alarm>& {
     if (schedule_) return *schedule_;
     const Json stored = require<QVTableToDisk>().read(filename_).value_or(Json());
+    SavedValues values("QVRealWorldAlarms", stored, filename_, SavedValues::Shape::list);
     auto& alarms = schedule_.emplace();
     for (const Json& record : asList(stored)) {
-        const auto signal = readSignal(field(record, "notification"));
-        const auto time = asNumber(field(record, "time"));
-        if (time && !signal.empty()) alarms.push_back({signal, Seconds(*time)});
+        const auto signal = values.required(field(record, "notification"), readSignal);
+        const auto time = values.required(field(record, "time"), asNumber);
+        if (time && signal) alarms.push_back({*signal, Seconds(*time)});
     }
     std::ranges::stable_sort(alarms, {}, &Alarm::time);
+    values.keepAsideIfDamaged();
     return alarms;
 }
 

@@ -15,6 +15,13 @@ double fractionAt(Seconds now, Seconds start, Seconds end) {
     return now == start ? 1 : std::copysign(kInfinity, (now - start).count());
 }
 
+/// A saved clock: its times are numbers, and it is paused at a number or not at all.
+std::optional<RealWorldClock> readClock(const Json& record) {
+    const Json& pause = field(record, "pauseTime");
+    if (!pause.is_null() && !pause.is_number()) return std::nullopt;
+    return RealWorldClock::fromJson(record);
+}
+
 }  // namespace
 
 std::optional<RealWorldClock> RealWorldClock::fromJson(const Json& record) {
@@ -38,7 +45,10 @@ QVRealWorldClocks::QVRealWorldClocks(const Config& config)
       signals_(config.notificationsPrefix),
       data_({.filename = config.filename,
              .notificationsPrefix = config.notificationsPrefix,
-             .shouldNotifyNils = false}) {}
+             .shouldNotifyNils = false,
+             .readable = [](const std::string&, const Json& record) {
+                 return readClock(record).has_value();
+             }}) {}
 
 auto QVRealWorldClocks::getValuesOf(const RealWorldClock& clock) -> Values {
     const Seconds now = wallTime();

@@ -6,9 +6,10 @@
 
 namespace qv {
 
-SavedValues::SavedValues(std::string_view owner, const Json& table, std::string name)
+SavedValues::SavedValues(std::string_view owner, const Json& table, std::string name, Shape shape)
     : owner_(owner), table_(table), name_(std::move(name)) {
-    if (!table.is_null() && !table.is_object()) noteUnreadable();
+    const bool shaped = shape == Shape::list ? table.is_array() : table.is_object();
+    if (!table.is_null() && !shaped) noteUnreadable();
 }
 
 bool SavedValues::keepAsideIfDamaged() const {

@@ -47,8 +47,12 @@ private:
 /// values that could be read.
 class SavedValues : public SavedReading {
 public:
-    /// A table that is there and is no record is damaged.
-    SavedValues(std::string_view owner, const Json& table, std::string name);
+    /// What the table is kept as.
+    enum class Shape { record, list };
+
+    /// A table that is there and is not of its shape is damaged.
+    SavedValues(std::string_view owner, const Json& table, std::string name,
+                Shape shape = Shape::record);
 
     /// Keeps the table aside if a value could not be read, and says whether it did.
     bool keepAsideIfDamaged() const;

@@ -40,6 +40,13 @@ void lookUpPicture(const std::string& path, FBDataCallback answer) {
     require<Http>().send({.url = graphAddress() + "v2.5/" + path}, onResponse);
 }
 
+/// A record whose choice of score sync, once made, is a flag.
+std::optional<Json> asSocialRecord(const Json& value) {
+    const Json& chosen = field(value, kScoreSyncKey);
+    if (!value.is_object() || !(chosen.is_null() || chosen.is_boolean())) return std::nullopt;
+    return value;
+}
+
 /// The change waits for the next save of the settings.
 void storeScoreSync(bool enabled) {
     auto& settings = require<QVSettings>();
@@ -81,7 +88,7 @@ FBRequest postingDialog(std::string action, FBPermissions permissions, FBDialogP
 
 QVFB::QVFB() : FBQueue(choosePlugin()), pictures_(lookUpPicture) {
     auto& settings = require<QVSettings>();
-    if (!settings.read(kDataKey).is_object()) settings.write(kDataKey, Json::object());
+    if (!settings.readAs(kDataKey, asSocialRecord)) settings.write(kDataKey, Json::object());
     sessionEnded.add([this] {
         permissions_.erase(kFBMe);
         pictures_.forgetMe();

@@ -30,6 +30,26 @@ std::optional<Json> identityOf(const Json& request) {
     return std::make_optional(Json::array({sender, *data}));
 }
 
+bool isText(const Json& value) {
+    return value.is_string();
+}
+
+bool isPicture(const Json& picture) {
+    return isText(field(picture, "filename")) && isText(field(picture, "directory")) &&
+           field(picture, "width").is_number() && field(picture, "height").is_number();
+}
+
+/// What each key of the saved table holds; a failed read leaves the profile or the friends false.
+bool isSaved(const std::string& key, const Json& value) {
+    if (key == kUserInfo) return value.is_object() || value == false;
+    if (key == kInboundRequests) {
+        return value.is_array() && std::ranges::all_of(value, &Json::is_object);
+    }
+    if (key == kPictures) return value.is_object() && std::ranges::all_of(value, isPicture);
+    if (key == kFriendsList) return value.is_array() || value == false;
+    return true;
+}
+
 }  // namespace
 
 QVFBService::QVFBService(QVFBServiceConfig config)
@@ -37,7 +57,8 @@ QVFBService::QVFBService(QVFBServiceConfig config)
              .dataNotifications =
                  {{kUserInfo, {}}, {kInboundRequests, {}}, {kPictures, {}}, {kFriendsList, {}}},
              .notificationsPrefix = std::move(config.notificationsPrefix),
-             .staticFields = true}) {}
+             .staticFields = true,
+             .readable = isSaved}) {}
 
 void QVFBService::start() {
     queueSignals_ = {};
