@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "engine/storage/Disk.hpp"
+#include "engine/storage/LogIndexes.hpp"
 
 namespace engine::KeptWrites {
 namespace {
@@ -86,7 +87,9 @@ void noteLook(State& all, const char* path) {
 struct File {
     sqlite3_file base;
     const sqlite3_io_methods* lower;
-    bool keeps;  ///< A database or its log.
+    sqlite3_vfs* under;
+    bool keeps;     ///< A database or its log.
+    bool database;  ///< A database, whose log's index is kept between connections.
     char path[512];
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
@@ -261,6 +264,8 @@ void makeMethods() {
         return lower(file)->xFileSize(of(file).real(), size);
     };
     methods.xLock = [](sqlite3_file* file, int lock) {
+        // Alone on the database, a connection may copy the log in and remove it, or leave it.
+        if (lock == SQLITE_LOCK_EXCLUSIVE && of(file).database) LogIndexes::letGo(of(file).path);
         return lower(file)->xLock(of(file).real(), lock);
     };
     methods.xUnlock = [](sqlite3_file* file, int lock) {
@@ -280,13 +285,18 @@ void makeMethods() {
     };
     methods.xShmMap = [](sqlite3_file* file, int region, int size, int extend,
                          void volatile** map) {
-        return lower(file)->xShmMap(of(file).real(), region, size, extend, map);
+        File& self = of(file);
+        const int result = self.lower->xShmMap(self.real(), region, size, extend, map);
+        if (result == SQLITE_OK && self.database) LogIndexes::keep(self.under, self.path);
+        return result;
     };
     methods.xShmLock = [](sqlite3_file* file, int offset, int count, int flags) {
         return lower(file)->xShmLock(of(file).real(), offset, count, flags);
     };
     methods.xShmBarrier = [](sqlite3_file* file) { lower(file)->xShmBarrier(of(file).real()); };
     methods.xShmUnmap = [](sqlite3_file* file, int remove) {
+        // The index is removed only by the last one to let go of it.
+        if (remove && of(file).database) LogIndexes::letGo(of(file).path);
         return lower(file)->xShmUnmap(of(file).real(), remove);
     };
     // A mapped page would be read behind this file system's back.
@@ -304,8 +314,10 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     const std::size_t length = name ? std::char_traits<char>::length(name) : 0;
     self.keeps =
         name && (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL)) != 0 && length < sizeof self.path;
+    self.database = self.keeps && (flags & SQLITE_OPEN_MAIN_DB) != 0;
     self.path[0] = '\0';
     sqlite3_vfs* under = below();
+    self.under = under;
     const Inside marked;
     const int result = under->xOpen(under, name, self.real(), flags, outFlags);
     if (result != SQLITE_OK || !self.real()->pMethods) return result;

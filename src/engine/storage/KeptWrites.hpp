@@ -11,7 +11,8 @@ class Disk;
 /// succeeded. Linux reports a failed write-back once, marks the pages clean and may then drop
 /// them, so that a read gives zeros or what the disk held before: after a failed flush the kept
 /// bytes are written again, and until a flush succeeds SQLite reads them from memory. A write by
-/// another program since drops what is kept of that file, whose bytes are then its.
+/// another program since drops what is kept of that file, whose bytes are then its. It also keeps
+/// the index of a database's log open between connections (`LogIndexes`).
 namespace KeptWrites {
 
 /// Registers the file system, once, and gives its name for opening a connection through it; null
