@@ -38,15 +38,20 @@ struct Look {
     }
 };
 
-/// Beyond this much a file is left to the system, and written again whole after a failed flush.
+/// Beyond this much written since its last flush that succeeded, a file is left to the system, and
+/// written again whole after a failed flush.
 constexpr std::size_t kAtMost = std::size_t{16} << 20;
 
 using Identity = std::pair<dev_t, ino_t>;
 
 struct Kept {
     std::vector<Write> writes;  ///< In the order in which they came.
-    std::size_t bytes = 0;
+    std::size_t bytes = 0;      ///< Of those writes.
     Look look;
+    Mark lastWrite = 0;
+    /// More than `kAtMost` came since the last flush that succeeded: the file is left to the
+    /// system until a flush brings all that was written to it.
+    bool partial = false;
 };
 
 struct State {
@@ -81,6 +86,20 @@ Kept* trusted(State& all, const char* path) {
 
 void noteLook(State& all, const char* path) {
     if (const auto seen = lookAt(path)) all.files[seen->first].look = seen->second;
+}
+
+void countBytes(Kept& kept) {
+    kept.bytes = 0;
+    for (const Write& write : kept.writes) {
+        kept.bytes += write.bytes.size();
+    }
+}
+
+/// A flush from the mark succeeded: what was written before it is on the disk.
+void forget(Kept& kept, Mark mark) {
+    std::erase_if(kept.writes, [&](const Write& write) { return write.mark <= mark; });
+    countBytes(kept);
+    if (kept.lastWrite <= mark) kept.partial = false;
 }
 
 /// The file system: each file is the default one's, followed by this one's.
@@ -173,13 +192,17 @@ int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset)
     if (!seen) return result;
     Kept& into = kept ? *kept : all.files[seen->first];
     into.look = seen->second;
-    into.bytes += static_cast<std::size_t>(size);
-    if (into.bytes > kAtMost) {
-        all.files.erase(seen->first);
+    into.lastWrite = ++all.marks;
+    if (into.partial) return result;
+    if (into.bytes + static_cast<std::size_t>(size) > kAtMost) {
+        into.writes.clear();
+        into.bytes = 0;
+        into.partial = true;
         return result;
     }
+    into.bytes += static_cast<std::size_t>(size);
     into.writes.push_back(
-        {++all.marks, offset, std::string(static_cast<const char*>(bytes), size)});
+        {into.lastWrite, offset, std::string(static_cast<const char*>(bytes), size)});
     return result;
 }
 
@@ -222,6 +245,7 @@ int truncate(sqlite3_file* file, sqlite3_int64 size) {
                 write.bytes.resize(size - write.offset);
         }
         std::erase_if(kept->writes, [](const Write& write) { return write.bytes.empty(); });
+        countBytes(*kept);
     }
     noteLook(all, self.path);
     return result;
@@ -241,7 +265,7 @@ int sync(sqlite3_file* file, int flags) {
     Kept* kept = trusted(all, self.path);
     if (!kept) return result;
     if (result == SQLITE_OK) {
-        std::erase_if(kept->writes, [&](const Write& write) { return write.mark <= mark; });
+        forget(*kept, mark);
         return result;
     }
     // The system took them for written: written again, the next flush brings them.
@@ -364,16 +388,14 @@ unsigned long long beforeFlush(const std::filesystem::path&) {
 void flushed(const std::filesystem::path& file, unsigned long long mark) {
     State& all = state();
     const std::lock_guard lock(all.mutex);
-    if (Kept* kept = trusted(all, file.c_str())) {
-        std::erase_if(kept->writes, [&](const Write& write) { return write.mark <= mark; });
-    }
+    if (Kept* kept = trusted(all, file.c_str())) forget(*kept, mark);
 }
 
 bool writeAgain(const std::filesystem::path& file, int descriptor, Disk& disk) {
     State& all = state();
     const std::lock_guard lock(all.mutex);
     Kept* kept = trusted(all, file.c_str());
-    if (!kept) return false;
+    if (!kept || kept->partial) return false;
     for (const Write& write : kept->writes) {
         disk.writeAt(descriptor, file, static_cast<off_t>(write.offset), write.bytes);
     }

@@ -460,6 +460,44 @@ TEST_F(DatabaseLogsTest, BytesWhoseFlushFailedAreReadAndWrittenAgainFromMemoryOn
     EXPECT_EQ(rowsInCopy("dropped.db", true), 3);
 }
 
+TEST_F(DatabaseLogsTest, WhatALogGotSinceItsLastFlushIsKeptHoweverMuchItGotBefore) {
+    save("long.db", 1);
+    writer().finish();
+    const Database open(pathOf("long.db"));
+    // Another program's reader keeps the log from starting again, so that it only grows.
+    const Connection other = openAsAnotherProgram(pathOf("long.db"));
+    expectToRun(other, "BEGIN; SELECT * FROM saves");
+    // Some 15 MB, each flushed, and then 3 MB more, which cross 16 MiB in all.
+    for (int access = 0; access < 15; ++access) {
+        save("long.db", 10, kLarge);
+        writer().finish();
+    }
+    ASSERT_THAT(writer().takeFailures(), testing::IsEmpty());
+    const fs::path log = pathOf("long.db-wal");
+    const auto flushedSize = static_cast<std::streamoff>(fs::file_size(log));
+    testDisk->failUntilAllowed("long.db-wal");
+    save("long.db", 30, kLarge);
+    writer().finish();
+    EXPECT_EQ(writer().takeFailures().size(), 1);
+
+    // The system drops the pages that it could not write.
+    struct stat before {};
+    stat(log.c_str(), &before);
+    std::fstream dropping(log, std::ios::in | std::ios::out | std::ios::binary);
+    dropping.seekp(flushedSize);
+    dropping.write(std::string(static_cast<std::size_t>(before.st_size - flushedSize), '\0').data(),
+                   before.st_size - flushedSize);
+    dropping.close();
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    utimensat(AT_FDCWD, log.c_str(), times, 0);
+
+    EXPECT_EQ(Database(pathOf("long.db")).query("SELECT * FROM saves").size(), 181);
+    testDisk->allow("long.db-wal");
+    writer().finish();
+    EXPECT_THAT(writer().takeFailures(), testing::IsEmpty());
+    EXPECT_EQ(rowsInCopy("long.db", true), 181);
+}
+
 TEST_F(DatabaseLogsTest, ADatabaseWaitsForAnotherWhoseLogCouldNotBeFlushed) {
     save("table.db", 1);
     save("record.db", 1);
