@@ -297,6 +297,20 @@ protected:
 
     int copies_ = 0;
 
+    /// The system drops the pages of the file from `from` on, which it could not write: they then
+    /// read as the disk holds them, zeros, and the file keeps its time of modification.
+    static void dropPages(const fs::path& file, off_t from = 0) {
+        struct stat before {};
+        stat(file.c_str(), &before);
+        std::fstream dropping(file, std::ios::in | std::ios::out | std::ios::binary);
+        dropping.seekp(from);
+        dropping.write(std::string(static_cast<std::size_t>(before.st_size - from), '\0').data(),
+                       before.st_size - from);
+        dropping.close();
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        utimensat(AT_FDCWD, file.c_str(), times, 0);
+    }
+
     static SqlValue setting(Database& database, const std::string& name) {
         return database.query("PRAGMA " + name).at(0).at(name);
     }
@@ -444,15 +458,7 @@ TEST_F(DatabaseLogsTest, BytesWhoseFlushFailedAreReadAndWrittenAgainFromMemoryOn
     writer().finish();
     EXPECT_EQ(writer().takeFailures().size(), 1);
 
-    // The system drops the pages that it could not write, and the log then reads as the disk
-    // holds it, zeros, with its time of modification as it was.
-    const fs::path log = pathOf("dropped.db-wal");
-    struct stat before {};
-    stat(log.c_str(), &before);
-    std::fstream(log, std::ios::in | std::ios::out | std::ios::binary)
-        .write(std::string(static_cast<std::size_t>(before.st_size), '\0').data(), before.st_size);
-    const timespec times[2] = {before.st_atim, before.st_mtim};
-    utimensat(AT_FDCWD, log.c_str(), times, 0);
+    dropPages(pathOf("dropped.db-wal"));
 
     EXPECT_EQ(Database(pathOf("dropped.db")).query("SELECT * FROM saves").size(), 3);
     testDisk->allow("dropped.db-wal");
@@ -475,22 +481,13 @@ TEST_F(DatabaseLogsTest, WhatALogGotSinceItsLastFlushIsKeptHoweverMuchItGotBefor
     }
     ASSERT_THAT(writer().takeFailures(), testing::IsEmpty());
     const fs::path log = pathOf("long.db-wal");
-    const auto flushedSize = static_cast<std::streamoff>(fs::file_size(log));
+    const auto flushedSize = static_cast<off_t>(fs::file_size(log));
     testDisk->failUntilAllowed("long.db-wal");
     save("long.db", 30, kLarge);
     writer().finish();
     EXPECT_EQ(writer().takeFailures().size(), 1);
 
-    // The system drops the pages that it could not write.
-    struct stat before {};
-    stat(log.c_str(), &before);
-    std::fstream dropping(log, std::ios::in | std::ios::out | std::ios::binary);
-    dropping.seekp(flushedSize);
-    dropping.write(std::string(static_cast<std::size_t>(before.st_size - flushedSize), '\0').data(),
-                   before.st_size - flushedSize);
-    dropping.close();
-    const timespec times[2] = {before.st_atim, before.st_mtim};
-    utimensat(AT_FDCWD, log.c_str(), times, 0);
+    dropPages(log, flushedSize);
 
     EXPECT_EQ(Database(pathOf("long.db")).query("SELECT * FROM saves").size(), 181);
     testDisk->allow("long.db-wal");
