@@ -71,15 +71,15 @@ std::optional<std::pair<Identity, Look>> lookAt(const char* path) {
     return std::pair{Identity{status.st_dev, status.st_ino}, Look{status.st_size, status.st_mtim}};
 }
 
-/// What is kept of the file. Once another program changed it, nothing is, until a flush brings
-/// all of it.
+/// What is kept of the file, unless another program changed it since.
 Kept* trusted(State& all, const char* path) {
     const auto seen = lookAt(path);
     if (!seen) return nullptr;
     const auto found = all.files.find(seen->first);
     if (found == all.files.end()) return nullptr;
     if (!(found->second.look == seen->second)) {
-        found->second = Kept{.look = seen->second, .lastWrite = ++all.marks, .partial = true};
+        all.files.erase(found);
+        return nullptr;
     }
     return &found->second;
 }

@@ -152,8 +152,7 @@ private:
     static inline std::atomic<int> rebuilds_ = 0;
 };
 
-/// Notes the files flushed, by name, and those written again as "again <name>", or "whole <name>"
-/// when all of the file is read back and written again. The first flush of
+/// Notes the files flushed, by name, and those written again as "again <name>". The first flush of
 /// a file it is told of fails, or each until it is allowed again, and, as on Linux, a later one
 /// reports success even if the file's bytes were not written since; it notes that as a lie. While
 /// it is held, a flush waits, as on a slow disk.
@@ -184,7 +183,7 @@ public:
     void writeAgain(int descriptor, const fs::path& file) override {
         Disk::writeAgain(descriptor, file);
         const std::lock_guard lock(mutex_);
-        flushed_.push_back("whole " + file.filename().string());
+        flushed_.push_back("again " + file.filename().string());
     }
 
     void writeAt(int descriptor, const fs::path& file, off_t offset,
@@ -494,26 +493,6 @@ TEST_F(DatabaseLogsTest, WhatALogGotSinceItsLastFlushIsKeptHoweverMuchItGotBefor
     writer().finish();
     EXPECT_THAT(writer().takeFailures(), testing::IsEmpty());
     EXPECT_EQ(rowsInCopy("long.db", true), 181);
-}
-
-TEST_F(DatabaseLogsTest, ALogThatAnotherProgramWroteIsWrittenAgainWholeAfterAFailedFlush) {
-    save("shared.db", 1);
-    writer().finish();
-    // Kept open, as the game keeps some, the log stays through a suspend.
-    const Database open(pathOf("shared.db"));
-    save("shared.db", 1);
-    writer().finish();
-    expectToRun(openAsAnotherProgram(pathOf("shared.db")), "INSERT INTO saves VALUES (2)");
-    testDisk->takeFlushed();
-    // The game's commit after it is kept, but what the other program wrote is not.
-    testDisk->failOnce("shared.db-wal");
-    save("shared.db", 1);
-    writer().finish();
-    EXPECT_EQ(writer().takeFailures().size(), 1);
-    writer().finish();
-    EXPECT_THAT(testDisk->takeFlushed(), testing::Contains("whole shared.db-wal"));
-    EXPECT_THAT(writer().takeFailures(), testing::IsEmpty());
-    EXPECT_EQ(rowsInCopy("shared.db", true), 4);
 }
 
 TEST_F(DatabaseLogsTest, ADatabaseWaitsForAnotherWhoseLogCouldNotBeFlushed) {
