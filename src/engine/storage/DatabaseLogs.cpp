@@ -3,6 +3,7 @@
 #include "engine/storage/DatabaseLog.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/GameCommits.hpp"
+#include "engine/storage/LogIndexes.hpp"
 
 namespace engine {
 
@@ -77,6 +78,8 @@ std::optional<std::optional<std::filesystem::path>> DatabaseLogs::bringOthersFir
 
 void DatabaseLogs::release(Clock::time_point deadline) {
     const bool inTime = Clock::now() < deadline;
+    // Nothing then keeps a closed database's files in use, which may be moved or replaced next.
+    LogIndexes::letGoOfAll();
     // The last connection to close copies its log in, and SQLite flushes the database then, so
     // the databases whose logs are failing go first. The others copy theirs in only once those
     // are in whole and their logs removed, lest a later commit reach the disk ahead of theirs.

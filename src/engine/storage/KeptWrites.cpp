@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "engine/storage/Disk.hpp"
+#include "engine/storage/LogIndexes.hpp"
 #include "engine/storage/MappedIndex.hpp"
 
 namespace engine::KeptWrites {
@@ -38,15 +39,20 @@ struct Look {
     }
 };
 
-/// Beyond this much a file is left to the system, and written again whole after a failed flush.
+/// Beyond this much written since its last flush that succeeded, a file is left to the system, and
+/// written again whole after a failed flush.
 constexpr std::size_t kAtMost = std::size_t{16} << 20;
 
 using Identity = std::pair<dev_t, ino_t>;
 
 struct Kept {
     std::vector<Write> writes;  ///< In the order in which they came.
-    std::size_t bytes = 0;
+    std::size_t bytes = 0;      ///< Of those writes.
     Look look;
+    Mark lastWrite = 0;
+    /// More than `kAtMost` came since the last flush that succeeded: the file is left to the
+    /// system until a flush brings all that was written to it.
+    bool partial = false;
 };
 
 struct State {
@@ -84,11 +90,27 @@ void noteLook(State& all, const char* path) {
     if (const auto seen = lookAt(path)) all.files[seen->first].look = seen->second;
 }
 
+void countBytes(Kept& kept) {
+    kept.bytes = 0;
+    for (const Write& write : kept.writes) {
+        kept.bytes += write.bytes.size();
+    }
+}
+
+/// A flush from the mark succeeded: what was written before it is on the disk.
+void forget(Kept& kept, Mark mark) {
+    std::erase_if(kept.writes, [&](const Write& write) { return write.mark <= mark; });
+    countBytes(kept);
+    if (kept.lastWrite <= mark) kept.partial = false;
+}
+
 /// The file system: each file is the default one's, followed by this one's.
 struct File {
     sqlite3_file base;
     const sqlite3_io_methods* lower;
-    bool keeps;  ///< A database or its log.
+    sqlite3_vfs* under;
+    bool keeps;     ///< A database or its log.
+    bool database;  ///< A database, whose log's index is kept between connections.
     char path[512];
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
@@ -173,13 +195,17 @@ int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset)
     if (!seen) return result;
     Kept& into = kept ? *kept : all.files[seen->first];
     into.look = seen->second;
-    into.bytes += static_cast<std::size_t>(size);
-    if (into.bytes > kAtMost) {
-        all.files.erase(seen->first);
+    into.lastWrite = ++all.marks;
+    if (into.partial) return result;
+    if (into.bytes + static_cast<std::size_t>(size) > kAtMost) {
+        into.writes.clear();
+        into.bytes = 0;
+        into.partial = true;
         return result;
     }
+    into.bytes += static_cast<std::size_t>(size);
     into.writes.push_back(
-        {++all.marks, offset, std::string(static_cast<const char*>(bytes), size)});
+        {into.lastWrite, offset, std::string(static_cast<const char*>(bytes), size)});
     return result;
 }
 
@@ -222,6 +248,7 @@ int truncate(sqlite3_file* file, sqlite3_int64 size) {
                 write.bytes.resize(size - write.offset);
         }
         std::erase_if(kept->writes, [](const Write& write) { return write.bytes.empty(); });
+        countBytes(*kept);
     }
     noteLook(all, self.path);
     return result;
@@ -241,7 +268,7 @@ int sync(sqlite3_file* file, int flags) {
     Kept* kept = trusted(all, self.path);
     if (!kept) return result;
     if (result == SQLITE_OK) {
-        std::erase_if(kept->writes, [&](const Write& write) { return write.mark <= mark; });
+        forget(*kept, mark);
         return result;
     }
     // The system took them for written: written again, the next flush brings them.
@@ -259,6 +286,7 @@ int sync(sqlite3_file* file, int flags) {
 int mapIndex(sqlite3_file* file, int region, int size, int extend, void volatile** map) {
     File& self = of(file);
     const int result = self.lower->xShmMap(self.real(), region, size, extend, map);
+    if (result == SQLITE_OK && self.database) LogIndexes::keep(self.under, self.path);
     if (result != SQLITE_OK || !*map) return result;
     return MappedIndex::mapped(&self, self.path, region, *map, size, extend != 0);
 }
@@ -274,6 +302,8 @@ int lockIndex(sqlite3_file* file, int offset, int count, int flags) {
 
 int lockFile(sqlite3_file* file, int level) {
     File& self = of(file);
+    // Alone on the database, a connection may copy the log in and remove it, or leave it.
+    if (level == SQLITE_LOCK_EXCLUSIVE && self.database) LogIndexes::letGo(self.path);
     if (const int ready = MappedIndex::beforeFileLock(&self, self.path, level); ready != SQLITE_OK)
         return ready;
     const int result = self.lower->xLock(self.real(), level);
@@ -320,6 +350,8 @@ void makeMethods() {
     methods.xShmBarrier = [](sqlite3_file* file) { lower(file)->xShmBarrier(of(file).real()); };
     methods.xShmUnmap = [](sqlite3_file* file, int remove) {
         MappedIndex::unmapped(&of(file));
+        // The index is removed only by the last one to let go of it.
+        if (remove && of(file).database) LogIndexes::letGo(of(file).path);
         return lower(file)->xShmUnmap(of(file).real(), remove);
     };
     // A mapped page would be read behind this file system's back.
@@ -337,8 +369,10 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     const std::size_t length = name ? std::char_traits<char>::length(name) : 0;
     self.keeps =
         name && (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL)) != 0 && length < sizeof self.path;
+    self.database = self.keeps && (flags & SQLITE_OPEN_MAIN_DB) != 0;
     self.path[0] = '\0';
     sqlite3_vfs* under = below();
+    self.under = under;
     const Inside marked;
     const int result = under->xOpen(under, name, self.real(), flags, outFlags);
     if (result != SQLITE_OK || !self.real()->pMethods) return result;
@@ -385,16 +419,14 @@ unsigned long long beforeFlush(const std::filesystem::path&) {
 void flushed(const std::filesystem::path& file, unsigned long long mark) {
     State& all = state();
     const std::lock_guard lock(all.mutex);
-    if (Kept* kept = trusted(all, file.c_str())) {
-        std::erase_if(kept->writes, [&](const Write& write) { return write.mark <= mark; });
-    }
+    if (Kept* kept = trusted(all, file.c_str())) forget(*kept, mark);
 }
 
 bool writeAgain(const std::filesystem::path& file, int descriptor, Disk& disk) {
     State& all = state();
     const std::lock_guard lock(all.mutex);
     Kept* kept = trusted(all, file.c_str());
-    if (!kept) return false;
+    if (!kept || kept->partial) return false;
     for (const Write& write : kept->writes) {
         disk.writeAt(descriptor, file, static_cast<off_t>(write.offset), write.bytes);
     }

@@ -12,7 +12,8 @@ class Disk;
 /// them, so that a read gives zeros or what the disk held before: after a failed flush the kept
 /// bytes are written again, and until a flush succeeds SQLite reads them from memory. A write by
 /// another program since drops what is kept of that file, whose bytes are then its. The pages of
-/// the log's index are readied before SQLite writes into them (`MappedIndex`).
+/// the log's index are readied before SQLite writes into them (`MappedIndex`), and the index is
+/// kept open between connections (`LogIndexes`).
 namespace KeptWrites {
 
 /// Registers the file system, once, and gives its name for opening a connection through it; null

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -43,7 +44,8 @@ void expectToRun(const Connection& connection, const char* sql) {
 }
 
 /// SQLite's flushes of the connections opened while it exists, counted by the thread that asked
-/// for them; and the next flush of a database's own file fails when it is told to.
+/// for them, and its rebuilds of a log's index, each of which reads the whole log; and the next
+/// flush of a database's own file fails when it is told to.
 class SqliteFlushes {
 public:
     SqliteFlushes() {
@@ -57,6 +59,7 @@ public:
         owner_ = std::this_thread::get_id();
         ownersFlushes_ = 0;
         databaseWrites_ = 0;
+        rebuilds_ = 0;
         failNext_ = false;
         {
             const std::lock_guard lock(mutex_);
@@ -80,12 +83,25 @@ public:
 
     static void failNextDatabaseFlush() { failNext_ = true; }
 
+    /// The indexes of logs rebuilt since the last call.
+    static int takeIndexRebuilds() { return rebuilds_.exchange(0); }
+
 private:
     static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
                     int* outFlags) {
         const int result = below_->xOpen(below_, name, file, flags, outFlags);
         if (result != SQLITE_OK || !file->pMethods) return result;
         const std::lock_guard lock(mutex_);
+        // A log takes no locks of its own, and has methods of its own.
+        if (flags & SQLITE_OPEN_WAL) {
+            if (!logOriginal_) {
+                logOriginal_ = file->pMethods;
+                logMethods_ = *logOriginal_;
+                logMethods_.xRead = readLog;
+            }
+            if (file->pMethods == logOriginal_) file->pMethods = &logMethods_;
+            return result;
+        }
         if (!original_) {
             original_ = file->pMethods;
             methods_ = *original_;
@@ -114,27 +130,42 @@ private:
         return original_->xWrite(file, bytes, size, offset);
     }
 
+    /// A rebuild begins with the log's header, which nothing else reads alone.
+    static int readLog(sqlite3_file* file, void* bytes, int size, sqlite3_int64 offset) {
+        constexpr int kLogHeader = 32;
+        if (offset == 0 && size == kLogHeader) ++rebuilds_;
+        return logOriginal_->xRead(file, bytes, size, offset);
+    }
+
     static inline sqlite3_vfs* below_ = nullptr;
     static inline sqlite3_vfs vfs_{};
     static inline std::mutex mutex_;
     static inline const sqlite3_io_methods* original_ = nullptr;
     static inline sqlite3_io_methods methods_{};
     static inline std::set<sqlite3_file*> databases_;
+    static inline const sqlite3_io_methods* logOriginal_ = nullptr;
+    static inline sqlite3_io_methods logMethods_{};
     static inline std::thread::id owner_;
     static inline std::atomic<int> ownersFlushes_ = 0;
     static inline std::atomic<int> databaseWrites_ = 0;
     static inline std::atomic<bool> failNext_ = false;
+    static inline std::atomic<int> rebuilds_ = 0;
 };
 
 /// Notes the files flushed, by name, and those written again as "again <name>". The first flush of
 /// a file it is told of fails, or each until it is allowed again, and, as on Linux, a later one
-/// reports success even if the file's bytes were not written since; it notes that as a lie.
+/// reports success even if the file's bytes were not written since; it notes that as a lie. While
+/// it is held, a flush waits, as on a slow disk.
 class FailingDisk : public Disk {
 public:
     void flush(int descriptor, const fs::path& file) override {
         struct stat status {};
         fstat(descriptor, &status);
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        ++flushing_;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return !held_; });
+        --flushing_;
         const std::string name = file.filename().string();
         if (failing_.erase(name) || refused_.contains(name)) {
             failedAt_[name] = status.st_mtim.tv_nsec + status.st_mtim.tv_sec * 1'000'000'000LL;
@@ -183,6 +214,22 @@ public:
         refused_.erase(name);
     }
 
+    void holdFlushes() {
+        const std::lock_guard lock(mutex_);
+        held_ = true;
+    }
+
+    void waitUntilAFlushWaits() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return flushing_ > 0; });
+    }
+
+    void letFlushesGo() {
+        const std::lock_guard lock(mutex_);
+        held_ = false;
+        changed_.notify_all();
+    }
+
     std::vector<std::string> takeFlushed() {
         const std::lock_guard lock(mutex_);
         return std::exchange(flushed_, {});
@@ -195,6 +242,9 @@ public:
 
 private:
     std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
+    int flushing_ = 0;
     std::set<std::string> failing_;
     std::set<std::string> refused_;
     std::map<std::string, long long> failedAt_;
@@ -245,6 +295,20 @@ protected:
     }
 
     int copies_ = 0;
+
+    /// The system drops the pages of the file from `from` on, which it could not write: they then
+    /// read as the disk holds them, zeros, and the file keeps its time of modification.
+    static void dropPages(const fs::path& file, off_t from = 0) {
+        struct stat before {};
+        stat(file.c_str(), &before);
+        std::fstream dropping(file, std::ios::in | std::ios::out | std::ios::binary);
+        dropping.seekp(from);
+        dropping.write(std::string(static_cast<std::size_t>(before.st_size - from), '\0').data(),
+                       before.st_size - from);
+        dropping.close();
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        utimensat(AT_FDCWD, file.c_str(), times, 0);
+    }
 
     static SqlValue setting(Database& database, const std::string& name) {
         return database.query("PRAGMA " + name).at(0).at(name);
@@ -325,6 +389,23 @@ TEST_F(DatabaseLogsTest, AClosedDatabaseLeavesNoLogBehindOnceItIsCopied) {
     EXPECT_EQ(Database(files.path("closed.db", documents)).query("SELECT * FROM saves").size(), 0);
 }
 
+TEST_F(DatabaseLogsTest, TheGamesConnectionsDoNotRebuildTheLogsIndexWhileTheWriterHasNone) {
+    // The writer waits for the disk, before it has a connection of its own to the database.
+    testDisk->holdFlushes();
+    require<Files>().write("other.json", documents, "{}");
+    testDisk->waitUntilAFlushWaits();
+    for (int access = 0; access < 10; ++access) {
+        save("shared.db", 1);
+    }
+    // Each but the first would have found itself the only one, and read the whole log again.
+    EXPECT_EQ(SqliteFlushes::takeIndexRebuilds(), 0);
+    testDisk->letFlushesGo();
+    writer().finish();
+    EXPECT_EQ(rowsInCopy("shared.db", false), 10);
+    EXPECT_FALSE(require<Files>().exists("shared.db-wal", documents));
+    EXPECT_FALSE(require<Files>().exists("shared.db-shm", documents));
+}
+
 TEST_F(DatabaseLogsTest, AReaderOfAnotherProgramHoldsUpNeitherTheCommitsNorASuspend) {
     save("read.db", 1);
     writer().finish();
@@ -376,21 +457,42 @@ TEST_F(DatabaseLogsTest, BytesWhoseFlushFailedAreReadAndWrittenAgainFromMemoryOn
     writer().finish();
     EXPECT_EQ(writer().takeFailures().size(), 1);
 
-    // The system drops the pages that it could not write, and the log then reads as the disk
-    // holds it, zeros, with its time of modification as it was.
-    const fs::path log = pathOf("dropped.db-wal");
-    struct stat before {};
-    stat(log.c_str(), &before);
-    std::fstream(log, std::ios::in | std::ios::out | std::ios::binary)
-        .write(std::string(static_cast<std::size_t>(before.st_size), '\0').data(), before.st_size);
-    const timespec times[2] = {before.st_atim, before.st_mtim};
-    utimensat(AT_FDCWD, log.c_str(), times, 0);
+    dropPages(pathOf("dropped.db-wal"));
 
     EXPECT_EQ(Database(pathOf("dropped.db")).query("SELECT * FROM saves").size(), 3);
     testDisk->allow("dropped.db-wal");
     writer().finish();
     EXPECT_THAT(writer().takeFailures(), testing::IsEmpty());
     EXPECT_EQ(rowsInCopy("dropped.db", true), 3);
+}
+
+TEST_F(DatabaseLogsTest, WhatALogGotSinceItsLastFlushIsKeptHoweverMuchItGotBefore) {
+    save("long.db", 1);
+    writer().finish();
+    const Database open(pathOf("long.db"));
+    // Another program's reader keeps the log from starting again, so that it only grows.
+    const Connection other = openAsAnotherProgram(pathOf("long.db"));
+    expectToRun(other, "BEGIN; SELECT * FROM saves");
+    // Some 15 MB, each flushed, and then 3 MB more, which cross 16 MiB in all.
+    for (int access = 0; access < 15; ++access) {
+        save("long.db", 10, kLarge);
+        writer().finish();
+    }
+    ASSERT_THAT(writer().takeFailures(), testing::IsEmpty());
+    const fs::path log = pathOf("long.db-wal");
+    const auto flushedSize = static_cast<off_t>(fs::file_size(log));
+    testDisk->failUntilAllowed("long.db-wal");
+    save("long.db", 30, kLarge);
+    writer().finish();
+    EXPECT_EQ(writer().takeFailures().size(), 1);
+
+    dropPages(log, flushedSize);
+
+    EXPECT_EQ(Database(pathOf("long.db")).query("SELECT * FROM saves").size(), 181);
+    testDisk->allow("long.db-wal");
+    writer().finish();
+    EXPECT_THAT(writer().takeFailures(), testing::IsEmpty());
+    EXPECT_EQ(rowsInCopy("long.db", true), 181);
 }
 
 TEST_F(DatabaseLogsTest, ADatabaseWaitsForAnotherWhoseLogCouldNotBeFlushed) {
