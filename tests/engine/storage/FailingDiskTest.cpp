@@ -267,6 +267,8 @@ TEST_F(FailingDiskTest, AFailedSaveIsTriedAgainWhileOthersKeepBeingSaved) {
 }
 
 TEST_F(FailingDiskTest, ASaveRenamedWhileItsFolderIsFlushedHasItsNewNameFlushedToo) {
+    // The data folder's own flush, queued as it was made, is not the one to hold.
+    writer().finish();
     forgetful->take();
     forgetful->holdFolders();
     files().write("a", documents, "new");
@@ -274,7 +276,8 @@ TEST_F(FailingDiskTest, ASaveRenamedWhileItsFolderIsFlushedHasItsNewNameFlushedT
     files().rename("a", "b", documents);
     forgetful->letGo();
     writer().finish();
-    EXPECT_EQ(std::ranges::count(forgetful->take(), "folder documents"), 2);
+    const auto notes = forgetful->take();
+    EXPECT_EQ(std::ranges::count(notes, "folder documents"), 2) << testing::PrintToString(notes);
 }
 
 TEST_F(FailingDiskTest, AFileMovedToAnotherFolderLeavesTheOldOneOnlyOnceItIsOnTheDisk) {
