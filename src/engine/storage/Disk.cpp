@@ -66,14 +66,13 @@ void Disk::readyMappedPages(volatile void* pages, std::size_t size,
     while (madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) != 0) {
         switch (errno) {
             case EINTR: continue;
-            // A kernel before 5.14, which knows no such advice: the pages are left as they are.
-            case EINVAL: return;
             // Where a write would have met SIGBUS: the file system found no room for the page.
             case EFAULT:
                 throw FileError::refused(file, Step::write, "readying its mapped pages for writes",
                                          std::make_error_code(std::errc::no_space_on_device));
-            default:
-                throw FileError::refused(file, Step::write, "readying its mapped pages for writes");
+            // A kernel before 5.14, which knows no such advice (EINVAL), or a system that does not
+            // carry it out: the pages are left as they are, and SQLite writes as it always did.
+            default: return;
         }
     }
 }
