@@ -94,6 +94,22 @@ std::string droppedPages(const std::string& covered, std::string now, std::strin
     return now;
 }
 
+/// The pages that a failed flush covered and that were not written since, as the disk holds them,
+/// with zeros past its end.
+std::map<std::uint64_t, std::string> droppedPagesOf(const std::string& covered,
+                                                    const std::string& now, std::string disk) {
+    constexpr std::size_t kPage = 4096;
+    disk.resize(now.size(), '\0');
+    std::map<std::uint64_t, std::string> pages;
+    for (std::size_t page = 0; page < now.size(); page += kPage) {
+        const std::size_t size = std::min(kPage, now.size() - page);
+        if (page + size <= covered.size() && now.compare(page, size, covered, page, size) == 0) {
+            pages[page] = disk.substr(page, size);
+        }
+    }
+    return pages;
+}
+
 }  // namespace
 
 std::optional<PowerCut::Identity> PowerCut::identify(int descriptor, const char* path) {
@@ -129,9 +145,12 @@ void PowerCut::flush(int descriptor, const fs::path& file) {
         const timespec times[2] = {before.st_atim, before.st_mtim};
         futimens(descriptor, times);
     };
-    if (identity)
-        error = flushBytes(
-            *identity, [&] { return readAll(descriptor); }, drop);
+    const auto read = [&] {
+        std::string bytes = readAll(descriptor);
+        readDropped(*identity, bytes.data(), bytes.size(), 0);
+        return bytes;
+    };
+    if (identity) error = flushBytes(*identity, read, drop);
     if (error) {
         throw engine::FileError(fmt::format("{}: {}", file.string(), error.message()),
                                 engine::FileError::Step::write, error);
@@ -139,8 +158,15 @@ void PowerCut::flush(int descriptor, const fs::path& file) {
 }
 
 void PowerCut::writeAt(int descriptor, const fs::path& file, off_t offset, std::string_view bytes) {
-    engine::Disk::writeAt(descriptor, file, offset, bytes);
+    const auto writing = holdWrites();
     const auto identity = identify(descriptor, "");
+    if (identity) {
+        const auto from = static_cast<std::uint64_t>(offset);
+        for (const auto& [at, page] : takeDropped(*identity, from, from + bytes.size())) {
+            engine::Disk::writeAt(descriptor, file, static_cast<off_t>(at), page);
+        }
+    }
+    engine::Disk::writeAt(descriptor, file, offset, bytes);
     if (!identity || bytes.empty()) return;
     constexpr off_t kSector = DiskFile::kSector;
     const off_t first = offset / kSector;
@@ -156,10 +182,17 @@ void PowerCut::writeAt(int descriptor, const fs::path& file, off_t offset, std::
 }
 
 void PowerCut::writeAgain(int descriptor, const fs::path& file) {
-    engine::Disk::writeAgain(descriptor, file);
+    const auto writing = holdWrites();
     const auto identity = identify(descriptor, "");
-    if (!identity) return;
-    const std::string bytes = readAll(descriptor);
+    if (!identity) {
+        engine::Disk::writeAgain(descriptor, file);
+        return;
+    }
+    // What the system holds now, dropped pages as the disk holds them.
+    std::string bytes = readAll(descriptor);
+    readDropped(*identity, bytes.data(), bytes.size(), 0);
+    takeDropped(*identity, 0, bytes.size());
+    engine::Disk::writeAt(descriptor, file, 0, bytes);
     const std::lock_guard lock(mutex_);
     files_[*identity].wrote(0, bytes, bytes.size());
 }
@@ -167,6 +200,7 @@ void PowerCut::writeAgain(int descriptor, const fs::path& file) {
 std::error_code PowerCut::flushBytes(const Identity& file, const std::function<std::string()>& read,
                                      const std::function<void(const std::string&)>& drop) {
     std::uint64_t before = 0;
+    auto writing = holdWrites();
     {
         const std::lock_guard lock(mutex_);
         before = files_[file].writesSeen();
@@ -180,6 +214,7 @@ std::error_code PowerCut::flushBytes(const Identity& file, const std::function<s
     }
     // What is written from now on is not covered.
     const DiskFile::Flush flush{read(), before};
+    writing.unlock();
     std::this_thread::sleep_for(options_.flushTime);
 
     std::string left;
@@ -200,8 +235,50 @@ std::error_code PowerCut::flushBytes(const Identity& file, const std::function<s
     }
     // What the system no longer holds is read from the disk: the pages that the flush covered.
     // A page written since it began is dirty again, and stays.
-    if (drop) drop(droppedPages(flush.bytes, read(), std::move(left)));
+    writing.lock();
+    const std::string now = read();
+    const std::lock_guard dropping(droppedMutex_);
+    if (sqliteFiles_.contains(file)) {
+        for (auto& [at, page] : droppedPagesOf(flush.bytes, now, std::move(left))) {
+            dropped_[file][at] = std::move(page);
+        }
+    } else if (drop) {
+        drop(droppedPages(flush.bytes, now, std::move(left)));
+    }
     return error;
+}
+
+void PowerCut::openedBySqlite(const Identity& file) {
+    const std::lock_guard lock(droppedMutex_);
+    sqliteFiles_.insert(file);
+}
+
+void PowerCut::readDropped(const Identity& file, char* bytes, std::size_t size,
+                           std::uint64_t offset) const {
+    const std::lock_guard lock(droppedMutex_);
+    const auto found = dropped_.find(file);
+    if (found == dropped_.end()) return;
+    for (const auto& [at, page] : found->second) {
+        const std::uint64_t from = std::max(at, offset);
+        const std::uint64_t to = std::min<std::uint64_t>(at + page.size(), offset + size);
+        if (from < to) std::copy_n(page.data() + (from - at), to - from, bytes + (from - offset));
+    }
+}
+
+std::map<std::uint64_t, std::string> PowerCut::takeDropped(const Identity& file, std::uint64_t from,
+                                                           std::uint64_t to) {
+    const std::lock_guard lock(droppedMutex_);
+    std::map<std::uint64_t, std::string> taken;
+    const auto found = dropped_.find(file);
+    if (found == dropped_.end()) return taken;
+    for (auto page = found->second.begin(); page != found->second.end();) {
+        if (page->first < to && page->first + page->second.size() > from) {
+            taken.insert(found->second.extract(page++));
+        } else {
+            ++page;
+        }
+    }
+    return taken;
 }
 
 void PowerCut::flushFolder(const fs::path& folder) {
@@ -349,7 +426,8 @@ void PowerCut::leave(const fs::path& folder, const fs::path& target, const Tree&
         }
         DiskFile& file = files_[kept->file];
         const auto place = places.find(kept->file);
-        const auto bytesNow = place == places.end() ? std::nullopt : readFile(place->second);
+        auto bytesNow = place == places.end() ? std::nullopt : readFile(place->second);
+        if (bytesNow) readDropped(kept->file, bytesNow->data(), bytesNow->size(), 0);
         const std::string bytes = file.left(bytesNow.value_or(file.clean()), random_);
         std::ofstream(target / name, std::ios::binary)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

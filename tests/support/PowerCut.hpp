@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -100,9 +101,30 @@ public:
                std::uint64_t sizeBefore, std::uint64_t size, InLog inLog);
     void truncated(const Identity& file, std::uint64_t size);
 
+    /// Held while a file is written or truncated: the system drops a failed flush's pages between
+    /// two writes, never during one.
+    [[nodiscard]] std::unique_lock<std::mutex> holdWrites() const {
+        return std::unique_lock(writes_);
+    }
+
+    /// A file that SQLite opened through its file system, which shows its reads here: the pages of
+    /// it that a failed flush drops read as the disk holds them, with no write that another could
+    /// see, until they are written again.
+    void openedBySqlite(const Identity& file);
+
+    /// Puts the dropped pages of the file into bytes read from it at the offset.
+    void readDropped(const Identity& file, char* bytes, std::size_t size,
+                     std::uint64_t offset) const;
+
+    /// Before a write from `from` to `to`: the dropped pages that it touches, each at its offset,
+    /// which the system reads in from the disk first; they are no longer dropped. A truncation
+    /// takes those past the file's new end.
+    std::map<std::uint64_t, std::string> takeDropped(const Identity& file, std::uint64_t from,
+                                                     std::uint64_t to);
+
     /// Flushes a file that holds what `read` gives at the start, and gives the error when the
     /// flush fails; `drop` then puts what the disk holds in place of the file's bytes, if pages
-    /// are dropped.
+    /// are dropped, unless SQLite opened it.
     std::error_code flushBytes(const Identity& file, const std::function<std::string()>& read,
                                const std::function<void(const std::string&)>& drop);
 
@@ -143,6 +165,10 @@ private:
     const std::filesystem::path folder_;
     const Options options_;
     mutable std::mutex mutex_;
+    mutable std::mutex writes_;
+    mutable std::mutex droppedMutex_;
+    std::set<Identity> sqliteFiles_;
+    std::map<Identity, std::map<std::uint64_t, std::string>> dropped_;  ///< Pages by offset.
     engine::Random random_;
     std::map<Identity, DiskFile> files_;
     std::map<std::filesystem::path, Flushed> folders_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -58,6 +59,10 @@ struct SqliteFiles {
     static std::string readBack(File& self, sqlite3_int64 offset, sqlite3_int64 size) {
         std::string bytes(static_cast<std::size_t>(size), '\0');
         self.real()->pMethods->xRead(self.real(), bytes.data(), static_cast<int>(size), offset);
+        if (self.identity) {
+            self.cut->readDropped(*self.identity, bytes.data(), bytes.size(),
+                                  static_cast<std::uint64_t>(offset));
+        }
         bytes.resize(
             static_cast<std::size_t>(std::clamp<sqlite3_int64>(sizeOf(self) - offset, 0, size)));
         return bytes;
@@ -75,16 +80,8 @@ struct SqliteFiles {
             }
             return bytes;
         };
-        // Behind SQLite's back, and keeping the file's time of modification, as the system does.
-        const auto drop = [&](const std::string& bytes) {
-            struct stat before {};
-            stat(self.path, &before);
-            self.real()->pMethods->xWrite(self.real(), bytes.data(), static_cast<int>(bytes.size()),
-                                          0);
-            const timespec times[2] = {before.st_atim, before.st_mtim};
-            utimensat(AT_FDCWD, self.path, times, 0);
-        };
-        const auto error = self.cut->flushBytes(*self.identity, read, drop);
+        // Its dropped pages are read through this file system.
+        const auto error = self.cut->flushBytes(*self.identity, read, nullptr);
         if (error) {
             errno = error.value();
             return SQLITE_IOERR_FSYNC;
@@ -98,7 +95,19 @@ struct SqliteFiles {
 
     static int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
         File& self = of(file);
+        std::unique_lock<std::mutex> writing;
+        if (self.identity) writing = self.cut->holdWrites();
         const sqlite3_int64 sizeBefore = self.identity ? sizeOf(self) : 0;
+        if (self.identity) {
+            // A dropped page is read in from the disk before it is written into.
+            const auto from = static_cast<std::uint64_t>(offset);
+            for (const auto& [at, page] :
+                 self.cut->takeDropped(*self.identity, from, from + size)) {
+                self.real()->pMethods->xWrite(self.real(), page.data(),
+                                              static_cast<int>(page.size()),
+                                              static_cast<sqlite3_int64>(at));
+            }
+        }
         const int result = self.real()->pMethods->xWrite(self.real(), bytes, size, offset);
         if (result != SQLITE_OK) return result;
         const bool commit = noteCommit(self, bytes, size);
@@ -121,7 +130,12 @@ struct SqliteFiles {
 
     static int truncate(sqlite3_file* file, sqlite3_int64 size) {
         File& self = of(file);
+        std::unique_lock<std::mutex> writing;
+        if (self.identity) writing = self.cut->holdWrites();
         const int result = self.real()->pMethods->xTruncate(self.real(), size);
+        if (self.identity) {
+            self.cut->takeDropped(*self.identity, static_cast<std::uint64_t>(size), UINT64_MAX);
+        }
         if (result == SQLITE_OK && self.identity) {
             self.cut->truncated(*self.identity, static_cast<std::uint64_t>(size));
         }
@@ -136,6 +150,7 @@ struct SqliteFiles {
         if (result != SQLITE_OK || !self.real()->pMethods) return result;
         if (name) std::strncpy(self.path, name, sizeof self.path - 1);
         if (name && cut && cut->holds(name)) self.identity = PowerCut::identify(AT_FDCWD, name);
+        if (self.identity) cut->openedBySqlite(*self.identity);
         if (!methods.iVersion) makeMethods(*self.real()->pMethods);
         self.base.pMethods = &methods;
         return SQLITE_OK;
@@ -167,7 +182,13 @@ struct SqliteFiles {
             return real(file)->pMethods->xClose(real(file));
         };
         methods.xRead = [](sqlite3_file* file, void* bytes, int size, sqlite3_int64 offset) {
-            return real(file)->pMethods->xRead(real(file), bytes, size, offset);
+            const int result = real(file)->pMethods->xRead(real(file), bytes, size, offset);
+            if (const File& self = of(file); self.identity) {
+                self.cut->readDropped(*self.identity, static_cast<char*>(bytes),
+                                      static_cast<std::size_t>(size),
+                                      static_cast<std::uint64_t>(offset));
+            }
+            return result;
         };
         methods.xWrite = write;
         methods.xTruncate = truncate;

@@ -118,15 +118,7 @@ DatabaseLog::Flushed DatabaseLog::flush() {
     if (descriptor_ < 0) return {.done = true};
     if (!databaseFlushed_) flushDatabaseFile();
     if (!logTrusted_ && !rewriteLog()) return {.done = false};
-    const auto mark = KeptWrites::beforeFlush(log_);
-    try {
-        disk_.flush(descriptor_, log_);
-    } catch (const FileError&) {
-        logTrusted_ = false;
-        throw;
-    }
-    KeptWrites::flushed(log_, mark);
-    logTrusted_ = true;
+    flushKeeping(descriptor_, log_, logTrusted_);
     return {.done = true, .newName = std::exchange(newName_, false)};
 }
 
@@ -171,17 +163,34 @@ void DatabaseLog::flushDatabaseFile() {
                                  "opening the database to flush it");
     try {
         if (!databaseTrusted_) rewrite(descriptor, database_);
-        const auto mark = KeptWrites::beforeFlush(database_);
-        disk_.flush(descriptor, database_);
-        KeptWrites::flushed(database_, mark);
+        flushKeeping(descriptor, database_, databaseTrusted_);
     } catch (const FileError&) {
         close(descriptor);
-        databaseTrusted_ = false;
         throw;
     }
     close(descriptor);
-    databaseTrusted_ = true;
     databaseFlushed_ = true;
+}
+
+void DatabaseLog::flushKeeping(int descriptor, const fs::path& file, bool& trusted) const {
+    KeptWrites::Flushing flushing(file);
+    try {
+        disk_.flush(descriptor, file);
+    } catch (const FileError&) {
+        // The system may drop the pages that it could not write, and SQLite's next flush of the
+        // file, such as that of a copy into the database, would report success without them:
+        // what is kept of them is written again now. Otherwise the whole file is, before the
+        // writer's next flush.
+        trusted = false;
+        try {
+            trusted = flushing.failed(descriptor, disk_);
+        } catch (const FileError&) {
+            // Told with the flush's own failure.
+        }
+        throw;
+    }
+    flushing.succeeded();
+    trusted = true;
 }
 
 bool DatabaseLog::rewriteLog() {

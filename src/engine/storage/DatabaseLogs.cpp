@@ -1,5 +1,7 @@
 #include "engine/storage/DatabaseLogs.hpp"
 
+#include <algorithm>
+
 #include "engine/storage/DatabaseLog.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/GameCommits.hpp"
@@ -20,7 +22,7 @@ DatabaseLogs::Brought DatabaseLogs::bringToDisk(const std::filesystem::path& dat
         return {};
     }
     // The game saves across databases, such as a table and the record of where it is.
-    if (!failing_.empty() && !failing_.contains(database)) return {.blocked = true};
+    if (waitsForAFailingLog(database)) return {.blocked = true};
     std::optional<std::filesystem::path> folder;
     if (GameCommits::recordsOthers(database)) {
         const auto before = bringOthersFirst(database, deadline);
@@ -76,23 +78,37 @@ std::optional<std::optional<std::filesystem::path>> DatabaseLogs::bringOthersFir
     return folder;
 }
 
+bool DatabaseLogs::waitsForAFailingLog(const std::filesystem::path& database) const {
+    // A record names only what the others hold already: they never wait for it.
+    return std::ranges::any_of(failing_, [&](const std::filesystem::path& failing) {
+        return failing != database && !GameCommits::recordsOthers(failing);
+    });
+}
+
 void DatabaseLogs::release(Clock::time_point deadline) {
     const bool inTime = Clock::now() < deadline;
     // Nothing then keeps a closed database's files in use, which may be moved or replaced next.
     LogIndexes::letGoOfAll();
-    // The last connection to close copies its log in, and SQLite flushes the database then, so
-    // the databases whose logs are failing go first. The others copy theirs in only once those
-    // are in whole and their logs removed, lest a later commit reach the disk ahead of theirs.
-    for (const std::filesystem::path& database : failing_) {
-        if (const auto found = logs_.find(database); found != logs_.end()) {
-            found->second->letGo(inTime);
-            logs_.erase(found);
+    // The last connection to close copies its log in, and SQLite flushes the log and then the
+    // database, so the databases whose logs are failing go first: the others' tables, and then a
+    // record of what they hold, which copies its log in only once theirs are in whole and their
+    // logs removed, lest it reach the disk ahead of them. The others copy theirs in only once all
+    // those are, lest a later commit reach the disk ahead of theirs.
+    for (const bool records : {false, true}) {
+        for (auto found = logs_.begin(); found != logs_.end();) {
+            if (!failing_.contains(found->first) ||
+                GameCommits::recordsOthers(found->first) != records) {
+                ++found;
+                continue;
+            }
+            found->second->letGo(inTime && !(records && waitsForAFailingLog(found->first)));
+            found = logs_.erase(found);
         }
+        std::erase_if(failing_, [](const std::filesystem::path& database) {
+            std::error_code ignored;
+            return !std::filesystem::exists(database.string() + "-wal", ignored);
+        });
     }
-    std::erase_if(failing_, [](const std::filesystem::path& database) {
-        std::error_code ignored;
-        return !std::filesystem::exists(database.string() + "-wal", ignored);
-    });
     for (auto& [database, log] : logs_) {
         log->letGo(inTime && failing_.empty());
     }

@@ -52,10 +52,15 @@ public:
     /// Closes the connections, at a suspend or an exit. Before the deadline, the last connection of
     /// a database to close copies its log in and removes it, and a log that stays because the game
     /// keeps a connection is started again if it is large; after it the logs stay, on the disk,
-    /// for the next launch. While a database's log is failing, the others' logs stay too.
+    /// for the next launch. While a database's log is failing, the others' logs stay too, and a
+    /// record's while a log of what it records is.
     void release(Clock::time_point deadline = Clock::time_point::max());
 
 private:
+    /// Whether another database's log failed, whose commits may have come first. A record of
+    /// what others hold is never waited for.
+    bool waitsForAFailingLog(const std::filesystem::path& database) const;
+
     /// A database that records what others hold reaches the disk after their commits: brings
     /// each other one that has a commit since its last flush. Nothing when one of them cannot be
     /// brought yet; otherwise a folder whose names must be flushed too, if any.

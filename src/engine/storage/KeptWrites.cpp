@@ -55,9 +55,16 @@ struct Kept {
     bool partial = false;
 };
 
+/// The flushes of a file under way, and the failures among those of them that ended.
+struct Flights {
+    int underWay = 0;
+    unsigned long long failures = 0;
+};
+
 struct State {
     std::mutex mutex;
     std::map<Identity, Kept> files;
+    std::map<Identity, Flights> flights;  ///< While a flush of the file is under way.
     Mark marks = 0;
 };
 
@@ -102,6 +109,41 @@ void forget(Kept& kept, Mark mark) {
     std::erase_if(kept.writes, [&](const Write& write) { return write.mark <= mark; });
     countBytes(kept);
     if (kept.lastWrite <= mark) kept.partial = false;
+}
+
+/// Writes what is kept again, in the order in which it came: only a flush that starts after that
+/// brings it.
+template <typename WriteAt>
+void writeKeptAgain(State& all, Kept& kept, WriteAt&& writeAt) {
+    for (Write& write : kept.writes) {
+        writeAt(write);
+        write.mark = kept.lastWrite = ++all.marks;
+    }
+}
+
+/// A flush of a file, from its start to its outcome.
+struct Flight {
+    Identity file;
+    Mark mark = 0;  ///< What was written up to its start.
+    unsigned long long failures = 0;
+};
+
+Flight takeOff(State& all, const Identity& file) {
+    Flights& flights = all.flights[file];
+    ++flights.underWay;
+    return {file, all.marks, flights.failures};
+}
+
+/// Whether what the flight covered is on the disk: it succeeded, and no other flush of the file
+/// failed while it was under way or is under way still. The system drops the pages of a failed
+/// flush, which a flush that ends after it does not bring back: what is kept stays until a flush
+/// succeeds alone.
+bool land(State& all, const Flight& flight, bool succeeded) {
+    Flights& flights = all.flights[flight.file];
+    const bool alone = flights.underWay == 1 && flights.failures == flight.failures;
+    if (!succeeded) ++flights.failures;
+    if (--flights.underWay == 0) all.flights.erase(flight.file);
+    return succeeded && alone;
 }
 
 /// The file system: each file is the default one's, followed by this one's.
@@ -236,11 +278,14 @@ int read(sqlite3_file* file, void* bytes, int size, sqlite3_int64 offset) {
 
 int truncate(sqlite3_file* file, sqlite3_int64 size) {
     File& self = of(file);
-    const int result = self.lower->xTruncate(self.real(), size);
-    if (!self.keeps || result != SQLITE_OK) return result;
+    if (!self.keeps) return self.lower->xTruncate(self.real(), size);
     State& all = state();
     const std::lock_guard lock(all.mutex);
-    if (Kept* kept = trusted(all, self.path)) {
+    // Judged before the truncation, which moves the time of change even to the same size.
+    Kept* kept = trusted(all, self.path);
+    const int result = self.lower->xTruncate(self.real(), size);
+    if (result != SQLITE_OK) return result;
+    if (kept) {
         for (Write& write : kept->writes) {
             if (write.offset >= size)
                 write.bytes.clear();
@@ -257,25 +302,26 @@ int truncate(sqlite3_file* file, sqlite3_int64 size) {
 int sync(sqlite3_file* file, int flags) {
     File& self = of(file);
     if (!self.keeps) return self.lower->xSync(self.real(), flags);
-    Mark mark = 0;
+    State& all = state();
+    std::optional<Flight> flight;
     {
-        const std::lock_guard lock(state().mutex);
-        mark = state().marks;
+        const std::lock_guard lock(all.mutex);
+        if (const auto seen = lookAt(self.path)) flight = takeOff(all, seen->first);
     }
     const int result = self.lower->xSync(self.real(), flags);
-    State& all = state();
     const std::lock_guard lock(all.mutex);
+    const bool onDisk = flight && land(all, *flight, result == SQLITE_OK);
     Kept* kept = trusted(all, self.path);
     if (!kept) return result;
     if (result == SQLITE_OK) {
-        forget(*kept, mark);
+        if (onDisk) forget(*kept, flight->mark);
         return result;
     }
     // The system took them for written: written again, the next flush brings them.
-    for (const Write& write : kept->writes) {
+    writeKeptAgain(all, *kept, [&](const Write& write) {
         self.lower->xWrite(self.real(), write.bytes.data(), static_cast<int>(write.bytes.size()),
                            write.offset);
-    }
+    });
     noteLook(all, self.path);
     return result;
 }
@@ -382,6 +428,23 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     return SQLITE_OK;
 }
 
+bool writeAgainLocked(State& all, const std::filesystem::path& file, int descriptor, Disk& disk) {
+    Kept* kept = trusted(all, file.c_str());
+    if (!kept || kept->partial) return false;
+    // Not what is kept of another file that took the name since.
+    struct stat status {};
+    const auto named = lookAt(file.c_str());
+    if (fstat(descriptor, &status) != 0 || !named ||
+        named->first != Identity{status.st_dev, status.st_ino}) {
+        return false;
+    }
+    writeKeptAgain(all, *kept, [&](const Write& write) {
+        disk.writeAt(descriptor, file, static_cast<off_t>(write.offset), write.bytes);
+    });
+    noteLook(all, file.c_str());
+    return true;
+}
+
 int remove(sqlite3_vfs*, const char* name, int syncFolder) {
     {
         State& all = state();
@@ -411,27 +474,49 @@ const char* install() {
     return installed ? kName : nullptr;
 }
 
-unsigned long long beforeFlush(const std::filesystem::path&) {
-    const std::lock_guard lock(state().mutex);
-    return state().marks;
-}
-
-void flushed(const std::filesystem::path& file, unsigned long long mark) {
+Flushing::Flushing(const std::filesystem::path& file) : file_(file) {
     State& all = state();
     const std::lock_guard lock(all.mutex);
-    if (Kept* kept = trusted(all, file.c_str())) forget(*kept, mark);
+    const auto seen = lookAt(file.c_str());
+    if (!seen) return;
+    const Flight flight = takeOff(all, seen->first);
+    ticket_ = Ticket{flight.file.first, flight.file.second, flight.mark, flight.failures};
+}
+
+Flushing::~Flushing() {
+    if (!ticket_) return;
+    // An outcome never told is taken for a failure.
+    const std::lock_guard lock(state().mutex);
+    land(false);
+}
+
+/// Under the file system's lock.
+bool Flushing::land(bool succeeded) {
+    const Flight flight{{ticket_->device, ticket_->inode}, ticket_->mark, ticket_->failures};
+    ticket_.reset();
+    return KeptWrites::land(state(), flight, succeeded);
+}
+
+void Flushing::succeeded() {
+    if (!ticket_) return;
+    State& all = state();
+    const std::lock_guard lock(all.mutex);
+    const Mark mark = ticket_->mark;
+    if (!land(true)) return;
+    if (Kept* kept = trusted(all, file_.c_str())) forget(*kept, mark);
+}
+
+bool Flushing::failed(int descriptor, Disk& disk) {
+    State& all = state();
+    const std::lock_guard lock(all.mutex);
+    if (ticket_) land(false);
+    return writeAgainLocked(all, file_, descriptor, disk);
 }
 
 bool writeAgain(const std::filesystem::path& file, int descriptor, Disk& disk) {
     State& all = state();
     const std::lock_guard lock(all.mutex);
-    Kept* kept = trusted(all, file.c_str());
-    if (!kept || kept->partial) return false;
-    for (const Write& write : kept->writes) {
-        disk.writeAt(descriptor, file, static_cast<off_t>(write.offset), write.bytes);
-    }
-    noteLook(all, file.c_str());
-    return true;
+    return writeAgainLocked(all, file, descriptor, disk);
 }
 
 }  // namespace engine::KeptWrites

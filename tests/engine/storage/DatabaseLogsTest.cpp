@@ -168,6 +168,7 @@ public:
         --flushing_;
         const std::string name = file.filename().string();
         if (failing_.erase(name) || refused_.contains(name)) {
+            if (dropping_) dropPagesOf(descriptor, status);
             failedAt_[name] = status.st_mtim.tv_nsec + status.st_mtim.tv_sec * 1'000'000'000LL;
             throw FileError(name + ": Input/output error", FileError::Step::write,
                             std::make_error_code(std::errc::io_error));
@@ -202,6 +203,13 @@ public:
     void failOnce(const std::string& name) {
         const std::lock_guard lock(mutex_);
         failing_.insert(name);
+    }
+
+    /// After a failed flush the system drops the file's pages, as under memory pressure: a new
+    /// file, which the disk holds nothing of, then reads as zeros.
+    void dropPagesOfFailedFlushes() {
+        const std::lock_guard lock(mutex_);
+        dropping_ = true;
     }
 
     void failUntilAllowed(const std::string& name) {
@@ -241,9 +249,18 @@ public:
     }
 
 private:
+    /// Keeping the file's time of modification, as the system does.
+    static void dropPagesOf(int descriptor, const struct stat& status) {
+        const std::string zeros(static_cast<std::size_t>(status.st_size), '\0');
+        ASSERT_EQ(pwrite(descriptor, zeros.data(), zeros.size(), 0), status.st_size);
+        const timespec times[2] = {status.st_atim, status.st_mtim};
+        futimens(descriptor, times);
+    }
+
     std::mutex mutex_;
     std::condition_variable changed_;
     bool held_ = false;
+    bool dropping_ = false;
     int flushing_ = 0;
     std::set<std::string> failing_;
     std::set<std::string> refused_;
@@ -466,6 +483,21 @@ TEST_F(DatabaseLogsTest, BytesWhoseFlushFailedAreReadAndWrittenAgainFromMemoryOn
     EXPECT_EQ(rowsInCopy("dropped.db", true), 3);
 }
 
+TEST_F(DatabaseLogsTest, BytesDroppedAfterTheWritersFailedFlushAreWrittenAgainBeforeSqlitesOwn) {
+    save("dropped.db", 1);
+    writer().finish();
+    testDisk->dropPagesOfFailedFlushes();
+    testDisk->failOnce("dropped.db-wal");
+    save("dropped.db", 2);
+    // At the suspend the writer's flush of the new log fails, and the system drops its pages;
+    // the last connection then closes, and SQLite flushes the log before it copies it in.
+    writer().finish();
+    EXPECT_EQ(writer().takeFailures().size(), 1);
+    EXPECT_FALSE(require<Files>().exists("dropped.db-wal", documents));
+    writer().finish();
+    EXPECT_EQ(rowsInCopy("dropped.db", false), 3);
+}
+
 TEST_F(DatabaseLogsTest, WhatALogGotSinceItsLastFlushIsKeptHoweverMuchItGotBefore) {
     save("long.db", 1);
     writer().finish();
@@ -525,6 +557,32 @@ TEST_F(DatabaseLogsTest, ADatabaseWaitsForAnotherWhoseLogCouldNotBeFlushed) {
     EXPECT_TRUE(again < table && table < record) << testing::PrintToString(flushed);
     EXPECT_THAT(testDisk->lies(), testing::IsEmpty());
     EXPECT_FALSE(require<Files>().exists("record.db-wal", documents));
+}
+
+TEST_F(DatabaseLogsTest, ATableDoesNotWaitForTheRecordOfWhereItIsWhoseLogCouldNotBeFlushed) {
+    GameCommits::markRecordsOthers(pathOf("record.db"));
+    save("table.db", 1);
+    save("record.db", 1);
+    writer().finish();
+    // Kept open, as the game keeps some, the record's log stays through a suspend.
+    Database open(pathOf("record.db"));
+    open.query("SELECT * FROM saves");
+    testDisk->failUntilAllowed("record.db-wal");
+    save("table.db", 1);
+    save("record.db", 1);
+    writer().finish();
+    EXPECT_EQ(writer().takeFailures().size(), 1);
+
+    // The record names only what the table holds already, so that the table goes ahead.
+    testDisk->takeFlushed();
+    save("table.db", 1);
+    writer().finish();
+    EXPECT_THAT(testDisk->takeFlushed(), testing::Contains("table.db-wal"));
+    testDisk->allow("record.db-wal");
+    writer().finish();
+    EXPECT_THAT(writer().takeFailures(), testing::IsEmpty());
+    EXPECT_EQ(rowsInCopy("table.db", true), 3);
+    EXPECT_EQ(rowsInCopy("record.db", true), 2);
 }
 
 TEST_F(DatabaseLogsTest, ARecordOfWhatOthersHoldReachesTheDiskOnlyAfterTheirCommits) {
