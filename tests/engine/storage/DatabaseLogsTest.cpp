@@ -637,8 +637,10 @@ TEST_F(DatabaseLogsTest, ACopyWhoseDatabaseFlushFailedIsWrittenAgainAndToldWithS
         EXPECT_EQ(error.cause().value(), SQLITE_IOERR_FSYNC);
         EXPECT_EQ(error.cause().message(), "disk I/O error");
     }
+    // The copy's pages, and the same again from memory at once: SQLite's truncation of the
+    // database to its size, at the end of the copy, keeps what is kept.
+    EXPECT_GT(SqliteFlushes::takeDatabaseWrites(), 2 * 12 * kLarge);
     // What the failed flush may have lost is written again, then copied again.
-    SqliteFlushes::takeDatabaseWrites();
     testDisk->takeFlushed();
     logs.bringToDisk(pathOf("copied.db"));
     EXPECT_GT(SqliteFlushes::takeDatabaseWrites(), 12 * kLarge);
