@@ -118,7 +118,7 @@ DatabaseLog::Flushed DatabaseLog::flush() {
     if (descriptor_ < 0) return {.done = true};
     if (!databaseFlushed_) flushDatabaseFile();
     if (!logTrusted_ && !rewriteLog()) return {.done = false};
-    flushKeeping(descriptor_, log_, logTrusted_);
+    KeptWrites::flush(disk_, descriptor_, log_, &logTrusted_);
     return {.done = true, .newName = std::exchange(newName_, false)};
 }
 
@@ -163,34 +163,13 @@ void DatabaseLog::flushDatabaseFile() {
                                  "opening the database to flush it");
     try {
         if (!databaseTrusted_) rewrite(descriptor, database_);
-        flushKeeping(descriptor, database_, databaseTrusted_);
+        KeptWrites::flush(disk_, descriptor, database_, &databaseTrusted_);
     } catch (const FileError&) {
         close(descriptor);
         throw;
     }
     close(descriptor);
     databaseFlushed_ = true;
-}
-
-void DatabaseLog::flushKeeping(int descriptor, const fs::path& file, bool& trusted) const {
-    KeptWrites::Flushing flushing(file);
-    try {
-        disk_.flush(descriptor, file);
-    } catch (const FileError&) {
-        // The system may drop the pages that it could not write, and SQLite's next flush of the
-        // file, such as that of a copy into the database, would report success without them:
-        // what is kept of them is written again now. Otherwise the whole file is, before the
-        // writer's next flush.
-        trusted = false;
-        try {
-            trusted = flushing.failed(descriptor, disk_);
-        } catch (const FileError&) {
-            // Told with the flush's own failure.
-        }
-        throw;
-    }
-    flushing.succeeded();
-    trusted = true;
 }
 
 bool DatabaseLog::rewriteLog() {

@@ -63,9 +63,6 @@ private:
     void openLog();
     void closeLog();
     void flushDatabaseFile();
-    /// Flushes the log or the database; `trusted` tells whether a failed flush left bytes that
-    /// only a rewrite of the whole file brings to the disk.
-    void flushKeeping(int descriptor, const std::filesystem::path& file, bool& trusted) const;
     /// False when another connection is writing.
     bool rewriteLog();
     /// The bytes of the log or of the database, taken from the system and written again.

@@ -10,10 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/storage/Disk.hpp"
+#include "engine/storage/FileError.hpp"
 #include "engine/storage/LogIndexes.hpp"
 #include "engine/storage/MappedIndex.hpp"
 
@@ -445,6 +448,48 @@ bool writeAgainLocked(State& all, const std::filesystem::path& file, int descrip
     return true;
 }
 
+/// A flush of the file by other means than SQLite's, from its start to its outcome.
+class Flushing {
+public:
+    explicit Flushing(const std::filesystem::path& file) : file_(file) {
+        State& all = state();
+        const std::lock_guard lock(all.mutex);
+        if (const auto seen = lookAt(file.c_str())) flight_ = takeOff(all, seen->first);
+    }
+
+    ~Flushing() {
+        if (!flight_) return;
+        // An outcome never told is taken for a failure.
+        const std::lock_guard lock(state().mutex);
+        KeptWrites::land(state(), *std::exchange(flight_, std::nullopt), false);
+    }
+
+    Flushing(const Flushing&) = delete;
+    Flushing& operator=(const Flushing&) = delete;
+
+    /// What was written before it began is on the disk, unless another flush overlapped it.
+    void succeeded() {
+        if (!flight_) return;
+        State& all = state();
+        const std::lock_guard lock(all.mutex);
+        const Flight flight = *std::exchange(flight_, std::nullopt);
+        if (!KeptWrites::land(all, flight, true)) return;
+        if (Kept* kept = trusted(all, file_.c_str())) forget(*kept, flight.mark);
+    }
+
+    /// Writes the kept bytes again at once; false when nothing trustworthy is kept.
+    bool failed(int descriptor, Disk& disk) {
+        State& all = state();
+        const std::lock_guard lock(all.mutex);
+        if (flight_) KeptWrites::land(all, *std::exchange(flight_, std::nullopt), false);
+        return writeAgainLocked(all, file_, descriptor, disk);
+    }
+
+private:
+    std::filesystem::path file_;
+    std::optional<Flight> flight_;
+};
+
 int remove(sqlite3_vfs*, const char* name, int syncFolder) {
     {
         State& all = state();
@@ -474,43 +519,30 @@ const char* install() {
     return installed ? kName : nullptr;
 }
 
-Flushing::Flushing(const std::filesystem::path& file) : file_(file) {
-    State& all = state();
-    const std::lock_guard lock(all.mutex);
-    const auto seen = lookAt(file.c_str());
-    if (!seen) return;
-    const Flight flight = takeOff(all, seen->first);
-    ticket_ = Ticket{flight.file.first, flight.file.second, flight.mark, flight.failures};
-}
-
-Flushing::~Flushing() {
-    if (!ticket_) return;
-    // An outcome never told is taken for a failure.
-    const std::lock_guard lock(state().mutex);
-    land(false);
-}
-
-/// Under the file system's lock.
-bool Flushing::land(bool succeeded) {
-    const Flight flight{{ticket_->device, ticket_->inode}, ticket_->mark, ticket_->failures};
-    ticket_.reset();
-    return KeptWrites::land(state(), flight, succeeded);
-}
-
-void Flushing::succeeded() {
-    if (!ticket_) return;
-    State& all = state();
-    const std::lock_guard lock(all.mutex);
-    const Mark mark = ticket_->mark;
-    if (!land(true)) return;
-    if (Kept* kept = trusted(all, file_.c_str())) forget(*kept, mark);
-}
-
-bool Flushing::failed(int descriptor, Disk& disk) {
-    State& all = state();
-    const std::lock_guard lock(all.mutex);
-    if (ticket_) land(false);
-    return writeAgainLocked(all, file_, descriptor, disk);
+void flush(Disk& disk, int descriptor, const std::filesystem::path& file, bool* trusted) {
+    Flushing flushing(file);
+    try {
+        disk.flush(descriptor, file);
+    } catch (const FileError&) {
+        // The system may drop the pages that it could not write, and the next flush of the file,
+        // SQLite's too, would report success without them: what is kept of them is written again
+        // now, through a descriptor of its own where this one only reads.
+        if (trusted) *trusted = false;
+        const bool writes = (fcntl(descriptor, F_GETFL) & O_ACCMODE) != O_RDONLY;
+        const int writing = writes ? descriptor : ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+        if (writing >= 0) {
+            try {
+                const bool again = flushing.failed(writing, disk);
+                if (trusted) *trusted = again;
+            } catch (const FileError&) {
+                // Told with the flush's own failure.
+            }
+            if (writing != descriptor) close(writing);
+        }
+        throw;
+    }
+    flushing.succeeded();
+    if (trusted) *trusted = true;
 }
 
 bool writeAgain(const std::filesystem::path& file, int descriptor, Disk& disk) {

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-
-#include <sys/types.h>
 
 namespace engine {
 
@@ -25,40 +22,14 @@ namespace KeptWrites {
 /// put its own disk into.
 const char* install();
 
-/// A flush of the file by other means than SQLite's, from its start to its outcome. Linux drops the
-/// pages of a failed flush, and a flush that ends after it, SQLite's too, reports success without
-/// bringing them back: until what is kept is written again, no flush lets go of it, and none lets
-/// go of it while another is under way.
-class Flushing {
-public:
-    explicit Flushing(const std::filesystem::path& file);
-    /// An outcome never told is taken for a failure.
-    ~Flushing();
-    Flushing(const Flushing&) = delete;
-    Flushing& operator=(const Flushing&) = delete;
-
-    /// What was written before it began is on the disk.
-    void succeeded();
-
-    /// The kept bytes are written again at once, through the disk, so that the next flush brings
-    /// them. False when nothing trustworthy is kept of the file, such as one that another program
-    /// wrote since: then all of it is to be written again. Throws a `FileError`.
-    bool failed(int descriptor, Disk& disk);
-
-private:
-    /// The flight of the flush, as the file system tracks it.
-    struct Ticket {
-        dev_t device = 0;
-        ino_t inode = 0;
-        unsigned long long mark = 0;
-        unsigned long long failures = 0;
-    };
-
-    bool land(bool succeeded);
-
-    std::filesystem::path file_;
-    std::optional<Ticket> ticket_;
-};
+/// Flushes the file through the disk, by other means than SQLite's. Linux drops the pages of a
+/// failed flush, and a flush that ends after it, SQLite's too, reports success without bringing
+/// them back: after a failure the kept bytes are written again at once (through a descriptor of its
+/// own where this one only reads), before the `FileError` goes on, and no flush lets go of them
+/// while another is under way. `trusted`, when given, tells whether the file's bytes on the system
+/// are whole for the next flush: false after a failure when nothing trustworthy was kept of it,
+/// such as one that another program wrote since; then all of it is to be written again.
+void flush(Disk& disk, int descriptor, const std::filesystem::path& file, bool* trusted = nullptr);
 
 /// Writes the kept bytes again through the disk, as after a failed flush. False when nothing
 /// trustworthy is kept of the file. Throws a `FileError`.

@@ -103,7 +103,8 @@ void WriterBatch::flushFile(const fs::path& file) {
             if (fstat(descriptor, &status) != 0) {
                 throw FileError::refused(file, Step::flush, "looking at it to flush it");
             }
-            flushKeeping(descriptor, file);
+            // A database or a log that SQLite wrote keeps its bytes through a failure.
+            KeptWrites::flush(tools_.disk, descriptor, file);
         } catch (const FileError&) {
             close(descriptor);
             throw;
@@ -116,27 +117,6 @@ void WriterBatch::flushFile(const fs::path& file) {
     } catch (const FileError& error) {
         fail({Kind::file, file}, error);
     }
-}
-
-void WriterBatch::flushKeeping(int descriptor, const fs::path& file) {
-    // A database or a log, which SQLite wrote: the system may drop the pages that it could not
-    // write, and what is kept of them is written again now, lest SQLite's next flush report
-    // success without them.
-    KeptWrites::Flushing flushing(file);
-    try {
-        tools_.disk.flush(descriptor, file);
-    } catch (const FileError&) {
-        if (const int writable = open(file.c_str(), O_WRONLY | O_CLOEXEC); writable >= 0) {
-            try {
-                flushing.failed(writable, tools_.disk);
-            } catch (const FileError&) {
-                // Told with the flush's own failure.
-            }
-            close(writable);
-        }
-        throw;
-    }
-    flushing.succeeded();
 }
 
 void WriterBatch::database(const fs::path& database) {

@@ -33,9 +33,6 @@ public:
 private:
     void save(const std::filesystem::path& file);
     void flushFile(const std::filesystem::path& file);
-    /// Flushes a file that the writer does not hold the bytes of; what SQLite's file system keeps
-    /// of it is written again after a failure.
-    void flushKeeping(int descriptor, const std::filesystem::path& file);
     void database(const std::filesystem::path& database);
     void flushFolder(const std::filesystem::path& folder);
     /// Whether a file renamed into the folder was replaced again since its flush.
