@@ -276,16 +276,21 @@ TEST_F(AudioMixTest, EachFailedOpenTellsItsOwnReasonAlsoBesideAnotherThread) {
         }
         return wrong;
     };
-    const auto descriptors = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    // The save writer's thread opens folders meanwhile: only the sounds' descriptors count.
+    const auto soundsOpen = [&] {
+        return std::ranges::count_if(
+            std::filesystem::directory_iterator("/proc/self/fd"), [&](const auto& entry) {
+                std::error_code gone;
+                const auto target = std::filesystem::read_symlink(entry.path(), gone);
+                return !gone && target.parent_path() == folder.path();
+            });
     };
-    const auto openBefore = descriptors();
     std::vector<std::string> besideWrong;
     std::thread beside([&] { besideWrong = openAll(); });
     EXPECT_THAT(openAll(), IsEmpty());
     beside.join();
     EXPECT_THAT(besideWrong, IsEmpty());
-    EXPECT_EQ(descriptors(), openBefore);
+    EXPECT_EQ(soundsOpen(), 0);
 }
 
 }  // namespace
