@@ -198,11 +198,14 @@ private:
         }
         const Saved found = *savedNow();
         // When all that the round saved may be lost, what the round made anew may be made anew
-        // again, such as the time of a first launch.
+        // again, such as the time of a first launch, or be lost: it is left out of the judgement.
         Saved compared = found;
         if (!before) {
-            std::erase_if(compared,
-                          [&](const auto& entry) { return !before_.contains(entry.first); });
+            const auto madeAnew = [&](const auto& entry) { return !before_.contains(entry.first); };
+            std::erase_if(compared, madeAnew);
+            for (Saved& state : allowed) {
+                std::erase_if(state, madeAnew);
+            }
         }
         settle(*game);
         expectNoFaults(*game, fmt::format("the relaunch after a cut {}", cut.how));
