@@ -1,8 +1,9 @@
 #include "engine/storage/WriterBatch.hpp"
 
 #include <algorithm>
-#include <iterator>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,35 +34,51 @@ std::optional<ino_t> inodeOf(const fs::path& file) {
 WriterBatch::WriterBatch(const Tools& tools, const WriterQueue& queue)
     : tools_(tools), queue_(queue) {}
 
+std::vector<WriterJob> WriterBatch::inOrder(const std::vector<WriterJob>& jobs) const {
+    // Each path's job goes once, where it came last: a flush brings what the path holds then,
+    // which all of its jobs asked for. A database whose log failed keeps the place where it came
+    // first, as it holds the oldest commits that are not on the disk; a record of what the others
+    // hold goes after them all.
+    std::map<std::pair<Kind, fs::path>, std::size_t> places;
+    for (std::size_t at = 0; at < jobs.size(); ++at) {
+        const WriterJob& job = jobs[at];
+        if (job.kind == Kind::release) continue;
+        const bool database = job.kind == Kind::database;
+        const auto place = places.try_emplace({job.kind, job.path}, at).first;
+        if (database && tools_.logs.failing(job.path)) continue;
+        place->second = database && GameCommits::recordsOthers(job.path) ? jobs.size() + at : at;
+    }
+    std::vector<std::pair<std::size_t, WriterJob>> placed;
+    for (const auto& [job, place] : places) {
+        placed.emplace_back(place, WriterJob{job.first, job.second});
+    }
+    std::ranges::sort(placed, {}, &std::pair<std::size_t, WriterJob>::first);
+    std::vector<WriterJob> ordered;
+    for (auto& [place, job] : placed) {
+        ordered.push_back(std::move(job));
+    }
+    return ordered;
+}
+
 WriterOutcome WriterBatch::run(const std::vector<WriterJob>& jobs) {
     for (const WriterJob& job : jobs) {
         if (job.leftFolder) leaving_[job.path].insert(*job.leftFolder);
     }
-    const auto each = [&](Kind kind, auto step) {
-        std::set<fs::path> done;
-        for (const WriterJob& job : jobs) {
-            if (queue_.abandoned()) return;
-            if (job.kind == kind && done.insert(job.path).second) (this->*step)(job.path);
-        }
-    };
-    each(Kind::save, &WriterBatch::save);
-    each(Kind::file, &WriterBatch::flushFile);
-    // A database whose log failed holds the oldest commits that are not on the disk: it goes
-    // first, so that those that wait for it follow it in this batch. One that records what the
-    // others hold goes last.
-    std::vector<WriterJob> databases;
-    std::ranges::copy_if(jobs, std::back_inserter(databases),
-                         [](const WriterJob& job) { return job.kind == Kind::database; });
-    std::ranges::stable_sort(databases, {}, [&](const WriterJob& job) {
-        if (tools_.logs.failing(job.path)) return 0;
-        return GameCommits::recordsOthers(job.path) ? 2 : 1;
-    });
-    std::set<fs::path> done;
-    for (const WriterJob& job : databases) {
+    for (const WriterJob& job : inOrder(jobs)) {
         if (queue_.abandoned()) break;
-        if (done.insert(job.path).second) database(job.path);
+        // What came after a job that failed waits for it, lest it reach the disk first.
+        if (holding_) {
+            holdBack(job);
+            continue;
+        }
+        switch (job.kind) {
+            case Kind::save: save(job.path); break;
+            case Kind::file: flushFile(job.path); break;
+            case Kind::database: database(job.path); break;
+            case Kind::folder: addFolder(job.path); break;
+            case Kind::release: break;
+        }
     }
-    each(Kind::folder, &WriterBatch::addFolder);
     for (const fs::path& folder : folders_) {
         if (queue_.abandoned()) break;
         flushFolder(folder);
@@ -70,6 +87,14 @@ WriterOutcome WriterBatch::run(const std::vector<WriterJob>& jobs) {
         tools_.logs.release(queue_.deadline());
     }
     return std::move(outcome_);
+}
+
+void WriterBatch::holdBack(const WriterJob& job) {
+    const auto& left = leaving_[job.path];
+    if (job.kind != Kind::save || left.empty()) outcome_.blocked.push_back(job);
+    for (const fs::path& folder : left) {
+        outcome_.blocked.push_back({job.kind, job.path, folder});
+    }
 }
 
 void WriterBatch::save(const fs::path& file) {
@@ -127,6 +152,7 @@ void WriterBatch::database(const fs::path& database) {
         if (brought.folder) addFolder(*brought.folder);
         if (!brought.waiting && !brought.blocked) outcome_.recovered.push_back(database);
     } catch (const FileError& error) {
+        holding_ = holding_ || queue_.holdsBackAfterFailing({Kind::database, database});
         outcome_.failed.push_back({{Kind::database, database}, error});
     }
 }
@@ -175,6 +201,7 @@ void WriterBatch::flushFolder(const fs::path& folder) {
 }
 
 void WriterBatch::fail(WriterJob job, const FileError& error) {
+    holding_ = holding_ || queue_.holdsBackAfterFailing(job);
     blocked_.insert(job.path.parent_path());
     const auto& left = leaving_[job.path];
     if (left.empty()) outcome_.failed.push_back({std::move(job), error});

@@ -15,9 +15,10 @@ class DatabaseLogs;
 class Disk;
 class PendingSaves;
 
-/// One batch of the save writer's jobs, done on its thread: the bytes first, then the databases,
-/// then the folders, each once, so that a name only reaches the disk once the bytes that it points
-/// at are there. A folder waits while a file in it fails, or a file that was moved out of it.
+/// One batch of the save writer's jobs, done on its thread in the order in which they came, each
+/// path once, and then the folders, so that a name only reaches the disk once the bytes that it
+/// points at are there. What came after a job that failed waits for it, as does a folder while a
+/// file in it fails, or a file that was moved out of it.
 class WriterBatch {
 public:
     struct Tools {
@@ -31,6 +32,9 @@ public:
     WriterOutcome run(const std::vector<WriterJob>& jobs);
 
 private:
+    std::vector<WriterJob> inOrder(const std::vector<WriterJob>& jobs) const;
+    /// Tried again with the job that failed before it.
+    void holdBack(const WriterJob& job);
     void save(const std::filesystem::path& file);
     void flushFile(const std::filesystem::path& file);
     void database(const std::filesystem::path& database);
@@ -47,6 +51,8 @@ private:
     WriterOutcome outcome_;
     std::vector<std::filesystem::path> folders_;
     std::set<std::filesystem::path> blocked_;
+    /// A job of the batch failed, and what comes after it waits.
+    bool holding_ = false;
     /// The files renamed into place that were flushed, by the file each was then.
     std::map<std::filesystem::path, ino_t> flushed_;
     /// The folders that each file was moved out of, whose flushes wait for the file's.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/storage/GameCommits.hpp"
+
 namespace engine {
 namespace {
 
@@ -13,6 +15,10 @@ using namespace std::chrono_literals;
 /// How long a failed job waits to be tried again, and one that a reader kept from its end.
 constexpr auto kAfterFault = 1s;
 constexpr auto kAfterReader = 20ms;
+
+/// How many times in a row a job may fail and still hold back those queued after it. One that
+/// keeps failing then goes its own way, lest the others wait for it without end.
+constexpr int kTriesHoldingBack = 3;
 
 /// After a wait gave up, how long the end waits for the step under way.
 constexpr auto kLastStep = 100ms;
@@ -36,9 +42,34 @@ void WriterQueue::retryLater(WriterJob job, const FileError& error) {
     {
         const std::lock_guard lock(mutex_);
         failing_.insert_or_assign(job.path, error);
-        later_.push_back({std::move(job), Clock::now() + kAfterFault});
+        later_.push_back(failedLater(std::move(job), Clock::now() + kAfterFault));
     }
     wake_.notify_all();
+}
+
+bool WriterQueue::holdsBackLocked(const WriterJob& job, int tries) const {
+    // A record of what the others hold names only what they hold already: nothing waits for it.
+    const bool record =
+        job.kind == WriterJob::Kind::database && GameCommits::recordsOthers(job.path);
+    return tries <= kTriesHoldingBack && !record;
+}
+
+bool WriterQueue::holdsBackAfterFailing(const WriterJob& job) const {
+    const std::lock_guard lock(mutex_);
+    if (finishing_ || stopping_) return false;
+    const auto tries = tries_.find(job.path);
+    return holdsBackLocked(job, (tries == tries_.end() ? 0 : tries->second) + 1);
+}
+
+WriterQueue::Later WriterQueue::failedLater(WriterJob job, Clock::time_point due) {
+    const int tries = ++tries_[job.path];
+    const bool holds = holdsBackLocked(job, tries);
+    return {std::move(job), due, false, holds};
+}
+
+bool WriterQueue::heldBack() const {
+    if (finishing_ || stopping_) return false;
+    return std::ranges::any_of(later_, &Later::holdsBack);
 }
 
 bool WriterQueue::laterIsDue() const {
@@ -54,7 +85,7 @@ std::optional<std::vector<WriterJob>> WriterQueue::next() {
     std::unique_lock lock(mutex_);
     for (;;) {
         if (abandoned_) return std::nullopt;
-        if (!queue_.empty() || laterIsDue()) break;
+        if ((!queue_.empty() && !heldBack()) || laterIsDue()) break;
         if (stopping_ && later_.empty()) return std::nullopt;
         if (later_.empty()) {
             wake_.wait(lock);
@@ -63,7 +94,8 @@ std::optional<std::vector<WriterJob>> WriterQueue::next() {
             wake_.wait_until(lock, std::ranges::min(later_, {}, &Later::due).due);
         }
     }
-    // What was tried before is older than what is queued.
+    // What was tried before is older than what is queued, which waits while it may fail again.
+    const bool held = heldBack();
     std::vector<WriterJob> batch;
     const auto now = Clock::now();
     std::erase_if(later_, [&](Later& later) {
@@ -71,10 +103,12 @@ std::optional<std::vector<WriterJob>> WriterQueue::next() {
         batch.push_back(std::move(later.job));
         return true;
     });
-    batch.insert(batch.end(), std::make_move_iterator(queue_.begin()),
-                 std::make_move_iterator(queue_.end()));
-    queue_.clear();
-    taken_ = queued_;
+    if (!held) {
+        batch.insert(batch.end(), std::make_move_iterator(queue_.begin()),
+                     std::make_move_iterator(queue_.end()));
+        queue_.clear();
+        taken_ = queued_;
+    }
     working_ = batch;
     return batch;
 }
@@ -84,13 +118,14 @@ void WriterQueue::settle(WriterOutcome outcome) {
         const std::lock_guard lock(mutex_);
         for (const fs::path& path : outcome.recovered) {
             failing_.erase(path);
+            tries_.erase(path);
         }
         const auto now = Clock::now();
         for (auto& [job, error] : outcome.failed) {
             if (failing_.insert_or_assign(job.path, error).second) {
                 failures_.push_back({job.path, error});
             }
-            later_.push_back({std::move(job), now + kAfterFault});
+            later_.push_back(failedLater(std::move(job), now + kAfterFault));
         }
         // Those that wait for a job that failed are tried again with it.
         for (WriterJob& job : outcome.blocked) {
@@ -131,15 +166,18 @@ std::vector<fs::path> WriterQueue::finish(std::chrono::milliseconds atMost) {
     later_.clear();
     queue_.push_back({WriterJob::Kind::release, {}});
     const std::uint64_t target = ++queued_;
+    finishing_ = true;
     wake_.notify_all();
     const auto over = [&] { return finished_ >= target && !laterWaitsForAReader(); };
     if (atMost == std::chrono::milliseconds::max()) {
         done_.wait(lock, over);
+        finishing_ = false;
         return {};
     }
     deadline_ = Clock::now() + atMost;
     const bool done = done_.wait_until(lock, deadline_, over);
     deadline_ = Clock::time_point::max();
+    finishing_ = false;
     if (done) return {};
     gaveUp_ = true;
     return pending();

@@ -41,7 +41,10 @@ struct WriterOutcome {
 };
 
 /// The jobs between the game's thread and the save writer's, what failed of them, and the waits
-/// for them. Each path's fault is kept until it recovers, and told once meanwhile.
+/// for them. Each path's fault is kept until it recovers, and told once meanwhile. A job that
+/// failed holds back what was queued after it, files and databases alike, until it is on the disk
+/// or has failed three times in a row, so that a cut leaves the saves at one moment; a finish
+/// tries all at once.
 class WriterQueue {
 public:
     using Clock = std::chrono::steady_clock;
@@ -58,6 +61,9 @@ public:
 
     /// What came of the batch that `next` gave.
     void settle(WriterOutcome outcome);
+
+    /// Whether the job, which has just failed, is to hold back what came after it.
+    bool holdsBackAfterFailing(const WriterJob& job) const;
 
     /// When the finish under way stops waiting, or never: what may wait, such as copying a log
     /// into its database, is left for later after it.
@@ -90,7 +96,14 @@ private:
         Clock::time_point due;
         /// Kept back by a reader, rather than by a fault.
         bool forAReader = false;
+        /// Holds back what was queued after it until it is done.
+        bool holdsBack = false;
     };
+
+    /// A job that failed, tried again later: whether it is to hold back the others.
+    Later failedLater(WriterJob job, Clock::time_point due);
+    bool holdsBackLocked(const WriterJob& job, int tries) const;
+    bool heldBack() const;
 
     std::vector<std::filesystem::path> pending() const;
     bool laterIsDue() const;
@@ -107,6 +120,9 @@ private:
     std::uint64_t taken_ = 0;
     std::uint64_t finished_ = 0;
     std::map<std::filesystem::path, FileError> failing_;
+    /// How many times in a row the job of each path that is failing failed.
+    std::map<std::filesystem::path, int> tries_;
+    bool finishing_ = false;
     std::vector<WriterFailure> failures_;
     bool gaveUp_ = false;
     bool stopping_ = false;

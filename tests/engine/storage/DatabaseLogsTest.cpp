@@ -2,6 +2,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -681,6 +682,69 @@ TEST_F(DatabaseLogsTest, AFileThatCannotTakeALogSaysSoAtItsFirstStatement) {
     expectToRun(other, "COMMIT");
     EXPECT_GE(std::get<std::int64_t>(setting(locked, "synchronous")), 1);
     EXPECT_EQ(setting(locked, "journal_mode"), SqlValue(std::string("delete")));
+}
+
+TEST_F(DatabaseLogsTest, WhatIsSavedAfterAFailedFlushReachesTheDiskOnlyAfterWhatFailed) {
+    const auto saveFile = [](const std::string& name) {
+        return [name] { require<Files>().write(name, documents, "bytes"); };
+    };
+    const auto saveTable = [] { save("table.db", 1); };
+    struct Case {
+        const char* what;
+        std::string failing;
+        std::function<void()> first;
+        std::function<void()> after;
+        std::string later;
+        int failures = 1;
+        /// Both come before the writer takes either.
+        bool inOneRound = false;
+    };
+    const Case cases[] = {
+        {"a log, then a file", "table.db-wal", saveTable, saveFile("after"), "after"},
+        {"a file, then a log", "before", saveFile("before"), saveTable, "table.db-wal"},
+        {"a file, then another file", "first", saveFile("first"), saveFile("second"), "second"},
+        {"a log, then a file, in one round", "table.db-wal", saveTable, saveFile("next"), "next", 1,
+         true},
+        // One that keeps failing lets the others go after its third try.
+        {"a file that keeps failing", "stuck", saveFile("stuck"), saveFile("free"), "free", 3},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        if (tried.inOneRound) {
+            testDisk->holdFlushes();
+            saveFile("busy")();
+            testDisk->waitUntilAFlushWaits();
+        }
+        if (tried.failures == 1) {
+            testDisk->failOnce(tried.failing);
+        } else {
+            testDisk->failUntilAllowed(tried.failing);
+        }
+        tried.first();
+        const auto failed = [&] { return !writer().takeFailures().empty(); };
+        for (int waited = 0; waited < 200 && !tried.inOneRound && !failed(); ++waited) {
+            std::this_thread::sleep_for(10ms);
+        }
+        testDisk->takeFlushed();
+        tried.after();
+        testDisk->letFlushesGo();
+        std::vector<std::string> flushed;
+        for (int waited = 0; waited < 600 && std::ranges::count(flushed, tried.later) == 0;
+             ++waited) {
+            std::this_thread::sleep_for(10ms);
+            std::ranges::move(testDisk->takeFlushed(), std::back_inserter(flushed));
+        }
+        const auto place = [&](const std::string& name) {
+            return std::ranges::find(flushed, name) - flushed.begin();
+        };
+        ASSERT_LT(place(tried.later), std::ssize(flushed)) << testing::PrintToString(flushed);
+        if (tried.failures == 1) {
+            EXPECT_LT(place(tried.failing), place(tried.later)) << testing::PrintToString(flushed);
+        }
+        testDisk->allow(tried.failing);
+        writer().finish();
+        writer().takeFailures();
+    }
 }
 
 }  // namespace
