@@ -72,6 +72,13 @@ bool WriterQueue::heldBack() const {
     return std::ranges::any_of(later_, &Later::holdsBack);
 }
 
+bool WriterQueue::goesNow(const WriterJob& job) const {
+    // A newer job of what failed tries it again at once.
+    return !heldBack() || std::ranges::any_of(later_, [&](const Later& later) {
+        return later.holdsBack && later.job.path == job.path;
+    });
+}
+
 bool WriterQueue::laterIsDue() const {
     const auto now = Clock::now();
     return std::ranges::any_of(later_, [&](const Later& later) { return later.due <= now; });
@@ -85,7 +92,10 @@ std::optional<std::vector<WriterJob>> WriterQueue::next() {
     std::unique_lock lock(mutex_);
     for (;;) {
         if (abandoned_) return std::nullopt;
-        if ((!queue_.empty() && !heldBack()) || laterIsDue()) break;
+        if (laterIsDue() ||
+            std::ranges::any_of(queue_, [&](const WriterJob& job) { return goesNow(job); })) {
+            break;
+        }
         if (stopping_ && later_.empty()) return std::nullopt;
         if (later_.empty()) {
             wake_.wait(lock);
@@ -95,20 +105,22 @@ std::optional<std::vector<WriterJob>> WriterQueue::next() {
         }
     }
     // What was tried before is older than what is queued, which waits while it may fail again.
-    const bool held = heldBack();
     std::vector<WriterJob> batch;
+    std::vector<WriterJob> fromQueue;
+    std::erase_if(queue_, [&](WriterJob& job) {
+        if (!goesNow(job)) return false;
+        fromQueue.push_back(std::move(job));
+        return true;
+    });
     const auto now = Clock::now();
     std::erase_if(later_, [&](Later& later) {
         if (later.due > now) return false;
         batch.push_back(std::move(later.job));
         return true;
     });
-    if (!held) {
-        batch.insert(batch.end(), std::make_move_iterator(queue_.begin()),
-                     std::make_move_iterator(queue_.end()));
-        queue_.clear();
-        taken_ = queued_;
-    }
+    batch.insert(batch.end(), std::make_move_iterator(fromQueue.begin()),
+                 std::make_move_iterator(fromQueue.end()));
+    if (queue_.empty()) taken_ = queued_;
     working_ = batch;
     return batch;
 }
@@ -116,11 +128,22 @@ std::optional<std::vector<WriterJob>> WriterQueue::next() {
 void WriterQueue::settle(WriterOutcome outcome) {
     {
         const std::lock_guard lock(mutex_);
+        const auto now = Clock::now();
         for (const fs::path& path : outcome.recovered) {
             failing_.erase(path);
             tries_.erase(path);
+            // A newer job of it went through: what it held back goes too.
+            for (Later& later : later_) {
+                if (later.job.path != path || later.forAReader) continue;
+                later.holdsBack = false;
+                later.due = now;
+            }
         }
-        const auto now = Clock::now();
+        if (!std::ranges::any_of(later_, &Later::holdsBack)) {
+            for (Later& later : later_) {
+                if (later.waitsForAFailure) later.due = std::min(later.due, now);
+            }
+        }
         for (auto& [job, error] : outcome.failed) {
             if (failing_.insert_or_assign(job.path, error).second) {
                 failures_.push_back({job.path, error});
@@ -129,7 +152,7 @@ void WriterQueue::settle(WriterOutcome outcome) {
         }
         // Those that wait for a job that failed are tried again with it.
         for (WriterJob& job : outcome.blocked) {
-            later_.push_back({std::move(job), now + kAfterFault});
+            later_.push_back({std::move(job), now + kAfterFault, false, false, true});
         }
         for (WriterJob& job : outcome.waiting) {
             later_.push_back({std::move(job), now + kAfterReader, true});

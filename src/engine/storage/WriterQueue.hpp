@@ -42,9 +42,9 @@ struct WriterOutcome {
 
 /// The jobs between the game's thread and the save writer's, what failed of them, and the waits
 /// for them. Each path's fault is kept until it recovers, and told once meanwhile. A job that
-/// failed holds back what was queued after it, files and databases alike, until it is on the disk
-/// or has failed three times in a row, so that a cut leaves the saves at one moment; a finish
-/// tries all at once.
+/// failed holds back what was queued after it, files and databases alike, until it or a newer job
+/// of its path, which goes at once, is done, or it has failed three times in a row, so that a cut
+/// leaves the saves at one moment; a finish tries all at once.
 class WriterQueue {
 public:
     using Clock = std::chrono::steady_clock;
@@ -98,12 +98,16 @@ private:
         bool forAReader = false;
         /// Holds back what was queued after it until it is done.
         bool holdsBack = false;
+        /// Waits for a job that failed, and goes once nothing is held back any more.
+        bool waitsForAFailure = false;
     };
 
     /// A job that failed, tried again later: whether it is to hold back the others.
     Later failedLater(WriterJob job, Clock::time_point due);
     bool holdsBackLocked(const WriterJob& job, int tries) const;
     bool heldBack() const;
+    /// Whether a queued job goes in the next batch.
+    bool goesNow(const WriterJob& job) const;
 
     std::vector<std::filesystem::path> pending() const;
     bool laterIsDue() const;

@@ -720,12 +720,12 @@ TEST_F(DatabaseLogsTest, WhatIsSavedAfterAFailedFlushReachesTheDiskOnlyAfterWhat
         } else {
             testDisk->failUntilAllowed(tried.failing);
         }
+        testDisk->takeFlushed();
         tried.first();
         const auto failed = [&] { return !writer().takeFailures().empty(); };
         for (int waited = 0; waited < 200 && !tried.inOneRound && !failed(); ++waited) {
             std::this_thread::sleep_for(10ms);
         }
-        testDisk->takeFlushed();
         tried.after();
         testDisk->letFlushesGo();
         std::vector<std::string> flushed;
