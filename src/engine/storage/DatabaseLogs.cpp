@@ -9,7 +9,13 @@
 
 namespace engine {
 
-DatabaseLogs::DatabaseLogs(Disk& disk) : disk_(disk) {}
+DatabaseLogs::DatabaseLogs(Disk& disk) : disk_(disk) {
+    // What was committed before this writer began was an earlier writer's to bring, which has
+    // finished with it; waiting for it here would hold a record back with nothing to bring.
+    for (const auto& [database, seen] : GameCommits::all()) {
+        flushedCommits_[database] = seen.commits;
+    }
+}
 
 DatabaseLogs::~DatabaseLogs() = default;
 

@@ -617,6 +617,32 @@ TEST_F(DatabaseLogsTest, ARecordOfWhatOthersHoldReachesTheDiskOnlyAfterTheirComm
     EXPECT_THAT(testDisk->takeFlushed(), testing::Not(testing::Contains("table.db-wal")));
 }
 
+TEST_F(DatabaseLogsTest, ARecordWaitsForNoDatabaseThatAnEarlierWriterHadToBring) {
+    const fs::path earlier = pathOf("earlier.db");
+    const fs::path table = pathOf("table.db");
+    const fs::path record = pathOf("record.db");
+    GameCommits::markRecordsOthers(record);
+    const auto commit = [](const fs::path& database) {
+        const Connection game = openAsAnotherProgram(database);
+        expectToRun(game, "PRAGMA journal_mode = WAL");
+        expectToRun(game, "CREATE TABLE IF NOT EXISTS saves (value); INSERT INTO saves VALUES (1)");
+        GameCommits::committed(database, 2);
+    };
+    // An earlier game of the same process committed to it, and its writer is gone. This writer
+    // gets no job of it, so a failed flush of it would never be tried again.
+    commit(earlier);
+    testDisk->failUntilAllowed("earlier.db-wal");
+    DatabaseLogs logs(*testDisk);
+    commit(table);
+    commit(record);
+    EXPECT_FALSE(logs.bringToDisk(record).blocked);
+    const auto flushed = testDisk->takeFlushed();
+    EXPECT_THAT(flushed, testing::Contains("table.db-wal"));
+    EXPECT_THAT(flushed, testing::Contains("record.db-wal"));
+    EXPECT_FALSE(logs.failing(earlier));
+    testDisk->allow("earlier.db-wal");
+}
+
 TEST_F(DatabaseLogsTest, ACopyWhoseDatabaseFlushFailedIsWrittenAgainAndToldWithSqlitesReason) {
     save("copied.db", 1);
     writer().finish();
