@@ -164,8 +164,10 @@ public:
         fstat(descriptor, &status);
         std::unique_lock lock(mutex_);
         ++flushing_;
+        ++waited_;
         changed_.notify_all();
-        changed_.wait(lock, [&] { return !held_; });
+        changed_.wait(lock, [&] { return !held_ || passes_ > 0; });
+        if (held_) --passes_;
         --flushing_;
         const std::string name = file.filename().string();
         if (failing_.erase(name) || refused_.contains(name)) {
@@ -226,11 +228,24 @@ public:
     void holdFlushes() {
         const std::lock_guard lock(mutex_);
         held_ = true;
+        waited_ = 0;
     }
 
     void waitUntilAFlushWaits() {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return flushing_ > 0; });
+    }
+
+    /// Flushes held since this was made, let go or not.
+    void waitUntilFlushesWaited(int count) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return waited_ >= count; });
+    }
+
+    void letOneFlushGo() {
+        const std::lock_guard lock(mutex_);
+        ++passes_;
+        changed_.notify_all();
     }
 
     void letFlushesGo() {
@@ -263,6 +278,8 @@ private:
     bool held_ = false;
     bool dropping_ = false;
     int flushing_ = 0;
+    int waited_ = 0;
+    int passes_ = 0;
     std::set<std::string> failing_;
     std::set<std::string> refused_;
     std::map<std::string, long long> failedAt_;
@@ -617,6 +634,41 @@ TEST_F(DatabaseLogsTest, ARecordOfWhatOthersHoldReachesTheDiskOnlyAfterTheirComm
     EXPECT_THAT(testDisk->takeFlushed(), testing::Not(testing::Contains("table.db-wal")));
 }
 
+TEST_F(DatabaseLogsTest, ARecordBringsTheOthersAgainOnlyForARecordCommittedMeanwhile) {
+    const fs::path table = pathOf("table.db");
+    const fs::path record = pathOf("record.db");
+    GameCommits::markRecordsOthers(record);
+    DatabaseLogs logs(*testDisk);
+    const auto commit = [](const fs::path& database) {
+        const Connection game = openAsAnotherProgram(database);
+        expectToRun(game, "PRAGMA journal_mode = WAL");
+        expectToRun(game, "CREATE TABLE IF NOT EXISTS saves (value); INSERT INTO saves VALUES (1)");
+        GameCommits::committed(database, 2);
+    };
+    // The table's later commits are newer than what the record names, and than the files saved
+    // before them, which would wait behind each flush of it.
+    const struct {
+        bool recordedMeanwhile;
+        long tableFlushes;
+    } cases[] = {{false, 1}, {true, 2}};
+    for (const auto& meanwhile : cases) {
+        commit(table);
+        commit(record);
+        testDisk->takeFlushed();
+        testDisk->holdFlushes();
+        std::thread writer([&] { logs.bringToDisk(record); });
+        testDisk->waitUntilAFlushWaits();
+        commit(table);
+        if (meanwhile.recordedMeanwhile) commit(record);
+        testDisk->letFlushesGo();
+        writer.join();
+        const auto flushed = testDisk->takeFlushed();
+        EXPECT_EQ(std::ranges::count(flushed, "table.db-wal"), meanwhile.tableFlushes)
+            << testing::PrintToString(flushed);
+        EXPECT_EQ(flushed.back(), "record.db-wal") << testing::PrintToString(flushed);
+    }
+}
+
 TEST_F(DatabaseLogsTest, ARecordWaitsForNoDatabaseThatAnEarlierWriterHadToBring) {
     const fs::path earlier = pathOf("earlier.db");
     const fs::path table = pathOf("table.db");
@@ -771,6 +823,37 @@ TEST_F(DatabaseLogsTest, WhatIsSavedAfterAFailedFlushReachesTheDiskOnlyAfterWhat
         writer().finish();
         writer().takeFailures();
     }
+}
+
+TEST_F(DatabaseLogsTest, ALogIsFlushedOnlyAfterTheFilesSavedBeforeItsNewestCommit) {
+    const auto saveFile = [](const std::string& name) {
+        require<Files>().write(name, documents, "bytes");
+    };
+    testDisk->holdFlushes();
+    saveFile("first");
+    testDisk->waitUntilFlushesWaited(1);
+    // The writer's next round: a file, a commit and another file, with the first file's flush
+    // under way when a save and a newer commit come.
+    saveFile("busy");
+    save("table.db", 1);
+    saveFile("inRound");
+    testDisk->letOneFlushGo();
+    testDisk->waitUntilFlushesWaited(2);
+    saveFile("saved");
+    save("table.db", 1);
+    testDisk->letFlushesGo();
+    writer().finish();
+    const auto flushed = testDisk->takeFlushed();
+    const auto place = [&](const std::string& name) {
+        return std::ranges::find(flushed, name) - flushed.begin();
+    };
+    // The log brings the newer commit: the saves before it are on the disk first, names and all.
+    ASSERT_LT(place("table.db-wal"), std::ssize(flushed)) << testing::PrintToString(flushed);
+    EXPECT_LT(place("inRound"), place("saved")) << testing::PrintToString(flushed);
+    EXPECT_LT(place("saved"), place("table.db-wal")) << testing::PrintToString(flushed);
+    const auto name =
+        std::find(flushed.begin() + place("saved"), flushed.end(), "folder documents");
+    EXPECT_LT(name - flushed.begin(), place("table.db-wal")) << testing::PrintToString(flushed);
 }
 
 }  // namespace
