@@ -44,6 +44,15 @@ void expectToRun(const Connection& connection, const char* sql) {
     EXPECT_EQ(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
 }
 
+/// A commit of another program's, noted as the game's connections note theirs, so that the
+/// runtime's writer stays out.
+void commitAsTheGame(const fs::path& database) {
+    const Connection game = openAsAnotherProgram(database);
+    expectToRun(game, "PRAGMA journal_mode = WAL");
+    expectToRun(game, "CREATE TABLE IF NOT EXISTS saves (value); INSERT INTO saves VALUES (1)");
+    GameCommits::committed(database, 2);
+}
+
 /// SQLite's flushes of the connections opened while it exists, counted by the thread that asked
 /// for them, and its rebuilds of a log's index, each of which reads the whole log; and the next
 /// flush of a database's own file fails when it is told to.
@@ -610,16 +619,10 @@ TEST_F(DatabaseLogsTest, ARecordOfWhatOthersHoldReachesTheDiskOnlyAfterTheirComm
     const fs::path record = pathOf("record.db");
     GameCommits::markRecordsOthers(record);
     DatabaseLogs logs(*testDisk);
-    const auto commit = [](const fs::path& database) {
-        const Connection game = openAsAnotherProgram(database);
-        expectToRun(game, "PRAGMA journal_mode = WAL");
-        expectToRun(game, "CREATE TABLE IF NOT EXISTS saves (value); INSERT INTO saves VALUES (1)");
-        GameCommits::committed(database, 2);
-    };
     // A table's commit, then the record that names it, with only the record's job in the round.
     for (int round = 0; round < 2; ++round) {
-        commit(table);
-        commit(record);
+        commitAsTheGame(table);
+        commitAsTheGame(record);
         testDisk->takeFlushed();
         logs.bringToDisk(record);
         const auto flushed = testDisk->takeFlushed();
@@ -628,7 +631,7 @@ TEST_F(DatabaseLogsTest, ARecordOfWhatOthersHoldReachesTheDiskOnlyAfterTheirComm
             << testing::PrintToString(flushed);
     }
     // A round with nothing new in the table flushes the record alone.
-    commit(record);
+    commitAsTheGame(record);
     testDisk->takeFlushed();
     logs.bringToDisk(record);
     EXPECT_THAT(testDisk->takeFlushed(), testing::Not(testing::Contains("table.db-wal")));
@@ -639,12 +642,6 @@ TEST_F(DatabaseLogsTest, ARecordBringsTheOthersAgainOnlyForARecordCommittedMeanw
     const fs::path record = pathOf("record.db");
     GameCommits::markRecordsOthers(record);
     DatabaseLogs logs(*testDisk);
-    const auto commit = [](const fs::path& database) {
-        const Connection game = openAsAnotherProgram(database);
-        expectToRun(game, "PRAGMA journal_mode = WAL");
-        expectToRun(game, "CREATE TABLE IF NOT EXISTS saves (value); INSERT INTO saves VALUES (1)");
-        GameCommits::committed(database, 2);
-    };
     // The table's later commits are newer than what the record names, and than the files saved
     // before them, which would wait behind each flush of it.
     const struct {
@@ -652,14 +649,14 @@ TEST_F(DatabaseLogsTest, ARecordBringsTheOthersAgainOnlyForARecordCommittedMeanw
         long tableFlushes;
     } cases[] = {{false, 1}, {true, 2}};
     for (const auto& meanwhile : cases) {
-        commit(table);
-        commit(record);
+        commitAsTheGame(table);
+        commitAsTheGame(record);
         testDisk->takeFlushed();
         testDisk->holdFlushes();
         std::thread writer([&] { logs.bringToDisk(record); });
         testDisk->waitUntilAFlushWaits();
-        commit(table);
-        if (meanwhile.recordedMeanwhile) commit(record);
+        commitAsTheGame(table);
+        if (meanwhile.recordedMeanwhile) commitAsTheGame(record);
         testDisk->letFlushesGo();
         writer.join();
         const auto flushed = testDisk->takeFlushed();
@@ -674,19 +671,13 @@ TEST_F(DatabaseLogsTest, ARecordWaitsForNoDatabaseThatAnEarlierWriterHadToBring)
     const fs::path table = pathOf("table.db");
     const fs::path record = pathOf("record.db");
     GameCommits::markRecordsOthers(record);
-    const auto commit = [](const fs::path& database) {
-        const Connection game = openAsAnotherProgram(database);
-        expectToRun(game, "PRAGMA journal_mode = WAL");
-        expectToRun(game, "CREATE TABLE IF NOT EXISTS saves (value); INSERT INTO saves VALUES (1)");
-        GameCommits::committed(database, 2);
-    };
     // An earlier game of the same process committed to it, and its writer is gone. This writer
     // gets no job of it, so a failed flush of it would never be tried again.
-    commit(earlier);
+    commitAsTheGame(earlier);
     testDisk->failUntilAllowed("earlier.db-wal");
     DatabaseLogs logs(*testDisk);
-    commit(table);
-    commit(record);
+    commitAsTheGame(table);
+    commitAsTheGame(record);
     EXPECT_FALSE(logs.bringToDisk(record).blocked);
     const auto flushed = testDisk->takeFlushed();
     EXPECT_THAT(flushed, testing::Contains("table.db-wal"));
