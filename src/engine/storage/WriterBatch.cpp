@@ -1,7 +1,6 @@
 #include "engine/storage/WriterBatch.hpp"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <utility>
@@ -32,7 +31,8 @@ std::optional<ino_t> inodeOf(const fs::path& file) {
 
 }  // namespace
 
-WriterBatch::WriterBatch(const Tools& tools, WriterQueue& queue) : tools_(tools), queue_(queue) {}
+WriterBatch::WriterBatch(const Tools& tools, const WriterQueue& queue)
+    : tools_(tools), queue_(queue) {}
 
 std::vector<WriterJob> WriterBatch::inOrder(const std::vector<WriterJob>& jobs) const {
     // Each path's job goes once, where it came last: a flush brings what the path holds then,
@@ -61,100 +61,32 @@ std::vector<WriterJob> WriterBatch::inOrder(const std::vector<WriterJob>& jobs) 
 }
 
 WriterOutcome WriterBatch::run(const std::vector<WriterJob>& jobs) {
-    noteLeaving(jobs);
-    const std::vector<WriterJob> ordered = inOrder(jobs);
-    std::deque<WriterJob> rest(ordered.begin(), ordered.end());
-    while (!rest.empty() && !queue_.abandoned()) {
-        const WriterJob job = std::move(rest.front());
-        rest.pop_front();
-        if (!holding_ && job.kind == Kind::database && !tools_.logs.failing(job.path)) {
-            bringSavedBefore(job, rest);
-        }
+    for (const WriterJob& job : jobs) {
+        if (job.leftFolder) leaving_[job.path].insert(*job.leftFolder);
+    }
+    for (const WriterJob& job : inOrder(jobs)) {
+        if (queue_.abandoned()) break;
         // What came after a job that failed waits for it, lest it reach the disk first.
         if (holding_) {
             holdBack(job);
             continue;
         }
-        runJob(job);
+        switch (job.kind) {
+            case Kind::save: save(job.path); break;
+            case Kind::file: flushFile(job.path); break;
+            case Kind::database: database(job.path); break;
+            case Kind::folder: addFolder(job.path); break;
+            case Kind::release: break;
+        }
     }
-    flushFolders(true);
+    for (const fs::path& folder : folders_) {
+        if (queue_.abandoned()) break;
+        flushFolder(folder);
+    }
     if (std::ranges::any_of(jobs, [](const WriterJob& job) { return job.kind == Kind::release; })) {
         tools_.logs.release(queue_.deadline());
     }
     return std::move(outcome_);
-}
-
-void WriterBatch::noteLeaving(const std::vector<WriterJob>& jobs) {
-    for (const WriterJob& job : jobs) {
-        if (job.leftFolder) leaving_[job.path].insert(*job.leftFolder);
-    }
-}
-
-void WriterBatch::runJob(const WriterJob& job) {
-    switch (job.kind) {
-        case Kind::save: save(job.path); break;
-        case Kind::file: flushFile(job.path); break;
-        case Kind::database: database(job.path); break;
-        case Kind::folder: addFolder(job.path); break;
-        case Kind::release: break;
-    }
-}
-
-void WriterBatch::bringSavedBefore(const WriterJob& database, std::deque<WriterJob>& rest) {
-    // A commit queued since the batch began is newer than every save of the batch, and than those
-    // queued before it. A record of what the others hold brings their commits too. Saves that
-    // come meanwhile go as well, a few rounds at most, for a game that saves at every step.
-    const bool records = GameCommits::recordsOthers(database.path);
-    const auto brought = [&](const WriterJob& queued) {
-        return queued.kind == Kind::database &&
-               (queued.path == database.path ||
-                (records && !GameCommits::recordsOthers(queued.path)));
-    };
-    // Another table that the batch brings later keeps it in its place: the files after that one
-    // came after its commits, and the files before it come first anyway.
-    const bool tableFollows = std::ranges::any_of(rest, [](const WriterJob& job) {
-        return job.kind == Kind::database && !GameCommits::recordsOthers(job.path);
-    });
-    constexpr int kRounds = 3;
-    for (int round = 0; round < kRounds && !holding_ && !tableFollows; ++round) {
-        std::optional<std::vector<WriterJob>> queued = queue_.takeSavedBefore(brought);
-        if (!queued) break;
-        std::vector<WriterJob> saved;
-        if (round == 0) {
-            const auto files = std::ranges::stable_partition(rest, [](const WriterJob& job) {
-                return job.kind == Kind::database || job.kind == Kind::release;
-            });
-            saved.assign(std::make_move_iterator(files.begin()),
-                         std::make_move_iterator(files.end()));
-            rest.erase(files.begin(), files.end());
-        }
-        noteLeaving(*queued);
-        saved.insert(saved.end(), std::make_move_iterator(queued->begin()),
-                     std::make_move_iterator(queued->end()));
-        if (saved.empty()) break;
-        for (const WriterJob& job : inOrder(saved)) {
-            if (holding_) {
-                holdBack(job);
-            } else {
-                runJob(job);
-            }
-        }
-    }
-    // The names of what the batch brought before it, too.
-    if (!holding_) flushFolders(false);
-}
-
-void WriterBatch::flushFolders(bool end) {
-    std::vector<fs::path> later;
-    for (const fs::path& folder : std::exchange(folders_, {})) {
-        if (queue_.abandoned()) break;
-        if (!end && (blocked_.contains(folder) || replacedIn(folder))) {
-            later.push_back(folder);
-            continue;
-        }
-        flushFolder(folder);
-    }
-    folders_ = std::move(later);
 }
 
 void WriterBatch::holdBack(const WriterJob& job) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -18,10 +17,8 @@ class PendingSaves;
 
 /// One batch of the save writer's jobs, done on its thread in the order in which they came, each
 /// path once, and then the folders, so that a name only reaches the disk once the bytes that it
-/// points at are there. A database's flush brings every commit made until it begins: when one came
-/// since the batch began, the files saved before it, of the batch or queued since, go first, with
-/// their folders. What came after a job that failed waits for it, as does a folder while a file in
-/// it fails, or a file that was moved out of it.
+/// points at are there. What came after a job that failed waits for it, as does a folder while a
+/// file in it fails, or a file that was moved out of it.
 class WriterBatch {
 public:
     struct Tools {
@@ -30,19 +27,12 @@ public:
         DatabaseLogs& logs;
     };
 
-    WriterBatch(const Tools& tools, WriterQueue& queue);
+    WriterBatch(const Tools& tools, const WriterQueue& queue);
 
     WriterOutcome run(const std::vector<WriterJob>& jobs);
 
 private:
     std::vector<WriterJob> inOrder(const std::vector<WriterJob>& jobs) const;
-    void noteLeaving(const std::vector<WriterJob>& jobs);
-    void runJob(const WriterJob& job);
-    /// Before a database's flush: the files saved before its newest commit, of the batch's
-    /// `rest` and of the queue, and their folders.
-    void bringSavedBefore(const WriterJob& database, std::deque<WriterJob>& rest);
-    /// Those that wait for a failure are left for the end unless it is the end.
-    void flushFolders(bool end);
     /// Tried again with the job that failed before it.
     void holdBack(const WriterJob& job);
     void save(const std::filesystem::path& file);
@@ -57,7 +47,7 @@ private:
     void fail(WriterJob job, const FileError& error);
 
     Tools tools_;
-    WriterQueue& queue_;
+    const WriterQueue& queue_;
     WriterOutcome outcome_;
     std::vector<std::filesystem::path> folders_;
     std::set<std::filesystem::path> blocked_;

@@ -1,7 +1,6 @@
 #include "engine/storage/WriterQueue.hpp"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "engine/storage/GameCommits.hpp"
@@ -164,23 +163,6 @@ void WriterQueue::settle(WriterOutcome outcome) {
         finished_ = taken_;
     }
     done_.notify_all();
-}
-
-std::optional<std::vector<WriterJob>> WriterQueue::takeSavedBefore(
-    const std::function<bool(const WriterJob&)>& brought) {
-    const std::lock_guard lock(mutex_);
-    if (heldBack()) return std::nullopt;
-    const auto last = std::ranges::find_if(queue_.rbegin(), queue_.rend(), brought);
-    if (last == queue_.rend()) return std::nullopt;
-    std::vector<WriterJob> taken;
-    const auto end = std::prev(last.base());
-    const auto saved = std::stable_partition(queue_.begin(), end, [](const WriterJob& job) {
-        return job.kind != WriterJob::Kind::database && job.kind != WriterJob::Kind::release;
-    });
-    taken.assign(std::make_move_iterator(queue_.begin()), std::make_move_iterator(saved));
-    queue_.erase(queue_.begin(), saved);
-    working_.insert(working_.end(), taken.begin(), taken.end());
-    return taken;
 }
 
 std::vector<fs::path> WriterQueue::pending() const {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -62,12 +61,6 @@ public:
 
     /// What came of the batch that `next` gave.
     void settle(WriterOutcome outcome);
-
-    /// For the batch under way: the files and folders queued before the last queued job for
-    /// which `brought` holds, in the order in which they came. Nothing when none is queued, or
-    /// while a failure holds the queue back.
-    std::optional<std::vector<WriterJob>> takeSavedBefore(
-        const std::function<bool(const WriterJob&)>& brought);
 
     /// Whether the job, which has just failed, is to hold back what came after it.
     bool holdsBackAfterFailing(const WriterJob& job) const;

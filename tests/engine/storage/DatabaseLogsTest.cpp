@@ -173,10 +173,8 @@ public:
         fstat(descriptor, &status);
         std::unique_lock lock(mutex_);
         ++flushing_;
-        ++waited_;
         changed_.notify_all();
-        changed_.wait(lock, [&] { return !held_ || passes_ > 0; });
-        if (held_) --passes_;
+        changed_.wait(lock, [&] { return !held_; });
         --flushing_;
         const std::string name = file.filename().string();
         if (failing_.erase(name) || refused_.contains(name)) {
@@ -237,24 +235,11 @@ public:
     void holdFlushes() {
         const std::lock_guard lock(mutex_);
         held_ = true;
-        waited_ = 0;
     }
 
     void waitUntilAFlushWaits() {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return flushing_ > 0; });
-    }
-
-    /// Flushes held since this was made, let go or not.
-    void waitUntilFlushesWaited(int count) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return waited_ >= count; });
-    }
-
-    void letOneFlushGo() {
-        const std::lock_guard lock(mutex_);
-        ++passes_;
-        changed_.notify_all();
     }
 
     void letFlushesGo() {
@@ -287,8 +272,6 @@ private:
     bool held_ = false;
     bool dropping_ = false;
     int flushing_ = 0;
-    int waited_ = 0;
-    int passes_ = 0;
     std::set<std::string> failing_;
     std::set<std::string> refused_;
     std::map<std::string, long long> failedAt_;
@@ -814,37 +797,6 @@ TEST_F(DatabaseLogsTest, WhatIsSavedAfterAFailedFlushReachesTheDiskOnlyAfterWhat
         writer().finish();
         writer().takeFailures();
     }
-}
-
-TEST_F(DatabaseLogsTest, ALogIsFlushedOnlyAfterTheFilesSavedBeforeItsNewestCommit) {
-    const auto saveFile = [](const std::string& name) {
-        require<Files>().write(name, documents, "bytes");
-    };
-    testDisk->holdFlushes();
-    saveFile("first");
-    testDisk->waitUntilFlushesWaited(1);
-    // The writer's next round: a file, a commit and another file, with the first file's flush
-    // under way when a save and a newer commit come.
-    saveFile("busy");
-    save("table.db", 1);
-    saveFile("inRound");
-    testDisk->letOneFlushGo();
-    testDisk->waitUntilFlushesWaited(2);
-    saveFile("saved");
-    save("table.db", 1);
-    testDisk->letFlushesGo();
-    writer().finish();
-    const auto flushed = testDisk->takeFlushed();
-    const auto place = [&](const std::string& name) {
-        return std::ranges::find(flushed, name) - flushed.begin();
-    };
-    // The log brings the newer commit: the saves before it are on the disk first, names and all.
-    ASSERT_LT(place("table.db-wal"), std::ssize(flushed)) << testing::PrintToString(flushed);
-    EXPECT_LT(place("inRound"), place("saved")) << testing::PrintToString(flushed);
-    EXPECT_LT(place("saved"), place("table.db-wal")) << testing::PrintToString(flushed);
-    const auto name =
-        std::find(flushed.begin() + place("saved"), flushed.end(), "folder documents");
-    EXPECT_LT(name - flushed.begin(), place("table.db-wal")) << testing::PrintToString(flushed);
 }
 
 }  // namespace
