@@ -61,20 +61,12 @@ DatabaseLogs::Brought DatabaseLogs::bringToDisk(const std::filesystem::path& dat
 
 std::optional<std::optional<std::filesystem::path>> DatabaseLogs::bringOthersFirst(
     const std::filesystem::path& database, Clock::time_point deadline) {
-    // The record's commits name what the others held before them, which a flush of each that
-    // begins after them brings. Another round is needed only for a record committed meanwhile,
-    // which may name what came after those flushes began; the others' later commits need none,
-    // and chasing them would keep back the files saved before them. A game that records without
-    // pause is let through after a few rounds.
+    // Until none has a commit that its last flush missed: one may come while another flushes.
+    // A game that commits without pause is let through after a few rounds.
     constexpr int kRounds = 8;
-    const auto recorded = [&] {
-        const auto seen = GameCommits::of(database);
-        return seen ? seen->commits : 0;
-    };
     std::optional<std::filesystem::path> folder;
-    for (int round = 0; round < kRounds; ++round) {
-        const std::uint64_t before = recorded();
-        bool brought = false;
+    for (int round = 0, brought = 1; brought && round < kRounds; ++round) {
+        brought = 0;
         for (const auto& [other, seen] : GameCommits::all()) {
             if (other == database || GameCommits::recordsOthers(other)) continue;
             if (seen.commits <= flushedCommits_[other]) continue;
@@ -86,9 +78,8 @@ std::optional<std::optional<std::filesystem::path>> DatabaseLogs::bringOthersFir
                 // Told by the other's own job, which follows every commit.
                 return std::nullopt;
             }
-            brought = true;
+            brought = 1;
         }
-        if (!brought || recorded() == before) break;
     }
     return folder;
 }

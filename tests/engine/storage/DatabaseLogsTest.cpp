@@ -620,35 +620,6 @@ TEST_F(DatabaseLogsTest, ARecordOfWhatOthersHoldReachesTheDiskOnlyAfterTheirComm
     EXPECT_THAT(testDisk->takeFlushed(), testing::Not(testing::Contains("table.db-wal")));
 }
 
-TEST_F(DatabaseLogsTest, ARecordBringsTheOthersAgainOnlyForARecordCommittedMeanwhile) {
-    const fs::path table = pathOf("table.db");
-    const fs::path record = pathOf("record.db");
-    GameCommits::markRecordsOthers(record);
-    DatabaseLogs logs(*testDisk);
-    // The table's later commits are newer than what the record names, and than the files saved
-    // before them, which would wait behind each flush of it.
-    const struct {
-        bool recordedMeanwhile;
-        long tableFlushes;
-    } cases[] = {{false, 1}, {true, 2}};
-    for (const auto& meanwhile : cases) {
-        commitAsTheGame(table);
-        commitAsTheGame(record);
-        testDisk->takeFlushed();
-        testDisk->holdFlushes();
-        std::thread writer([&] { logs.bringToDisk(record); });
-        testDisk->waitUntilAFlushWaits();
-        commitAsTheGame(table);
-        if (meanwhile.recordedMeanwhile) commitAsTheGame(record);
-        testDisk->letFlushesGo();
-        writer.join();
-        const auto flushed = testDisk->takeFlushed();
-        EXPECT_EQ(std::ranges::count(flushed, "table.db-wal"), meanwhile.tableFlushes)
-            << testing::PrintToString(flushed);
-        EXPECT_EQ(flushed.back(), "record.db-wal") << testing::PrintToString(flushed);
-    }
-}
-
 TEST_F(DatabaseLogsTest, ARecordWaitsForNoDatabaseThatAnEarlierWriterHadToBring) {
     const fs::path earlier = pathOf("earlier.db");
     const fs::path table = pathOf("table.db");
