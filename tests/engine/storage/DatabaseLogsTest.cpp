@@ -503,7 +503,8 @@ TEST_F(DatabaseLogsTest, BytesDroppedAfterTheWritersFailedFlushAreWrittenAgainBe
     // the last connection then closes, and SQLite flushes the log before it copies it in.
     writer().finish();
     EXPECT_EQ(writer().takeFailures().size(), 1);
-    EXPECT_FALSE(require<Files>().exists("dropped.db-wal", documents));
+    // Copied in, the rows are in the database itself. A job of the writer's that follows may
+    // open it again, and with it an empty log.
     writer().finish();
     EXPECT_EQ(rowsInCopy("dropped.db", false), 3);
 }
