@@ -276,13 +276,16 @@ TEST_F(AudioMixTest, EachFailedOpenTellsItsOwnReasonAlsoBesideAnotherThread) {
         }
         return wrong;
     };
-    // The save writer's thread opens folders meanwhile: only the sounds' descriptors count.
+    // The save writer's thread opens folders meanwhile, its data folder among them, which lies
+    // beside the sounds: only the sounds' descriptors count.
     const auto soundsOpen = [&] {
         return std::ranges::count_if(
             std::filesystem::directory_iterator("/proc/self/fd"), [&](const auto& entry) {
                 std::error_code gone;
                 const auto target = std::filesystem::read_symlink(entry.path(), gone);
-                return !gone && target.parent_path() == folder.path();
+                return !gone && std::ranges::any_of(cases, [&](const auto& tried) {
+                    return target == folder.path() / tried.first;
+                });
             });
     };
     std::vector<std::string> besideWrong;
