@@ -84,20 +84,59 @@ void PendingSaves::removeStaleOf(const fs::path& file) {
     }
 }
 
-void PendingSaves::promote(const fs::path& file, Save& save) {
+void PendingSaves::renameOver(const fs::path& draft, const fs::path& file) {
     removeStaleOf(file);
     std::error_code error;
     // The file keeps who may read it: one that the player made private, through a link too, stays
     // so.
     if (const fs::file_status kept = fs::status(file, error); fs::is_regular_file(kept)) {
-        fs::permissions(save.draft, kept.permissions(), error);
+        fs::permissions(draft, kept.permissions(), error);
     }
     error.clear();
-    fs::rename(save.draft, file, error);
+    fs::rename(draft, file, error);
     if (error)
         throw FileError::refused(file, FileStep::rename, "renaming the draft over it", error);
+}
+
+void PendingSaves::promote(const fs::path& file, Save& save) {
+    renameOver(save.draft, file);
     save.draft.clear();
     save.state = State::renamed;
+}
+
+void PendingSaves::overtake(const fs::path& file, std::optional<std::uint64_t> sequence) {
+    const auto held = saves_.find(file);
+    if (held == saves_.end() || held->second.draft.empty() || held->second.draft != underFlush_) {
+        return;
+    }
+    // A launch takes up the draft latest in the order: one after the newer save's own would be
+    // taken up over it.
+    if (sequence && drafts::parse(underFlush_)->mark.sequence > *sequence) return;
+    overtaken_.insert_or_assign(file, std::exchange(held->second.draft, {}));
+}
+
+void PendingSaves::dropOvertaken(const fs::path& file) {
+    const auto kept = overtaken_.find(file);
+    if (kept == overtaken_.end()) return;
+    discard(kept->second);
+    overtaken_.erase(kept);
+}
+
+bool PendingSaves::endFlush(const fs::path& file, const fs::path& draft, bool flushed) {
+    underFlush_.clear();
+    const auto kept = overtaken_.find(file);
+    if (draft.empty() || kept == overtaken_.end() || kept->second != draft) return false;
+    overtaken_.erase(kept);
+    if (flushed) {
+        try {
+            renameOver(draft, file);
+            return true;
+        } catch (const FileError&) {
+            // The newer save takes its own steps, and tells of what fails there.
+        }
+    }
+    discard(draft);
+    return false;
 }
 
 void PendingSaves::moveDraft(const fs::path& draft, const fs::path& moved, std::string_view bytes) {
@@ -165,16 +204,19 @@ Change PendingSaves::refusedAtHandOver(const fs::path& file, std::string bytes,
 
 Change PendingSaves::write(const fs::path& file, std::string bytes) {
     std::unique_lock lock(mutex_);
-    const fs::path draft = drafts::nameOf(file, next_++, bytes);
+    const std::uint64_t sequence = next_++;
+    const fs::path draft = drafts::nameOf(file, sequence, bytes);
     lock.unlock();
     try {
         handOverDraft(draft, bytes);
     } catch (const FileError& error) {
         if (!mayPass(error)) return failed(error);
         lock.lock();
+        overtake(file, std::nullopt);
         return refusedAtHandOver(file, std::move(bytes), error);
     }
     lock.lock();
+    overtake(file, sequence);
     install(file, {.state = State::drafted, .bytes = std::move(bytes), .draft = draft});
     checkInvariants();
     return {.jobs = {{Kind::save, file}}};
@@ -190,6 +232,7 @@ Change PendingSaves::writeInPlace(const fs::path& file, std::string_view bytes,
         } else {
             handOverDraft(save.draft, bytes);
         }
+        dropOvertaken(file);
         if (const auto held = saves_.find(file); held != saves_.end()) {
             if (!held->second.draft.empty()) discard(held->second.draft);
             saves_.erase(held);
@@ -260,6 +303,7 @@ Change PendingSaves::remove(const fs::path& file) {
     bool dropped = false;
     try {
         // A draft left behind would be taken up by the next launch.
+        dropOvertaken(file);
         removeStaleOf(file);
         if (const auto held = saves_.find(file); held != saves_.end()) {
             if (!held->second.draft.empty() && !fs::remove(held->second.draft, error) && error) {
@@ -283,6 +327,7 @@ Change PendingSaves::rename(const fs::path& from, const fs::path& to) {
     const std::lock_guard lock(mutex_);
     const std::string doing = "renaming it to " + to.filename().string();
     // Both names get content that a launch would otherwise take their older drafts up over.
+    dropOvertaken(from);
     try {
         removeStaleOf(from);
         removeStaleOf(to);
@@ -296,8 +341,10 @@ Change PendingSaves::rename(const fs::path& from, const fs::path& to) {
     if (drafted || onlyHeld) {
         // The moved draft takes a new place in the order, after any older draft of the new name.
         Save save = moved->second;
+        std::optional<std::uint64_t> sequence;
         if (drafted) {
-            save.draft = drafts::nameOf(to, next_++, save.bytes);
+            sequence = next_++;
+            save.draft = drafts::nameOf(to, *sequence, save.bytes);
             try {
                 moveDraft(moved->second.draft, save.draft, save.bytes);
             } catch (const FileError& error) {
@@ -305,6 +352,12 @@ Change PendingSaves::rename(const fs::path& from, const fs::path& to) {
             }
         }
         saves_.erase(moved);
+        // Newer content of the new name, as a save of it would be.
+        if (save.state == State::drafted || save.state == State::refused) {
+            overtake(to, sequence);
+        } else {
+            dropOvertaken(to);
+        }
         install(to, std::move(save));
         checkInvariants();
         // Its old name goes from its folder only once the new one is on the disk.
@@ -330,6 +383,7 @@ Change PendingSaves::rename(const fs::path& from, const fs::path& to) {
     if (error == std::errc::cross_device_link) return copyAcross(from, to);
     if (error) return failed(FileError::refused(from, FileStep::write, doing, error));
     // Only now: a draft of the new name would be renamed over what is there now.
+    dropOvertaken(to);
     if (const auto held = saves_.find(to); held != saves_.end()) {
         if (!held->second.draft.empty()) discard(held->second.draft);
         saves_.erase(held);
@@ -367,6 +421,7 @@ Change PendingSaves::settleNow(const fs::path& file) {
     // The file itself holds what was appended; the writer flushes it.
     if (held == saves_.end() || held->second.state == State::appended) return {};
     Save& save = held->second;
+    dropOvertaken(file);
     try {
         if (save.state == State::refused) {
             const fs::path fresh = drafts::nameOf(file, next_++, save.bytes);
@@ -446,6 +501,7 @@ std::optional<PendingSaves::Taken> PendingSaves::take(const fs::path& file) {
     const Save& save = held->second;
     Taken taken{save, save.bytes.size()};
     if (save.state == State::refused) taken.sequence = next_++;
+    if (save.state == State::drafted) underFlush_ = save.draft;
     return taken;
 }
 
@@ -492,7 +548,7 @@ PendingSaves::Step PendingSaves::bringToDisk(const fs::path& file) {
                     return Step::replaced;
                 }
                 if (!held->second.draft.empty()) discard(held->second.draft);
-                held->second.draft = taken.save.draft;
+                held->second.draft = underFlush_ = taken.save.draft;
                 held->second.state = taken.save.state = State::drafted;
                 checkInvariants();
             }
@@ -502,6 +558,11 @@ PendingSaves::Step PendingSaves::bringToDisk(const fs::path& file) {
             case State::renamed: break;
         }
     } catch (const FileError& error) {
+        {
+            const std::lock_guard lock(mutex_);
+            endFlush(file, taken.save.draft, false);
+            checkInvariants();
+        }
         if (movedAway(file, taken, error)) return Step::replaced;
         refuse(taken);
         throw;
@@ -523,6 +584,8 @@ bool PendingSaves::movedAway(const fs::path& file, const Taken& taken,
 
 PendingSaves::Step PendingSaves::finishStep(const fs::path& file, const Taken& taken) {
     const std::lock_guard lock(mutex_);
+    const bool wentOver = endFlush(file, taken.save.draft, true);
+    checkInvariants();
     const auto held = saves_.find(file);
     if (held == saves_.end()) return Step::forgotten;
     Save& save = held->second;
@@ -532,7 +595,8 @@ PendingSaves::Step PendingSaves::finishStep(const fs::path& file, const Taken& t
             save.bytes.erase(0, taken.appendedSize);
             save.flushedSize += taken.appendedSize;
         }
-        return Step::replaced;
+        // Its older bytes are in the file now, whose folder is flushed next.
+        return wentOver ? Step::flushed : Step::replaced;
     }
     if (save.state == State::appended) {
         saves_.erase(held);
@@ -621,6 +685,21 @@ void PendingSaves::checkInvariants() const {
         if (held == saves_.end() || held->second.draft.empty()) continue;
         if (drafts::parse(held->second.draft)->mark.sequence <= found->mark.sequence) {
             broken(draft, "a stale draft is not older than the newest content");
+        }
+    }
+    for (const auto& [file, draft] : overtaken_) {
+        if (draft != underFlush_) broken(draft, "an overtaken draft is not the one under flush");
+        const auto found = drafts::parse(draft);
+        if (!found || found->file != file) broken(draft, "an overtaken draft is not named for it");
+        if (stale_.contains(draft)) broken(draft, "an overtaken draft is stale");
+        const auto held = saves_.find(file);
+        if (held == saves_.end() ||
+            (held->second.state != State::drafted && held->second.state != State::refused)) {
+            broken(draft, "an overtaken draft has no newer save to come");
+        }
+        if (!held->second.draft.empty() &&
+            drafts::parse(held->second.draft)->mark.sequence <= found->mark.sequence) {
+            broken(draft, "an overtaken draft is not older than the newest content");
         }
     }
 #endif

@@ -42,11 +42,19 @@ class Disk;
 /// save of the file (game) replaces the one in any state with a new drafted one, or a refused one
 /// when the system has no room for its bytes; a refused save is tried again a second later.
 ///
+/// A draft that the writer is flushing when a newer save of its file replaces it is overtaken: it
+/// stays until its flush ends, and is then renamed over the file, as it is newer than what the
+/// file holds, while the newer save takes its own steps. A file saved more often than the disk
+/// flushes thus stays a flush behind the game, not behind until the saves pause. One whose flush
+/// failed, or whose file was removed, renamed or put in place meanwhile, is removed.
+///
 /// What holds between the steps, checked at each in the checked build:
 /// - a drafted save has a draft, named for its file and its bytes;
 /// - a renamed or appended save has no draft;
 /// - a stale draft, one that is to be removed since it holds no newest content, is older than the
 ///   draft of its file's save; it is never a save's own draft;
+/// - an overtaken draft is the one that the writer flushes, and is older than the draft of its
+///   file's save, which is drafted or refused;
 /// - the content of a file goes in place (a promotion, a removal, a rename) only once its stale
 ///   drafts are gone, since a launch would take them up over it.
 class PendingSaves {
@@ -184,8 +192,19 @@ private:
     /// Removes the older drafts of the file whose removal failed before: a launch would take them
     /// up over newer content. Throws a `FileError` while one cannot go.
     void removeStaleOf(const std::filesystem::path& file);
+    /// Renames the draft over its file, once the file's stale drafts are gone.
+    void renameOver(const std::filesystem::path& draft, const std::filesystem::path& file);
     /// Renames the save's draft over its file, once its stale drafts are gone.
     void promote(const std::filesystem::path& file, Save& save);
+    /// Keeps the file's draft that the writer flushes until its flush ends, as a newer save of
+    /// the file replaces it: one with a draft of that place in the order, or none.
+    void overtake(const std::filesystem::path& file, std::optional<std::uint64_t> sequence);
+    /// Removes the file's overtaken draft, when its file changes otherwise than by a newer save.
+    void dropOvertaken(const std::filesystem::path& file);
+    /// Ends the writer's flush of the draft: an overtaken one that was flushed goes over its file,
+    /// and one whose flush failed goes. Gives whether it went over its file.
+    bool endFlush(const std::filesystem::path& file, const std::filesystem::path& draft,
+                  bool flushed);
     void flush(const std::filesystem::path& file, const std::filesystem::path& onDisk,
                const char* doing) const;
     /// Builds the whole content of an appended save whose flush failed, from the start that is on
@@ -204,6 +223,10 @@ private:
     mutable std::mutex mutex_;
     std::map<std::filesystem::path, Save> saves_;
     std::set<std::filesystem::path> stale_;
+    /// The draft that the writer is flushing, when it flushes one.
+    std::filesystem::path underFlush_;
+    /// By file, the draft under flush that a newer save replaced.
+    std::map<std::filesystem::path, std::filesystem::path> overtaken_;
     std::uint64_t next_ = 1;
     std::uint64_t versions_ = 0;
 };

@@ -266,6 +266,80 @@ TEST_F(FailingDiskTest, AFailedSaveIsTriedAgainWhileOthersKeepBeingSaved) {
     EXPECT_EQ(writer().takeFailures().size(), 1);
 }
 
+TEST_F(FailingDiskTest, AFileSavedFasterThanTheDiskFlushesStaysAFlushBehind) {
+    struct Case {
+        const char* what;
+        std::function<void(const Files&, const std::string&)> save;
+    };
+    const std::vector<Case> cases{
+        {"written", [](const Files& files,
+                       const std::string& bytes) { files.write("save", documents, bytes); }},
+        {"written beside it and renamed over it",
+         [](const Files& files, const std::string& bytes) {
+             files.write("save.new", documents, bytes);
+             files.rename("save.new", "save", documents);
+         }},
+    };
+    forgetful->slowDown(50ms);
+    constexpr int kSaves = 100;
+    for (const Case& tried : cases) {
+        for (int step = 0; step < kSaves; ++step) {
+            tried.save(files(), std::to_string(step));
+            std::this_thread::sleep_for(10ms);
+        }
+        // Each flush was overtaken by a newer save, and its older bytes went in place all the same.
+        const auto inPlace = onDisk(pathOf("save"));
+        ASSERT_TRUE(inPlace) << tried.what;
+        EXPECT_GE(std::stoi(*inPlace), kSaves / 2) << tried.what;
+        writer().finish();
+        EXPECT_EQ(onDisk(pathOf("save")), std::to_string(kSaves - 1)) << tried.what;
+        EXPECT_TRUE(forgetful->holdsFlushedBytes(pathOf("save"))) << tried.what;
+        files().remove("save", documents);
+        writer().finish();
+    }
+}
+
+TEST_F(FailingDiskTest, AnOvertakenDraftGoesInPlaceOnlyOnceFlushedAndLeavesNoDraftBehind) {
+    struct Case {
+        const char* what;
+        std::function<void(const Files&)> act;
+        std::optional<std::string> found;
+        std::optional<std::string> moved = std::nullopt;
+    };
+    // Each comes while the writer flushes "one", which "two" has overtaken.
+    const std::vector<Case> cases{
+        {"saved anew", [](const Files&) {}, "two"},
+        {"its flush failed", [&](const Files&) { forgetful->refuse("save"); }, "two"},
+        {"renamed", [](const Files& files) { files.rename("save", "moved", documents); },
+         std::nullopt, "two"},
+        {"removed", [](const Files& files) { files.remove("save", documents); }, std::nullopt},
+        {"asked for by its path", [](const Files& files) { files.path("save", documents); }, "two"},
+    };
+    for (const Case& tried : cases) {
+        files().write("save", documents, "old");
+        writer().finish();
+        forgetful->hold();
+        files().write("save", documents, "one");
+        forgetful->awaitHeldFlush();
+        files().write("save", documents, "two");
+        tried.act(files());
+        forgetful->letGo();
+        writer().finish();
+        writer().takeFailures();
+        EXPECT_EQ(onDisk(pathOf("save")), tried.found) << tried.what;
+        EXPECT_EQ(onDisk(pathOf("moved")), tried.moved) << tried.what;
+        for (const auto& entry : fs::directory_iterator(pathOf("save").parent_path())) {
+            EXPECT_FALSE(drafts::parse(entry.path())) << tried.what << ": " << entry.path();
+        }
+        relaunch();
+        EXPECT_EQ(files().read("save", documents), tried.found) << tried.what;
+        files().remove("moved", documents);
+        files().remove("save", documents);
+        writer().finish();
+        forgetful->allow();
+    }
+}
+
 TEST_F(FailingDiskTest, ASaveRenamedWhileItsFolderIsFlushedHasItsNewNameFlushedToo) {
     // The data folder's own flush, queued as it was made, is not the one to hold.
     writer().finish();

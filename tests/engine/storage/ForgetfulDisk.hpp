@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -22,13 +24,14 @@ namespace engine {
 /// and a later flush of the same file reports success without writing them, unless it was written
 /// again since. It fails the flushes of the files and folders that it is told to, notes
 /// "file <inode>" for each flush that reached it and "folder <name>" or "folder <name> failed" for
-/// each folder, can hold the flushes of other threads than one until it lets them go, and can be
-/// full, so that the bytes handed to it are refused.
+/// each folder, can hold the flushes of other threads than one until it lets them go, can take a
+/// while for each flush of a file, and can be full, so that the bytes handed to it are refused.
 class ForgetfulDisk : public Disk {
 public:
     void flush(int descriptor, const std::filesystem::path& file) override {
         struct stat status {};
         fstat(descriptor, &status);
+        std::this_thread::sleep_for(flushTime_.load());
         std::unique_lock lock(mutex_);
         ++waiting_;
         held_.notify_all();
@@ -100,6 +103,9 @@ public:
         const std::lock_guard lock(mutex_);
         full_ = false;
     }
+
+    /// Each flush of a file takes that long from now on.
+    void slowDown(std::chrono::milliseconds each) { flushTime_ = each; }
 
     /// Holds every flush of the other threads until `letGo`.
     void hold() {
@@ -179,6 +185,7 @@ private:
     }
 
     mutable std::mutex mutex_;
+    std::atomic<std::chrono::milliseconds> flushTime_{};
     std::condition_variable held_;
     std::thread::id holder_;
     int waiting_ = 0;
