@@ -61,15 +61,18 @@ DatabaseLogs::Brought DatabaseLogs::bringToDisk(const std::filesystem::path& dat
 
 std::optional<std::optional<std::filesystem::path>> DatabaseLogs::bringOthersFirst(
     const std::filesystem::path& database, Clock::time_point deadline) {
-    // Until none has a commit that its last flush missed: one may come while another flushes.
-    // A game that commits without pause is let through after a few rounds.
+    // A record's commits name what the others held when each was made, which a flush of each that
+    // begins after them brings. Their later commits need no flush first, and chasing them would
+    // keep back the files saved before them. A record committed meanwhile may name more, so they
+    // are looked at again, a few rounds at most for a game that records without pause.
     constexpr int kRounds = 8;
     std::optional<std::filesystem::path> folder;
-    for (int round = 0, brought = 1; brought && round < kRounds; ++round) {
-        brought = 0;
-        for (const auto& [other, seen] : GameCommits::all()) {
-            if (other == database || GameCommits::recordsOthers(other)) continue;
-            if (seen.commits <= flushedCommits_[other]) continue;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto record = GameCommits::of(database);
+        if (!record) break;
+        bool brought = false;
+        for (const auto& [other, named] : record->othersBefore) {
+            if (other == database || named <= flushedCommits_[other]) continue;
             try {
                 const Brought outcome = bringToDisk(other, deadline);
                 if (outcome.waiting || outcome.blocked) return std::nullopt;
@@ -78,8 +81,9 @@ std::optional<std::optional<std::filesystem::path>> DatabaseLogs::bringOthersFir
                 // Told by the other's own job, which follows every commit.
                 return std::nullopt;
             }
-            brought = 1;
+            brought = true;
         }
+        if (!brought) break;
     }
     return folder;
 }

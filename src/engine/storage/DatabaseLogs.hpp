@@ -62,8 +62,9 @@ private:
     bool waitsForAFailingLog(const std::filesystem::path& database) const;
 
     /// A database that records what others hold reaches the disk after their commits: brings
-    /// each other one that has a commit since its last flush. Nothing when one of them cannot be
-    /// brought yet; otherwise a folder whose names must be flushed too, if any.
+    /// each other one that has a commit that the record's newest commit may name and that its
+    /// last flush missed. Nothing when one of them cannot be brought yet; otherwise a folder whose
+    /// names must be flushed too, if any.
     std::optional<std::optional<std::filesystem::path>> bringOthersFirst(
         const std::filesystem::path& database, Clock::time_point deadline);
 

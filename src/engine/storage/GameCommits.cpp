@@ -26,6 +26,10 @@ void committed(const std::filesystem::path& database, int frames) {
     Seen& seen = all.databases[database];
     seen.frames = frames;
     ++seen.commits;
+    if (!all.records.contains(database)) return;
+    for (const auto& [other, its] : all.databases) {
+        if (!all.records.contains(other)) seen.othersBefore[other] = its.commits;
+    }
 }
 
 std::optional<Seen> of(const std::filesystem::path& database) {

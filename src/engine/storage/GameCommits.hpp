@@ -15,6 +15,9 @@ namespace GameCommits {
 struct Seen {
     int frames = 0;  ///< In the log after the last commit.
     std::uint64_t commits = 0;
+    /// Of a database that records others: their commits when it last committed, which that
+    /// commit may name.
+    std::map<std::filesystem::path, std::uint64_t> othersBefore;
 };
 
 void committed(const std::filesystem::path& database, int frames);

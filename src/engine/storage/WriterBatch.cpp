@@ -66,6 +66,7 @@ WriterOutcome WriterBatch::run(const std::vector<WriterJob>& jobs) {
     }
     for (const WriterJob& job : inOrder(jobs)) {
         if (queue_.abandoned()) break;
+        if (job.kind == Kind::database) flushFoldersSoFar();
         // What came after a job that failed waits for it, lest it reach the disk first.
         if (holding_) {
             holdBack(job);
@@ -176,19 +177,32 @@ bool WriterBatch::replacedIn(const fs::path& folder) const {
     });
 }
 
-void WriterBatch::flushFolder(const fs::path& folder) {
+void WriterBatch::flushFoldersSoFar() {
+    // A database's flush brings every commit made until then, which came after the files that the
+    // batch brought before it: their names go first. A folder that waits, and those after it,
+    // which may have been left by a file in it, are flushed at the end.
+    while (!folders_.empty() && !holding_ && !queue_.abandoned()) {
+        const fs::path folder = folders_.front();
+        if (blocked_.contains(folder) || replacedIn(folder)) return;
+        folders_.erase(folders_.begin());
+        if (!flushFolder(folder)) holding_ = queue_.holdsBackAfterFailing({Kind::folder, folder});
+    }
+}
+
+bool WriterBatch::flushFolder(const fs::path& folder) {
     // A name is flushed only once the bytes that it points at are. A file that the game renamed
     // into place again since its flush has a job of its own queued, which flushes it and then
     // the folder.
     if (blocked_.contains(folder) || replacedIn(folder)) {
         outcome_.blocked.push_back({Kind::folder, folder});
-        return;
+        return true;
     }
     try {
         const std::uint64_t mark = tools_.saves.mark();
         tools_.disk.flushFolder(folder);
         tools_.saves.folderFlushed(folder, mark);
         outcome_.recovered.push_back(folder);
+        return true;
     } catch (const FileError& error) {
         // Renamed again from fresh drafts, the names are written afresh.
         for (fs::path& file : tools_.saves.folderRefused(folder)) {
@@ -197,6 +211,7 @@ void WriterBatch::flushFolder(const fs::path& folder) {
         outcome_.failed.push_back(
             {{Kind::folder, folder},
              FileError::refused(folder, Step::flush, "flushing the folder", error)});
+        return false;
     }
 }
 

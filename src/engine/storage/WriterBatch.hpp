@@ -17,8 +17,9 @@ class PendingSaves;
 
 /// One batch of the save writer's jobs, done on its thread in the order in which they came, each
 /// path once, and then the folders, so that a name only reaches the disk once the bytes that it
-/// points at are there. What came after a job that failed waits for it, as does a folder while a
-/// file in it fails, or a file that was moved out of it.
+/// points at are there; before a database, the folders of what came before it. What came after a
+/// job that failed waits for it, as does a folder while a file in it fails, or a file that was
+/// moved out of it.
 class WriterBatch {
 public:
     struct Tools {
@@ -38,7 +39,10 @@ private:
     void save(const std::filesystem::path& file);
     void flushFile(const std::filesystem::path& file);
     void database(const std::filesystem::path& database);
-    void flushFolder(const std::filesystem::path& folder);
+    /// Before a database: the folders of what the batch brought so far.
+    void flushFoldersSoFar();
+    /// Gives whether it did not fail.
+    bool flushFolder(const std::filesystem::path& folder);
     /// Whether a file renamed into the folder was replaced again since its flush.
     bool replacedIn(const std::filesystem::path& folder) const;
     void addFolder(const std::filesystem::path& folder);

@@ -596,7 +596,7 @@ TEST_F(DatabaseLogsTest, ATableDoesNotWaitForTheRecordOfWhereItIsWhoseLogCouldNo
     EXPECT_EQ(rowsInCopy("record.db", true), 2);
 }
 
-TEST_F(DatabaseLogsTest, ARecordOfWhatOthersHoldReachesTheDiskOnlyAfterTheirCommits) {
+TEST_F(DatabaseLogsTest, ARecordOfWhatOthersHoldReachesTheDiskOnlyAfterTheCommitsThatItNames) {
     // The game's connections are other programs' here, so that the runtime's writer stays out;
     // the commits are noted as the game's connections note them.
     const fs::path table = pathOf("table.db");
@@ -614,11 +614,17 @@ TEST_F(DatabaseLogsTest, ARecordOfWhatOthersHoldReachesTheDiskOnlyAfterTheirComm
         EXPECT_TRUE(tableLog < std::ranges::find(flushed, "record.db-wal"))
             << testing::PrintToString(flushed);
     }
-    // A round with nothing new in the table flushes the record alone.
-    commitAsTheGame(record);
-    testDisk->takeFlushed();
-    logs.bringToDisk(record);
-    EXPECT_THAT(testDisk->takeFlushed(), testing::Not(testing::Contains("table.db-wal")));
+    // A round with nothing new in the table flushes the record alone, and so does one whose
+    // table was committed to only after the record, which names none of that: the table's own
+    // job brings it, and the files saved before it are not kept back behind it.
+    for (const bool tableAfter : {false, true}) {
+        commitAsTheGame(record);
+        if (tableAfter) commitAsTheGame(table);
+        testDisk->takeFlushed();
+        logs.bringToDisk(record);
+        EXPECT_THAT(testDisk->takeFlushed(), testing::Not(testing::Contains("table.db-wal")))
+            << tableAfter;
+    }
 }
 
 TEST_F(DatabaseLogsTest, ARecordWaitsForNoDatabaseThatAnEarlierWriterHadToBring) {
@@ -706,6 +712,24 @@ TEST_F(DatabaseLogsTest, AFileThatCannotTakeALogSaysSoAtItsFirstStatement) {
     expectToRun(other, "COMMIT");
     EXPECT_GE(std::get<std::int64_t>(setting(locked, "synchronous")), 1);
     EXPECT_EQ(setting(locked, "journal_mode"), SqlValue(std::string("delete")));
+}
+
+TEST_F(DatabaseLogsTest, AFileSavedBeforeACommitHasItsNameOnTheDiskBeforeTheCommit) {
+    // Both come in one round, behind a flush that the disk holds.
+    testDisk->holdFlushes();
+    require<Files>().write("busy", documents, "bytes");
+    testDisk->waitUntilAFlushWaits();
+    require<Files>().write("before", documents, "bytes");
+    save("table.db", 1);
+    testDisk->takeFlushed();
+    testDisk->letFlushesGo();
+    writer().finish();
+    const auto flushed = testDisk->takeFlushed();
+    const auto file = std::ranges::find(flushed, "before");
+    const auto name = std::find(file, flushed.end(), "folder documents");
+    const auto log = std::find(file, flushed.end(), "table.db-wal");
+    ASSERT_NE(log, flushed.end()) << testing::PrintToString(flushed);
+    EXPECT_TRUE(file < name && name < log) << testing::PrintToString(flushed);
 }
 
 TEST_F(DatabaseLogsTest, WhatIsSavedAfterAFailedFlushReachesTheDiskOnlyAfterWhatFailed) {
