@@ -44,6 +44,15 @@ std::optional<fs::path> otherFolder(const fs::path& from, const fs::path& to) {
     return from.parent_path();
 }
 
+/// What is renamed over a file keeps who may read the file: one that the player made private,
+/// through a link too, stays so.
+void keepReaders(const fs::path& renamed, const fs::path& file) {
+    std::error_code error;
+    if (const fs::file_status kept = fs::status(file, error); fs::is_regular_file(kept)) {
+        fs::permissions(renamed, kept.permissions(), error);
+    }
+}
+
 }  // namespace
 
 PendingSaves::PendingSaves(Disk& disk) : disk_(disk) {}
@@ -86,13 +95,8 @@ void PendingSaves::removeStaleOf(const fs::path& file) {
 
 void PendingSaves::renameOver(const fs::path& draft, const fs::path& file) {
     removeStaleOf(file);
+    keepReaders(draft, file);
     std::error_code error;
-    // The file keeps who may read it: one that the player made private, through a link too, stays
-    // so.
-    if (const fs::file_status kept = fs::status(file, error); fs::is_regular_file(kept)) {
-        fs::permissions(draft, kept.permissions(), error);
-    }
-    error.clear();
     fs::rename(draft, file, error);
     if (error)
         throw FileError::refused(file, FileStep::rename, "renaming the draft over it", error);
@@ -377,6 +381,7 @@ Change PendingSaves::rename(const fs::path& from, const fs::path& to) {
         return {.jobs = std::move(jobs)};
     }
 
+    keepReaders(from, to);
     std::error_code error;
     fs::rename(from, to, error);
     // A link may lead to another file system, where the bytes go in a draft of their own.

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -128,12 +129,23 @@ TEST_F(SaveLinksTest, ASaveThroughALinkIsKeptWhereItLeadsAndTheLinkStays) {
         EXPECT_THAT(draftsIn(elsewhere), IsEmpty());
         EXPECT_FALSE(files().exists("save-new", documents));
 
+        // The same once the new file is on the disk before the rename.
+        files().write("save-new", documents, "newest");
+        files().writer().finish();
+        files().rename("save-new", "save", documents);
+        files().writer().finish();
+        EXPECT_EQ(fileBytes::read(linked.target), "newest");
+        EXPECT_TRUE(isLink(link));
+        if (linked.target.filename() == "one") {
+            EXPECT_EQ(fs::status(linked.target).permissions(), kPrivate);
+        }
+
         relaunch();
-        EXPECT_EQ(files().read("save", documents), "newer");
+        EXPECT_EQ(files().read("save", documents), "newest");
         // Removed, it is the link that goes, and what it led to stays.
         EXPECT_TRUE(files().remove("save", documents));
         EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
-        EXPECT_EQ(fileBytes::read(linked.target), "newer");
+        EXPECT_EQ(fileBytes::read(linked.target), "newest");
         fs::remove_all(elsewhere);
         fs::create_directories(elsewhere);
     }
@@ -233,8 +245,14 @@ TEST_F(SaveLinksTest, ADatabasesLogIsTheOneBesideWhereItsLinkLeads) {
 struct KilledBeforeTheFlush : Disk {
     void flush(int descriptor, const fs::path& file) override {
         if (file.filename() == "one") _exit(0);
+        // A writer that takes the first draft up before the game renames it waits for the
+        // rename, so that neither reaches the disk before the kill.
+        while (!renamed)
+            std::this_thread::sleep_for(1ms);
         Disk::flush(descriptor, file);
     }
+
+    std::atomic<bool> renamed{false};
 };
 
 TEST_F(SaveLinksTest, AKillBeforeTheFlushLeavesADraftBesideWhereTheLinkLeadsForTheNextLaunch) {
@@ -244,10 +262,11 @@ TEST_F(SaveLinksTest, AKillBeforeTheFlushLeavesADraftBesideWhereTheLinkLeadsForT
     const pid_t played = fork();
     if (played == 0) {
         try {
-            const Files killed(dataFolder.path() / "resources", dataFolder.path(),
-                               std::make_shared<KilledBeforeTheFlush>());
+            const auto disk = std::make_shared<KilledBeforeTheFlush>();
+            const Files killed(dataFolder.path() / "resources", dataFolder.path(), disk);
             killed.write("save-new", documents, "new");
             killed.rename("save-new", "save", documents);
+            disk->renamed = true;
             std::this_thread::sleep_for(10s);
         } catch (...) {
             _exit(1);
