@@ -7,7 +7,6 @@
 #include <thread>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/storage/Disk.hpp"
@@ -241,15 +240,14 @@ TEST_F(SaveLinksTest, ADatabasesLogIsTheOneBesideWhereItsLinkLeads) {
     EXPECT_EQ(fileBytes::read(elsewhere / "db"), "database");
 }
 
-/// Ends the program, as a kill would, the moment the writer would flush the save's draft.
+/// Ends the program, as a kill would, the moment the writer would flush a draft once the game
+/// renamed its save into place: one that it takes up before the rename waits for it.
 struct KilledBeforeTheFlush : Disk {
-    void flush(int descriptor, const fs::path& file) override {
-        if (file.filename() == "one") _exit(0);
-        // A writer that takes the first draft up before the game renames it waits for the
-        // rename, so that neither reaches the disk before the kill.
-        while (!renamed)
+    void flush(int /*descriptor*/, const fs::path& /*file*/) override {
+        while (!renamed) {
             std::this_thread::sleep_for(1ms);
-        Disk::flush(descriptor, file);
+        }
+        _exit(0);
     }
 
     std::atomic<bool> renamed{false};
@@ -258,25 +256,23 @@ struct KilledBeforeTheFlush : Disk {
 TEST_F(SaveLinksTest, AKillBeforeTheFlushLeavesADraftBesideWhereTheLinkLeadsForTheNextLaunch) {
     put(elsewhere / "one", "old");
     fs::create_symlink(elsewhere / "one", link);
-    // A game of its own, which the kill ends.
-    const pid_t played = fork();
-    if (played == 0) {
-        try {
+    // A game of its own, which the kill ends. It runs in a fresh copy of the tests: a fork of
+    // these could hang on a lock that one of their threads held. That copy makes a data folder
+    // of its own, so this one's is handed down to it.
+    setenv("KILLED_GAME_FOLDER", dataFolder.path().c_str(), /*overwrite=*/0);
+    const fs::path played = std::getenv("KILLED_GAME_FOLDER");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
             const auto disk = std::make_shared<KilledBeforeTheFlush>();
-            const Files killed(dataFolder.path() / "resources", dataFolder.path(), disk);
+            const Files killed(played / "resources", played, disk);
             killed.write("save-new", documents, "new");
             killed.rename("save-new", "save", documents);
             disk->renamed = true;
             std::this_thread::sleep_for(10s);
-        } catch (...) {
-            _exit(1);
-        }
-        _exit(2);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(played, &status, 0), played);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+        },
+        testing::ExitedWithCode(0), "");
+    unsetenv("KILLED_GAME_FOLDER");
     EXPECT_THAT(draftsIn(elsewhere), ElementsAre(HasSubstr("one.")));
     EXPECT_THAT(draftsIn(link.parent_path()), IsEmpty());
     EXPECT_EQ(fileBytes::read(elsewhere / "one"), "old");
