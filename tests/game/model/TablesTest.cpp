@@ -71,12 +71,11 @@ TEST_F(TablesTest, NamesAndStoriesFitTheirBoxes) {
     EXPECT_EQ(NameData::names(Gender::male).size(), 24u);
     EXPECT_EQ(NameData::names(Gender::female).size(), 30u);
     EXPECT_EQ(NameData::lastnames().size(), 35u);
-    // The briefing has room for a third line.
-    const auto threeShortLines = MatchesRegex("[^\n]{1,33}(\n[^\n]{1,33}){0,2}");
+    const auto twoLines = MatchesRegex("[^\n]{1,33}\n[^\n]{1,33}");
     const auto twoShortLines = MatchesRegex("[^\n]{1,33}(\n[^\n]{1,33})?");
     for (const GoalConfig& goal : GoalData1().goals) {
         for (const Story& story : StoryData::stories(goal.storyType)) {
-            EXPECT_THAT(story.text, threeShortLines);
+            EXPECT_THAT(story.text, twoLines);
             EXPECT_THAT((std::array{story.successText, story.failText}), Each(twoShortLines));
         }
     }

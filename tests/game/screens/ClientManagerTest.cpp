@@ -92,14 +92,14 @@ std::vector<std::string> linesOf(const BitmapString& string) {
     return lines;
 }
 
-TEST_F(ClientManagerTest, EveryStoryKeepsToThreeLinesWithNoWordAloneInEachPopup) {
+TEST_F(ClientManagerTest, EveryStoryKeepsToTwoLinesWithNoWordAloneInEachPopup) {
     // The end of a story may close on a short line, but never on a word alone.
     const auto expectLines = [](const Ref<TextObject>& text, bool even) {
         SCOPED_TRACE(text->text());
         const auto* string = dynamic_cast<const BitmapString*>(text.get());
         ASSERT_TRUE(string);
         const std::vector<std::string> lines = linesOf(*string);
-        EXPECT_LE(lines.size(), 3);
+        EXPECT_LE(lines.size(), 2);
         for (const std::string& line : lines) {
             EXPECT_THAT(line, HasSubstr(" ")) << "a word alone";
         }
