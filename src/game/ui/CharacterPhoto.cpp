@@ -14,15 +14,22 @@ PhotoFrame buildFrame(const CaseConfig& client) {
 }
 
 void CharacterPhotos::take(const CaseConfig& client, const std::string& fileName) {
+    // The frame stands on the display for one frame, then the next frame captures it.
     const PhotoFrame photo = buildFrame(client);
-    photo.frame->toBack();  // Behind the screens, where the player does not see it flash.
 
     startTimer(0ms, [photo, fileName] {
-        // Removed first, so that a failed capture leaves nothing behind.
-        photo.figure->skeleton()->advance(0s);
-        photo.figure->stop();
-        photo.frame->removeSelf();
-        saveCapture(*photo.frame, fileName);
+        const auto end = [&photo] {
+            photo.figure->stop();
+            photo.frame->removeSelf();
+        };
+        try {
+            photo.figure->skeleton()->advance(0s);
+            saveCapture(*photo.frame, fileName);
+        } catch (...) {
+            end();  // A failed capture leaves nothing on the display either.
+            throw;
+        }
+        end();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/standins/StandIns.hpp"
 #include "engine/display/Image.hpp"
+#include "engine/display/Shapes.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/render/Renderer.hpp"
 #include "game/config/GameObjectNotifications.hpp"
@@ -180,9 +181,16 @@ TEST_F(CharacterTest, ASuccessLeavesAPortraitAndNothingOnTheStage) {
     auto& manager = require<CaseManager>();
     manager.addNewCase(caseSlot(1));
     manager.setCurrentCaseByIndex(1);
+    const auto screen = make<Rect>(0, 0, 320, 480);
     manager.removeCurrentCase(true);
+    // The frame is on the display, at the centre and on top, until the next frame captures it.
+    ASSERT_EQ(require<Stage>().numChildren(), 2);
+    const Bounds frame = require<Stage>().child(1)->contentBounds();
+    EXPECT_EQ(frame.center(), (Vec2{160, 240}));
+    EXPECT_EQ(frame.size(), (Size{106, 116}));
     step(2);
-    EXPECT_EQ(require<Stage>().numChildren(), 0);
+    EXPECT_EQ(require<Stage>().numChildren(), 1);
+    screen->removeSelf();
 
     const auto photo = make<Image>(characterPhotoName(1), Size{106, 116}, Directory::documents);
     photo->setPosition(160, 240);
