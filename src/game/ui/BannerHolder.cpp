@@ -59,8 +59,6 @@ void BannerHolder::hideAd() {
 void BannerHolder::checkNoAds() {
     if (!adsRemoved()) return;
     purchases_.disconnect();
-    // The screens take the banner's room at once, so it must not stay in their way till the next.
-    hideAd();
     for (const Strip& strip : std::exchange(strips_, {})) {
         const auto group = strip.group.lock();
         if (!group || !group->isLive()) continue;

@@ -79,10 +79,17 @@ TEST_F(FullScreenTest, TheStripGoesWithThePurchaseThatRemovesTheAds) {
     announcePurchase();
     EXPECT_FALSE(require<BannerHolder>().hasHolder(*screen));
     EXPECT_EQ(screen->freed, 1);
+    // The banner already shown stays until the screen hides it as it leaves.
+    EXPECT_TRUE(ads().showingBanner());
 
+    screen->goTo(routes::home);
+    wait(1s);
+    EXPECT_FALSE(ads().showingBanner());
     const auto later = push();
     EXPECT_FALSE(require<BannerHolder>().hasHolder(*later));
     EXPECT_EQ(later->freed, 1);
+    wait(1s);
+    EXPECT_FALSE(ads().showingBanner());
 }
 
 TEST_F(FullScreenTest, AFadeWithoutTimesTakesTwoFramesAndMayStay) {

@@ -93,12 +93,15 @@ TEST_F(ShopLayoutTest, TheScreensUseTheRoomOfTheBannerOnceItIsGone) {
     screenshot("bought");
     enter("OK!", "ContentDietManager");
     EXPECT_GT(waitFor("CURRENT DIET").yMin, withBanner);
-    EXPECT_FALSE(sees(kBanner));
+    // The banner already shown stays until this screen leaves; no later screen shows one.
+    EXPECT_TRUE(sees(kBanner));
+    screenshot("diets-after-purchase");
     tap("bt_buy_notpressed");
 
     onEveryScreenSize([this](const std::string& size) {
         startOver();
         enter("bt_diets_notpressed", "ContentDietManager");
+        EXPECT_FALSE(sees(kBanner));
         lookAtDiets("diets-noads-" + size);
         leave();
         openGadgets();

@@ -15,7 +15,8 @@ ContentBackground::ContentBackground(QVContentStack& stack) : QVContent(stack) {
                                        .width = kSize.width,
                                        .height = kSize.height}),
                              centerX(), centerY());
-    // Screens that are taller or wider than the picture would show bare edges.
+    // At 384 by 568 the picture leaves bare bands on screens of other shapes: a 19.5:9 phone is
+    // about 693 units high. It is scaled up, never down, to cover the whole screen.
     picture->setScale(std::max({1.0, screenWidth() / kSize.width, screenHeight() / kSize.height}));
 }
 
