@@ -12,21 +12,29 @@
 namespace game {
 
 EnergyBar::EnergyBar(Ref<const QVTrialsManager> energy)
-    : QVGameObject(GameObjectNotifications), energy_(std::move(energy)) {
-    const double balance = energy_->getCurrentTrials();
-    bar_ = put(newGauge(balance, std::max(balance, energy_->getMaxTrials()), -34));
+    : QVGameObject(GameObjectNotifications),
+      energy_(std::move(energy)),
+      value_(energy_->getCurrentTrials()) {
+    bar_ = put(newGauge(value_, std::max(value_, energy_->getMaxTrials()), -34));
     put(newImage(general::image::energyIcon), -42, -1);
 }
 
-void EnergyBar::update(double comingEnergy) {
-    const double balance = energy_->getCurrentTrials() + comingEnergy;
-    const double full = energy_->getMaxTrials();
+void EnergyBar::update() {
+    moveTo(std::min(energy_->getCurrentTrials() / energy_->getMaxTrials(), 1.0));
+}
+
+void EnergyBar::announce(double comingEnergy) {
+    const double energy = value_ + comingEnergy;
+    moveTo(energy >= kFillingEnergy ? 1 : energy / energy_->getMaxTrials());
+}
+
+void EnergyBar::moveTo(double percent) {
     bar_->stop();
-    bar_->setPercent(balance >= full ? 1 : balance / full, true);
+    bar_->setPercent(percent, true);
 }
 
 void EnergyBar::onStart() {
-    listenUntilStop(kUpdateEnergyBar, [this](double amount) { update(amount); });
+    listenUntilStop(kUpdateEnergyBar, [this](double amount) { announce(amount); });
 }
 
 void EnergyBar::onStop() {

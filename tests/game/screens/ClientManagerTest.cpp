@@ -187,22 +187,24 @@ TEST_F(ClientManagerTest, ThePanelFollowsTheStatsAndTheClock) {
     EXPECT_FALSE(sees("23"));
 }
 
-TEST_F(ClientManagerTest, EnergyRegeneratesAndItsBarFillsOnlyAtTheMaximum) {
+TEST_F(ClientManagerTest, EnergyRegeneratesAndItsBarGrowsOnlyWithEnergyAnnounced) {
     reachHome();
-    setEnergy(4);
+    setEnergy(3);
     reachClient();
-    EXPECT_TRUE(sees("4 / 10"));
-    EXPECT_NEAR(energyFill(), 0.4, 0.01);
+    EXPECT_TRUE(sees("3 / 10"));
+    EXPECT_NEAR(energyFill(), 0.3, 0.01);
 
+    // The bar keeps the energy it was built with: regeneration moves only the label.
+    driver().skip(10min);
+    waitFor("4 / 10", 1s);
+    EXPECT_NEAR(energyFill(), 0.3, 0.01);
     sharedBus().notify(kUpdateEnergyBar, 2.0);
     wait(1s);
-    EXPECT_NEAR(energyFill(), 0.6, 0.01);
-    sharedBus().notify(kUpdateEnergyBar, 20.0);
+    EXPECT_NEAR(energyFill(), 0.5, 0.01);
+    sharedBus().notify(kUpdateEnergyBar, 3.0);
     wait(1s);
     EXPECT_NEAR(energyFill(), 1, 0.01);
 
-    driver().skip(10min);
-    waitFor("5 / 10", 1s);
     setEnergy(10);
     waitFor("FULL", 1s);
 }
