@@ -45,7 +45,9 @@ Bounds Popup::boxBounds() const {
 
 Ref<Holder> Popup::addTitle(const std::string& title, double scale) {
     auto holder = newHolder({.style = general::holder::Box, .label = title});
-    // The plate's face, between the ribbon's tails.
+    // Fitted to the plate's face, between the ribbon's tails. Scaling the label by its own size
+    // over the plate's (the smallest of that and 1) would shrink a title the more, the shorter it
+    // is: a short title would be unreadable while a long one ran over the ribbon.
     Util::fitToWidth(*holder->label(), 160);
     holder->setScale(scale);
     holder->setPosition(0, boxBounds().yMin - holder->contentHeight() / 2 + 10);

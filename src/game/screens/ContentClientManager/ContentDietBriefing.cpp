@@ -20,7 +20,7 @@ Ref<Group> newStatRow(const Stats& changes) {
     for (const Stat stat : kStats) {
         const auto holder = newHolder({.style = general::holder::Stat,
                                        .label = ContentDietBriefing::changeLabel(changes[stat])});
-        Util::fitToWidth(*row->put(holder, x, 0)->label(), 48);
+        row->put(holder, x, 0);
         row->put(newStatIcon(stat), x - 17, -15);
         x += 90;
     }
