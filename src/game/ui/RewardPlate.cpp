@@ -7,11 +7,12 @@
 
 namespace game {
 
-Ref<Group> newRewardPlate(const ImageStyle& icon, double amount, double labelWidth) {
+Ref<Group> newRewardPlate(const ImageStyle& icon, double amount, std::optional<double> fitWidth) {
     auto plate = make<Group>();
     const auto holder =
         newHolder({.style = general::holder::CoinValue, .label = "+" + formatNumber(amount)});
-    Util::fitToWidth(*plate->put(holder, 0, 0)->label(), labelWidth);
+    plate->put(holder, 0, 0);
+    if (fitWidth) Util::fitToWidth(*holder->label(), *fitWidth);
     plate->put(newImage(icon), -26, -1)->setScale(0.85);
     return plate;
 }
