@@ -3,22 +3,22 @@
 namespace game::NameData {
 namespace {
 
-constexpr std::string_view kMaleNames[]{"Amir",  "Andre", "Ben",  "Carlos", "Dev",   "Diego",
-                                        "Eli",   "Felix", "Gus",  "Hugo",   "Ivan",  "Jamal",
-                                        "Kenji", "Kofi",  "Leo",  "Luca",   "Marco", "Nils",
-                                        "Omar",  "Otis",  "Ravi", "Sam",    "Theo",  "Wei"};
+constexpr std::string_view kMaleNames[]{"Amir",  "Andre", "Ben",  "Dev",   "Diego", "Eli",
+                                        "Felix", "Gus",   "Hugo", "Ivan",  "Jamal", "Kenji",
+                                        "Kofi",  "Leo",   "Luca", "Marco", "Nils",  "Omar",
+                                        "Otis",  "Ravi",  "Sam",  "Tariq", "Theo",  "Wei"};
 
 constexpr std::string_view kFemaleNames[]{
-    "Ada",   "Aisha", "Alba",  "Amara", "Bea",  "Carmen", "Chloe", "Dina", "Elena", "Emi",
-    "Freya", "Gina",  "Hana",  "Imani", "Ines", "Ivy",    "June",  "Kira", "Lena",  "Lucia",
-    "Maya",  "Mei",   "Nadia", "Nora",  "Olga", "Priya",  "Rosa",  "Tess", "Yara",  "Zoe"};
+    "Ada",  "Aisha", "Alba", "Bea",  "Chloe", "Dina", "Elena", "Emi",  "Freya", "Gina",
+    "Hana", "Imani", "Ines", "Ivy",  "June",  "Kira", "Lara",  "Lena", "Lucia", "Maya",
+    "Mei",  "Nadia", "Nora", "Olga", "Priya", "Rita", "Rosa",  "Tess", "Yara",  "Zoe"};
 
 /// Every town has more Smiths than anyone else.
 constexpr std::string_view kLastNames[]{
-    "Abara",  "Baker",  "Berg",   "Brooks", "Chen",   "Costa",  "Cruz",  "Diaz",   "Dubois",
-    "Evans",  "Fisher", "Haddad", "Holm",   "Ito",    "Jensen", "Khan",  "Kim",    "Lopez",
-    "Mensah", "Meyer",  "Moreau", "Novak",  "Okafor", "Park",   "Patel", "Petrov", "Quinn",
-    "Reyes",  "Rossi",  "Sato",   "Silva",  "Smith",  "Smith",  "Tran",  "Walsh"};
+    "Abara", "Aziz",   "Baker", "Berg",  "Chen",  "Costa",  "Cruz",  "Diaz",  "Evans",
+    "Eze",   "Fisher", "Hart",  "Holm",  "Ito",   "Khan",   "Kim",   "Lopez", "Lund",
+    "Meyer", "Novak",  "Osei",  "Park",  "Patel", "Petrov", "Quinn", "Reyes", "Rossi",
+    "Roux",  "Sato",   "Silva", "Smith", "Smith", "Tran",   "Vidal", "Walsh"};
 
 }  // namespace
 

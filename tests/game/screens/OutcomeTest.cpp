@@ -7,10 +7,14 @@
 #include "engine/storage/SaveWriter.hpp"
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/model/CaseManager.hpp"
+#include "game/model/NameData.hpp"
 #include "game/model/PlayerLevelManager.hpp"
 #include "game/screens/CaseEnding.hpp"
+#include "game/screens/ContentCaseHistory/ContentCaseHistoryStylesheet.hpp"
 #include "qvlibrary/core/device/QVScreenDimensions.hpp"
 #include "qvlibrary/services/social/QVFB.hpp"
+#include "qvlibrary/style/Images.hpp"
+#include "qvlibrary/style/Texts.hpp"
 #include "support/ScreenTest.hpp"
 
 namespace game {
@@ -158,16 +162,26 @@ TEST_F(OutcomeTest, ATapOpensAPhotoAndADragScrollsTheLastOneClearOfTheBanner) {
     const Bounds last = waitFor("characterPhoto13.png");
     EXPECT_LT(last.yMax, 400);
 
-    // A photo that has partly passed under the top bar can be seen and tapped only below it.
-    const Bounds underTheBar = findAll(kFullCard).front();
-    ASSERT_LT(underTheBar.yMin, 20);
-    tapAt(underTheBar.center().x, 20);
-    wait(1s);
-    EXPECT_EQ(topScreen(), "ContentCaseHistory");
+    // The photos pass on under the top bar, which is drawn over them.
+    EXPECT_LT(findAll(kFullCard).front().yMin, 20);
 
     drag(last.center(), last.center() + Vec2{0, 9});
     waitForScreen("ContentBeforeAndAfter");
     EXPECT_EQ(findAll(cases().getCompletedCaseByIndex(13)->name).size(), 2);
+}
+
+TEST_F(OutcomeTest, EveryNameFitsOnItsCard) {
+    namespace styles = ContentCaseHistoryStylesheet;
+    const double room = newImage(styles::pictureFull)->width() - 6;
+    for (const Gender gender : {Gender::male, Gender::female}) {
+        for (const std::string_view first : NameData::names(gender)) {
+            for (const std::string_view last : NameData::lastnames()) {
+                const std::string name = fmt::format("{} {}", first, last);
+                EXPECT_LE(newText({.style = styles::ClientName, .label = name})->width(), room)
+                    << name;
+            }
+        }
+    }
 }
 
 TEST_F(OutcomeTest, AClientWhosePhotoIsLostOrDamagedKeepsItsCard) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/display/Container.hpp"
 #include "game/config/QVAudioConfig.hpp"
 #include "game/model/CaseManager.hpp"
 #include "game/model/CaseServices.hpp"
@@ -24,9 +23,6 @@ constexpr int kCasesPerLine = 3;
 constexpr int kLeastRows = 4;
 constexpr double kCellPitch = 103;
 
-/// Where the grid begins to show, just below the top bar.
-constexpr double kGridTop = 48;
-
 /// The grid always ends with an empty row, so that the last photos scroll clear of the banner.
 int rowsFor(int cases) {
     return std::max((cases + kCasesPerLine - 1) / kCasesPerLine + 1, kLeastRows);
@@ -44,17 +40,12 @@ ContentCaseHistory::ContentCaseHistory(QVContentStack& stack, CaseHistoryParams 
     addCoinButton();
 }
 
-/// The photos pass out of sight below the top bar, and do not show between its plates.
 void ContentCaseHistory::addGrid() {
-    const Bounds room{screenLeft(), screenTop() + kGridTop, screenRight(), screenBottom()};
-    const Vec2 middle = room.center();
-    const auto window = put(make<Container>(room.width(), room.height()), middle.x, middle.y);
-    const auto grid = window->put(
-        newTableView({.style = styles::CaseHistory(),
-                      .numItems = rowsFor(require<CaseManager>().getCompletedCasesCount()),
-                      .disableFocus = true,
-                      .itemCallback = [this](int row) { return newRow(row); }}),
-        -middle.x, -middle.y);
+    const auto grid =
+        put(newTableView({.style = styles::CaseHistory(),
+                          .numItems = rowsFor(require<CaseManager>().getCompletedCasesCount()),
+                          .disableFocus = true,
+                          .itemCallback = [this](int row) { return newRow(row); }}));
     startTimer(0ms, [grid] { grid->alignWithMinBorder(); });
 }
 

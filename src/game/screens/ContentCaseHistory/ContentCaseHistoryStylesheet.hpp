@@ -15,9 +15,6 @@ inline const TextStyle ClientName{kLightFont, 15, Colors::Black};
 inline const ImageStyle pictureFull = sheet.frame("holder_bg_picturefull");
 inline const ImageStyle pictureEmpty = sheet.frame("holder_bg_pictureempty");
 
-/// The beach behind a portrait, which is saved on a transparent ground.
-inline const ImageStyle backdrop = sheet.frame("picture_backdrop");
-
 inline TableViewStyle CaseHistory() {
     return {.orientation = LayoutAxis::vertical,
             .yOffset = 7,

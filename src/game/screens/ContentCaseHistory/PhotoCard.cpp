@@ -4,7 +4,6 @@
 #include "engine/display/Stage.hpp"
 #include "game/screens/ContentCaseHistory/ContentCaseHistoryStylesheet.hpp"
 #include "game/ui/CharacterPhoto.hpp"
-#include "game/ui/Util.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/style/Images.hpp"
 
@@ -20,10 +19,9 @@ constexpr double kDragDistance = 10;
 
 PhotoCard::PhotoCard(const std::string& name, const std::string& photoFile, Action onTap)
     : onTap_(std::move(onTap)) {
-    put(newImage(styles::backdrop));
     addPhoto(photoFile);
     put(newImage(styles::pictureFull));
-    Util::fitToWidth(*put(newText({.style = styles::ClientName, .label = name}), 0, 40), 84);
+    put(newText({.style = styles::ClientName, .label = name}), 0, 40);
     touches_ = touch.listen([this](const TouchEvent& event) { return onTouch(event); });
 }
 
