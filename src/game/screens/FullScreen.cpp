@@ -19,9 +19,19 @@
 namespace game {
 namespace {
 
+/// The balance in the label's box of 70. That box would break a number of seven digits or more
+/// in two, so such a number is set in a smaller size that keeps it on one line.
 void showCoins(CreditButton& button, double balance) {
+    TextObject& label = *button.label();
+    const double fontSize = general::button::SoftCurrency.fontSize.value_or(label.fontSize());
+    label.setFontSize(fontSize);
+    button.setLabel("0");
+    const double oneLine = label.height();
     button.setLabel(balance);
-    Util::fitLabel(button, 45);
+    for (double size = fontSize * 0.9; label.height() > oneLine && size > 1; size *= 0.9) {
+        label.setFontSize(size);
+    }
+    button.setLabel(balance);
 }
 
 }  // namespace
@@ -92,9 +102,13 @@ Ref<CreditButton> FullScreen::addCoinButton() {
         .button = {.style = general::button::SoftCurrency,
                    .x = x,
                    .y = y,
+                   .labelWidth = 70,
+                   .labelAlign = TextAlign::center,
                    .onRelease = Action(lifetime().guard([this] { creditButtonEvent(); }))},
         .credit = kCreditSoftCurrency,
         .labelBuilder = showCoins});
+    // Fitted once, while the label is still empty: its box of 70 sets the scale.
+    if (button->width() > 60) Util::fitLabel(*button, 45);
     gameObject_insert(*button);
     return button;
 }

@@ -88,6 +88,22 @@ TEST_F(HomeTest, TheHistoryOpensOnlyAfterASuccess) {
     EXPECT_EQ(topScreen(), "ContentFadeToBlack");
 }
 
+TEST_F(HomeTest, TheCoinLabelHasOneSizeAndALargeBalanceStaysOnOneLine) {
+    arriveWith(0);
+    const Bounds none = waitFor("0");
+    relaunch();
+    arriveWith(15300);
+    const Bounds some = waitFor("15300");
+    EXPECT_NEAR(some.height(), none.height(), 0.5);
+    EXPECT_LE(some.width(), 45);
+
+    relaunch();
+    arriveWith(1234567);
+    const Bounds many = waitFor("1234567");
+    EXPECT_LE(many.height(), none.height() + 0.5);
+    EXPECT_LE(many.width(), 45);
+}
+
 TEST_F(HomeTest, FitsEveryScreen) {
     arriveWith(15300);
     tapAt(51, 204);

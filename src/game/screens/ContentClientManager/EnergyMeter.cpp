@@ -28,14 +28,17 @@ EnergyMeter::EnergyMeter(Ref<QVTrialsManager> energy, const std::string& credit,
     const auto showBalance = [full = energy_->getMaxTrials()](CreditButton& button,
                                                               double balance) {
         button.setLabel(fmt::format("{:.0f} / {:.0f}", balance, full));
-        Util::fitLabel(button, 50);
     };
     energyCurrencyButton_ =
         add<CreditButton>(CreditButton::Params{.button = {.id = "btEnergy",
                                                           .style = styles::button::EnergyCurrency,
+                                                          .labelWidth = 60,
+                                                          .labelAlign = TextAlign::right,
                                                           .onRelease = std::move(onButton)},
                                                .credit = credit,
                                                .labelBuilder = showBalance});
+    // Fitted once, while the label is still empty: its box of 60 sets the scale.
+    if (energyCurrencyButton_->width() > 50) Util::fitLabel(*energyCurrencyButton_, 50);
     energyCurrencyButton_->setScale(1.1);
     gameObject_insert(*energyCurrencyButton_);
 
