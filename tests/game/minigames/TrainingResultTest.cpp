@@ -5,7 +5,9 @@
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/model/TrainingResult.hpp"
 #include "game/model/WorkoutMemory.hpp"
+#include "qvlibrary/core/device/QVScreenDimensions.hpp"
 #include "qvlibrary/services/social/QVFB.hpp"
+#include "support/Looking.hpp"
 #include "support/WorkoutTest.hpp"
 #include "support/players/PacePlayers.hpp"
 
@@ -111,6 +113,15 @@ TEST_F(TrainingResults, SharesTheScoreWithoutItsBonusAndTellsHowThatWent) {
     }
     EXPECT_THAT(feed->description, StartsWith("I just scored 180 on Trim Tide!"));
     EXPECT_EQ(topScreen(), "ContentMinigameOver");
+}
+
+TEST_F(TrainingResults, LeaveTheSceneInSightDownToTheBottomOfTheScreen) {
+    startWorkout(routes::minigameRun);
+    Runner(driver(), Skill::bad).play();
+    wait(1s);
+    EXPECT_FALSE(sees("Placeholder for an ad"));
+    const support::Screenshot shot;
+    EXPECT_THAT(shot.at({centerX(), screenBottom() - 5}), Not(support::looksLike(Color::grey(0))));
 }
 
 TEST_F(TrainingResults, IgnoresTheLastTapsOfTheWorkoutAndThenLeavesOnce) {

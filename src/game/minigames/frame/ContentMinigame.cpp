@@ -147,6 +147,8 @@ void ContentMinigame::finish() {
     if (std::exchange(ended_, true)) return;
     gameObject_stop();
     require<BannerHolder>().hideAd();
+    // With the banner gone, its strip would leave a bare band under the results.
+    hideBannerStrip();
     contentStack().pushContentAndStart(
         routes::minigameOver, {.minigameType = typeOf(info_.workout),
                                .activityName = std::string(info_.activityName),
