@@ -26,7 +26,9 @@ PhotoCard::PhotoCard(const std::string& name, const std::string& photoFile, Acti
 }
 
 void PhotoCard::addPhoto(const std::string& file) {
-    // Sized by the frame it was taken in, as the screen may have had other pixels then.
+    // The photo is the frame it was taken in, shrunk 1.3 times. Its pixels alone would give that
+    // size only on a screen with the pixels it was taken on: a photo taken on a smaller screen
+    // would be drawn too small for its frame, one from a larger screen too large.
     const Size size{kPhotoSize.width / kPhotoShrink, kPhotoSize.height / kPhotoShrink};
     try {
         put(make<Image>(file, size, Directory::documents), 0, -14);
