@@ -63,14 +63,6 @@ bool copyIfThere(const fs::path& from, const fs::path& to) {
     return !in.bad() && out.flush().good();
 }
 
-/// A folder, a pipe or a device, through a link too: no database or log, and one that a read
-/// could wait on for ever or never finish.
-bool isNoFile(const fs::path& file) {
-    std::error_code unknown;
-    const fs::file_status status = fs::status(file, unknown);
-    return fs::exists(status) && !fs::is_regular_file(status);
-}
-
 Soundness check(const fs::path& copy) {
     const Connection connection = openWithoutWaiting(copy);
     if (!connection) return Soundness::unknown;
@@ -91,6 +83,12 @@ Soundness check(const fs::path& copy) {
 }
 
 }  // namespace
+
+bool isNoFile(const fs::path& file) {
+    std::error_code unknown;
+    const fs::file_status status = fs::status(file, unknown);
+    return fs::exists(status) && !fs::is_regular_file(status);
+}
 
 Soundness soundnessOf(const fs::path& database) {
     const std::string log = "-wal";

@@ -49,14 +49,6 @@ void closeWithLog(MappedTable& mapped) {
     }
 }
 
-/// A folder, a pipe or a device in a file's place, through a link too, is no database or log of
-/// anyone's: SQLite would fail on it, block on it or write into nothing, and it is never opened.
-bool isNoFile(const std::filesystem::path& path) {
-    std::error_code unknown;
-    const std::filesystem::file_status status = std::filesystem::status(path, unknown);
-    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
-}
-
 /// The player hears once of a database that the system does not let the game use, since until it
 /// does, what changes in its tables is not kept. Another program's lock holds a write back for a
 /// moment alone, but a read that it holds back keeps the table from being written.
