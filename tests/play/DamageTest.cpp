@@ -385,6 +385,12 @@ void putFolder(const fs::path& documents) {
     fs::create_directories(documents / kName / "inside");
 }
 
+/// As a copy of a running game's folder would leave it, for a player who may not write it.
+void putIndexNotWritable(const fs::path& documents) {
+    std::ofstream(documents / "tables.db-shm", std::ios::binary) << std::string(32768, '\0');
+    fs::permissions(documents / "tables.db-shm", fs::perms::owner_read);
+}
+
 constexpr char kTables[] = "tables.db";
 constexpr char kLog[] = "tables.db-wal";
 constexpr char kIndex[] = "tables.db-shm";
@@ -396,6 +402,7 @@ const DatabaseDamage kDatabaseDamages[] = {
     {"APipe", putPipe<kTables>, "tables.db.damaged"},
     {"ALinkToZeroes", putEndlessLink<kTables>, "tables.db.damaged"},
     {"IndexAFolder", putFolder<kIndex>, nullptr},
+    {"IndexNotWritable", putIndexNotWritable, nullptr},
     {"LogAFolder", putFolder<kLog>, "tables.db-wal.damaged"},
     {"LogAPipe", putPipe<kLog>, "tables.db-wal.damaged"},
     {"LogALinkToZeroes", putEndlessLink<kLog>, "tables.db-wal.damaged"},
@@ -435,6 +442,9 @@ TEST_P(DatabaseDamageTest, ThePlayerIsToldAndKeepsWhatTheSessionEarned) {
     const DatabaseDamage& damage = GetParam();
     const int before = coins();
     damage.apply(documents);
+    // Root would write where the player may not; the threads of the game inherit it.
+    std::optional<KeptToPermissions> asThePlayer;
+    if (!damage.aside) asThePlayer.emplace();
     relaunch();
 
     // The window says it, as the terminal does.
@@ -465,6 +475,7 @@ TEST_P(DatabaseDamageTest, ThePlayerIsToldAndKeepsWhatTheSessionEarned) {
     } else {
         // What the session saved is kept meanwhile, and goes in once the database can be written.
         fs::remove_all(documents / "tables.db-shm");
+        asThePlayer.reset();
         wait(1500ms);
     }
     driver().quit();
