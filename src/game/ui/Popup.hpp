@@ -26,6 +26,8 @@ public:
     /// nothing at all.
     enum class BackKey {
         atOnce,
+        /// Once the box has its full size, until the popup closes. Before and after, the key
+        /// reaches whatever lies beneath.
         whenOpen,
         whenEnabled,  ///< After `enableBackKey`.
         passes,       ///< The popup leaves the key to whatever lies beneath.
