@@ -133,8 +133,9 @@ void QVGameNetwork::unlockAchievement(const std::string& id, Action extraCallbac
                                }));
 }
 
-bool QVGameNetwork::isAchievementUnlocked(const std::string& id) const {
-    return plugin_ && isSet(id, kUnlocked);
+std::optional<bool> QVGameNetwork::isAchievementUnlocked(const std::string& id) const {
+    if (!plugin_ || !field(savedAchievements(), id).is_object()) return std::nullopt;
+    return isSet(id, kUnlocked);
 }
 
 void QVGameNetwork::resetAchievements() {
