@@ -127,7 +127,7 @@ TEST_F(WidgetButtonTest, TheLabelAndTheExtraContentFollowTheLook) {
     const auto held = make<Rect>(0, 0, 2, 2);
     auto options = twoFrames();
     options.labelColor = PerLook{kRed, kBlue};
-    options.extraContent = {{resting, 2, -1}, {held}, 0};
+    options.extraContent = {{resting, 2, -1}, {held}, 1};
     const auto button = widget::newButton(options);
     button->labelScale = {0.7, 0.6};
     EXPECT_EQ(resting->localToContent(), kOn + (Vec2{2, -1}));
