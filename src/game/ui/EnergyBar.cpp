@@ -11,26 +11,17 @@
 
 namespace game {
 
-EnergyBar::EnergyBar(Ref<const QVTrialsManager> energy)
-    : QVGameObject(GameObjectNotifications),
-      energy_(std::move(energy)),
-      value_(energy_->getCurrentTrials()) {
-    bar_ = put(newGauge(value_, std::max(value_, energy_->getMaxTrials()), -34));
+EnergyBar::EnergyBar(Ref<const QVTrialsManager> energy) : QVGameObject(GameObjectNotifications) {
+    const double balance = energy->getCurrentTrials();
+    bar_ = put(newGauge(balance, std::max(balance, energy->getMaxTrials()), -34));
     put(newImage(general::image::energyIcon), -42, -1);
 }
 
-void EnergyBar::update() {
-    moveTo(std::min(energy_->getCurrentTrials() / energy_->getMaxTrials(), 1.0));
-}
-
 void EnergyBar::announce(double comingEnergy) {
-    const double energy = value_ + comingEnergy;
-    moveTo(energy >= kFillingEnergy ? 1 : energy / energy_->getMaxTrials());
-}
-
-void EnergyBar::moveTo(double percent) {
+    // Only the fill moves: the bar's value stays the balance it was built with.
+    const double energy = bar_->value() + comingEnergy;
     bar_->stop();
-    bar_->setPercent(percent, true);
+    bar_->setPercent(energy >= kFillingEnergy ? 1 : energy / bar_->maxValue, true);
 }
 
 void EnergyBar::onStart() {

@@ -22,19 +22,13 @@ public:
 
     explicit EnergyBar(Ref<const QVTrialsManager> energy);
 
-    /// Moves the fill to the present balance.
-    void update();
-
 private:
     void onStart() override;
     void onStop() override;
     /// Moves the fill to the bar's value with that much more energy to come.
     void announce(double comingEnergy);
-    void moveTo(double percent);
 
-    Ref<const QVTrialsManager> energy_;
     Ref<QVLoadingBar> bar_;
-    double value_;  ///< The balance when built; never changed.
 };
 
 }  // namespace game

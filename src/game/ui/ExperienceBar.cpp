@@ -17,7 +17,7 @@ ExperienceBar::ExperienceBar() : ExperienceBar(Params{}) {}
 ExperienceBar::ExperienceBar(const Params& params) : QVGameObject(GameObjectNotifications) {
     const auto& levels = require<PlayerLevelManager>();
     bar_ = put(newGauge(params.initialValue.value_or(levels.getLevelProgress()), 1, -32));
-    put(newImage(general::image::starIcon), -42, -1);
+    put(newImage(general::image::starIcon));
     levelText_ = put(newText({.style = general::text::ExperienceBar}), 10, -2);
     setLevel(params.level);
     if (levels.isMaxed()) setPercent(1);

@@ -197,7 +197,7 @@ TEST_F(ClientManagerTest, EnergyRegeneratesAndItsBarGrowsOnlyWithEnergyAnnounced
 
     // The bar keeps the energy it was built with: regeneration moves only the label.
     driver().skip(10min);
-    waitFor("4 / 10", 1s);
+    const double labelEnd = waitFor("4 / 10", 1s).xMax;
     EXPECT_NEAR(energyFill(), 0.3, 0.01);
     sharedBus().notify(kUpdateEnergyBar, 2.0);
     wait(1s);
@@ -208,6 +208,7 @@ TEST_F(ClientManagerTest, EnergyRegeneratesAndItsBarGrowsOnlyWithEnergyAnnounced
 
     setEnergy(10);
     waitFor("FULL", 1s);
+    EXPECT_NEAR(waitFor("10 / 10").xMax, labelEnd, 0.5) << "the label is right-aligned";
 }
 
 TEST_F(ClientManagerTest, AMetGoalEndsTheCaseAtTheRevealAndPaysOnce) {

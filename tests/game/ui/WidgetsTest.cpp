@@ -16,6 +16,8 @@ TEST_F(WidgetsTest, TheExperienceBarFillsAtItsPaceAndIsFullAtTheTopLevel) {
     bar->placeInTopBar();
     EXPECT_TRUE(sees("Level 4"));
     EXPECT_NEAR(fillWidth(), 42, 0.1);
+    const Vec2 middle = waitFor("bar_background").center();
+    EXPECT_NEAR((waitFor("icon_star").center() - middle).length(), 0, 0.01) << "centred on the bar";
 
     int arrivals = 0;
     bar->setPercent(1, true, [&] { ++arrivals; });

@@ -42,7 +42,9 @@ EnergyMeter::EnergyMeter(Ref<QVTrialsManager> energy, const std::string& credit,
     energyCurrencyButton_->setScale(1.1);
     gameObject_insert(*energyCurrencyButton_);
 
-    energyTimeText_ = newText({.style = styles::text::EnergyTimer});
+    energyTimeText_ = newText({.style = styles::text::EnergyTimer,
+                               .width = energyCurrencyButton_->width() / 2,
+                               .align = TextAlign::center});
     placeWidgets();
 }
 
