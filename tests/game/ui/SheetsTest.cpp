@@ -43,11 +43,12 @@ constexpr SheetCount kSheets[]{
 
 using SheetsTest = support::EngineTest;
 
-TEST_F(SheetsTest, EachSheetHasItsFramesAndItsTrimmedFrames) {
+TEST_F(SheetsTest, EachSheetHasItsFramesInTheOrderOfTheirNamesAndItsTrimmedFrames) {
     for (const auto& [path, frames, trimmed] : kSheets) {
         SCOPED_TRACE(path);
         const auto info = engine::loadSheetInfo(std::string("assets/") + path + ".json");
         EXPECT_EQ(std::ssize(info->frames()), frames);
+        EXPECT_TRUE(std::ranges::is_sorted(info->frames(), {}, &engine::SheetFrame::name));
         EXPECT_EQ(std::ranges::count_if(
                       info->frames(),
                       [](const engine::SheetFrame& frame) { return frame.source.has_value(); }),

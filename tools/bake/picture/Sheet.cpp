@@ -78,6 +78,10 @@ void writeSheet(const Output& output, const std::string& name,
         const auto [x, y, width, height] = atlas.packing.places[i];
         frames[i].update({{"x", x}, {"y", y}, {"width", width}, {"height", height}});
     }
+    // The frame index follows the names, whatever the order of the drawings.
+    std::sort(frames.begin(), frames.end(), [](const Json& one, const Json& other) {
+        return one.at("name").get<std::string>() < other.at("name").get<std::string>();
+    });
     const Json data{{"sheetContentWidth", atlas.packing.size.width},
                     {"sheetContentHeight", atlas.packing.size.height},
                     {"frames", frames}};
