@@ -37,7 +37,7 @@ void ExperienceBar::setLevel(std::optional<int> level) {
 }
 
 void ExperienceBar::placeInTopBar() {
-    setPosition(topBar::middle());
+    setPosition(topBar::middle().x - kRimMiddle, topBar::middle().y);
 }
 
 }  // namespace game

@@ -17,6 +17,10 @@ namespace game {
 /// centred on its position.
 class ExperienceBar : public Group, public QVGameObject {
 public:
+    /// How far right of its centre the bar's rim has its middle, and its left end.
+    static constexpr double kRimMiddle = 10;
+    static constexpr double kRimLeft = -36;
+
     /// What is absent is the trainer's present state. At the top level the bar is always full.
     struct Params {
         std::optional<double> initialValue;

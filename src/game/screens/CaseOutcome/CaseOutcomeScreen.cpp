@@ -26,7 +26,7 @@ CaseOutcomeScreen::CaseOutcomeScreen(QVContentStack& stack, CaseOutcomeParams ou
     expBar_ = add<ExperienceBar>(ExperienceBar::Params{
         .initialValue = outcome_.previousExperience / outcome_.experienceDeltaToLevelUp,
         .level = outcome_.previousLevel});
-    expBar_->setPosition(screenLeft() + 68, topBar::y());
+    expBar_->setPosition(screenLeft() + 13 - ExperienceBar::kRimLeft, topBar::y());
     expBar_->setVisible(false);
     gameObject_insert(*expBar_);
 
