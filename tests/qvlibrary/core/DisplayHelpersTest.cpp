@@ -14,6 +14,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 class DisplayHelpersTest : public OwnResourcesTest {
 protected:
@@ -30,8 +32,12 @@ TEST_F(DisplayHelpersTest, ASheetIsSharedWhileItIsInUse) {
     held.reset();
     EXPECT_TRUE(watched.expired());
 
-    EXPECT_THROW(newImageSheet("ui/A-sheet.png", "ui.B-sheet"), AssertionError);
-    EXPECT_THROW(newImageSheet("ui/B-sheet.png", "ui.A-sheet"), AssertionError);
+    EXPECT_THAT([] { newImageSheet("ui/A-sheet.png", "ui.B-sheet"); },
+                ThrowsMessage<AssertionError>(
+                    StrEq("ERROR : QVUtil : newImageSheet - sheetInfo could not be created")));
+    EXPECT_THAT([] { newImageSheet("ui/B-sheet.png", "ui.A-sheet"); },
+                ThrowsMessage<AssertionError>(
+                    StrEq("ERROR : QVUtil : newImageSheet - imageSheet could not be created")));
     putResource("ui/C-sheet.json", "{");
     EXPECT_FALSE(scaledImageSheet("ui.C-sheet"));
     EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("ui.C-sheet")));

@@ -39,14 +39,14 @@ Ref<const ImageSheet> newImageSheet(const std::string& imagePath, Ref<const Shee
         auto sheet = std::make_shared<const ImageSheet>(imagePath, std::move(info));
         cache.set(imagePath, sheet);
         return sheet;
-    } catch (const FileError& error) {
-        fail("ERROR : QVUtil : newImageSheet - imageSheet could not be created: {}", error.what());
+    } catch (const FileError&) {
+        fail("ERROR : QVUtil : newImageSheet - imageSheet could not be created");
     }
 }
 
 Ref<const ImageSheet> newImageSheet(const std::string& imagePath, const std::string& infoPath) {
     auto info = scaledImageSheet(infoPath);
-    ensure(info, "ERROR : QVUtil : newImageSheet - sheetInfo could not be created: {}", infoPath);
+    ensure(info, "ERROR : QVUtil : newImageSheet - sheetInfo could not be created");
     return newImageSheet(imagePath, std::move(info));
 }
 
