@@ -16,6 +16,7 @@ struct PausableTimer::State : std::enable_shared_from_this<State> {
     std::optional<Millis> pausedWith;
     Millis lateness{};
     bool cancelled = false;
+    bool released = false;  ///< The handle was destroyed.
     Timer timer;
 
     bool finished() const { return count > 0 && counter >= count; }
@@ -28,15 +29,26 @@ struct PausableTimer::State : std::enable_shared_from_this<State> {
             delay * speed, [this] { shared_from_this()->tick(); }, repeats);
     }
 
-    void scheduleRest() { schedule(duration, count > 0 ? count - counter : Repeat::forever); }
+    /// The regular beat of the ticks that are left after `delivered`.
+    void scheduleRest(int delivered) {
+        schedule(duration, count > 0 ? count - delivered : Repeat::forever);
+    }
 
     void tick() {
-        ++counter;
+        if (cancelled) return;
         lateness = timer.lateness() / speed;
+        const bool last = count > 0 && counter + 1 >= count;
         // The single tick that completes an interval after a pause hands over to a regular beat.
-        if (!finished() && !timer.active()) scheduleRest();
-        callIfSet(finished() ? std::exchange(callback, {}) : callback);
-        if (finished()) callIfSet(std::exchange(params.onEnd, {}));
+        if (!last && !timer.active()) scheduleRest(counter + 1);
+        // The end is called even when the last tick's callback cancels its own timer.
+        Action onEnd = last ? std::exchange(params.onEnd, {}) : Action{};
+        callIfSet(last ? std::exchange(callback, {}) : callback);
+        ++counter;
+        if (!last) return;
+        cancel();
+        // A handle destroyed by the last tick's callback went with its owner, whom the end would
+        // reach.
+        if (!released) callIfSet(onEnd);
     }
 
     void pause() {
@@ -54,6 +66,11 @@ struct PausableTimer::State : std::enable_shared_from_this<State> {
         timer.cancel();
         params.onEnd = {};
         callback = {};
+    }
+
+    void release() {
+        released = true;
+        cancel();
     }
 };
 
@@ -73,6 +90,10 @@ void PausableTimer::resume() {
 
 void PausableTimer::cancel() {
     if (const auto state = state_) state->cancel();
+}
+
+PausableTimer::~PausableTimer() {
+    if (const auto state = state_) state->release();
 }
 
 bool PausableTimer::active() const {
@@ -104,7 +125,7 @@ PausableTimer QVPausableTimer::newTimer(Millis duration, Action callback, int co
     state.callback = std::move(callback);
     state.count = count;
     state.params = std::move(params);
-    state.scheduleRest();
+    state.scheduleRest(0);
 
     std::erase_if(timers_, [](const auto& timer) { return timer.expired(); });
     timers_.push_back(handle.state_);

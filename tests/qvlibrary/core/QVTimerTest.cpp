@@ -95,5 +95,28 @@ TEST_F(QVTimerTest, ACallbackMayPauseOrReplaceItsTimerOrDestroyItsOwner) {
     EXPECT_FALSE(owner);
 }
 
+TEST_F(QVTimerTest, ACallbackSeesTheTicksBeforeItsOwnAndCancellingOnTheLastStillEnds) {
+    PausableTimer timer;
+    std::vector<int> seen;
+    timer = require<QVPausableTimer>().newTimer(100ms,
+                                                [&] {
+                                                    seen.push_back(timer.counter());
+                                                    if (seen.size() == 2) timer.cancel();
+                                                },
+                                                2, {.onEnd = note("end")});
+    wait(1s);
+    EXPECT_THAT(seen, ElementsAre(0, 1));
+    EXPECT_EQ(timer.counter(), 2);
+    EXPECT_THAT(ticks, ElementsAre("end200"));
+
+    // A handle that goes with its owner on the last tick does not call the end.
+    auto owned = std::make_unique<PausableTimer>();
+    *owned = require<QVPausableTimer>().newTimer(100ms, [&] { owned.reset(); }, 1,
+                                                 {.onEnd = note("gone")});
+    wait(1s);
+    EXPECT_FALSE(owned);
+    EXPECT_THAT(ticks, ElementsAre("end200"));
+}
+
 }  // namespace
 }  // namespace qv
