@@ -72,8 +72,8 @@ public:
     bool soundIsLoaded(SoundRef sound);
 
     /// Loads the records behind the caller's back, in order, so that it need not wait for them. A
-    /// record that is used sooner is loaded then. A bad file is reported as a fault once it has
-    /// been read, in a later step.
+    /// record that is used or asked after sooner is waited for then, and every answer is that of a
+    /// group read at once. A bad file is reported as a fault once it has been read.
     void loadSoundGroup(const SoundGroup& group);
     void pauseGroup(const SoundGroup& group);
     void resumeGroup(const SoundGroup& group);

@@ -1,6 +1,7 @@
 #include "qvlibrary/core/QVPausableTimer.hpp"
 
 #include <optional>
+#include <ranges>
 
 #include "engine/time/Timers.hpp"
 
@@ -132,14 +133,17 @@ PausableTimer QVPausableTimer::newTimer(Millis duration, Action callback, int co
     return handle;
 }
 
+// Both go from the newest timer to the oldest, so that of timers resumed with the same time left,
+// the newest ticks first.
+
 void QVPausableTimer::pauseAllTimers() {
-    for (const auto& timer : liveTimers()) {
+    for (const auto& timer : liveTimers() | std::views::reverse) {
         timer->pause();
     }
 }
 
 void QVPausableTimer::resumeAllTimers() {
-    for (const auto& timer : liveTimers()) {
+    for (const auto& timer : liveTimers() | std::views::reverse) {
         timer->resume();
     }
 }

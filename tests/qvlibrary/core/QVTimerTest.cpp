@@ -48,6 +48,17 @@ TEST_F(QVTimerTest, TheSpeedFactorPacesWhatIsStartedOrResumed) {
     EXPECT_THAT(ticks, ElementsAre("before600", "after700"));
 }
 
+TEST_F(QVTimerTest, TimersResumedTogetherWithTheSameTimeLeftTickNewestFirst) {
+    auto& timers = require<QVPausableTimer>();
+    const auto older = timers.newTimer(1s, note("older"));
+    const auto newer = timers.newTimer(1s, note("newer"));
+    wait(400ms);
+    timers.pauseAllTimers();
+    timers.resumeAllTimers();
+    wait(1s);
+    EXPECT_THAT(ticks, ElementsAre("newer1000", "older1000"));
+}
+
 TEST_F(QVTimerTest, CancelAllSparesTimersThatAreOffTheList) {
     controls.startTimer(100ms, note("listed"));
     const auto spared = QVTimer::performWithDelay(100ms, note("spared"), Repeat::forever, false);
