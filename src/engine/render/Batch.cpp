@@ -3,6 +3,8 @@
 #include <bit>
 #include <utility>
 
+#include "engine/base/Runtime.hpp"
+
 namespace engine {
 namespace {
 
@@ -119,7 +121,10 @@ void setVector(GLint uniform, double x, double y, double z, double w) {
 
 }  // namespace
 
-Batch::Batch() : mostPictures_(mostPicturesOnThisDevice()), calls_(kMostWaitingCalls) {
+Batch::Batch()
+    : mostPictures_(mostPicturesOnThisDevice()),
+      precision_(require<ShaderPrecision>()),
+      calls_(kMostWaitingCalls) {
     // Whatever a frame gathers, the memory stays the same from frame to frame.
     for (Call& call : calls_) {
         call.quads.reserve(kMostQuads);
@@ -322,7 +327,7 @@ void Batch::draw(const Call& call) {
                                     .masks = call.clip.maskCount,
                                     .pictures = programPicturesFor(call.pictures.size())};
     const auto& uniforms =
-        shaders_.try_emplace(features, features, mostPictures_).first->second.use();
+        shaders_.try_emplace(features, features, mostPictures_, precision_).first->second.use();
     applyClip(call.clip, uniforms);
     applyMaterial(call, uniforms);
 

@@ -117,6 +117,7 @@ private:
     std::vector<GLushort> indexes_;
     Target target_;
     int mostPictures_;
+    ShaderPrecision precision_;
     Material material_;
     Clip clip_;
     /// A ring, whose calls keep their memory from frame to frame.

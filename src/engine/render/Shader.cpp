@@ -35,12 +35,17 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentHead = R"(
+constexpr const char* kHighPrecision = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
 precision mediump float;
 #endif
+)";
+
+constexpr const char* kDefaultPrecision = "\nprecision mediump float;\n";
+
+constexpr const char* kFragmentHead = R"(
 varying vec2 vUv;
 varying vec4 vTint;
 varying float vPicture;
@@ -100,7 +105,7 @@ void attach(GLuint program, GLenum stage, const std::vector<const char*>& parts)
     glDeleteShader(shader);
 }
 
-GLuint link(const Shader::Features& features) {
+GLuint link(const Shader::Features& features, ShaderPrecision precision) {
     const std::string defines = fmt::format(
         "#define TEXTURED {:d}\n#define TINTED {:d}\n#define PATTERNED {:d}\n"
         "#define FILTERED {:d}\n#define MASKS {}\n#define PICTURES {}\n",
@@ -110,7 +115,8 @@ GLuint link(const Shader::Features& features) {
     const GLuint program = glCreateProgram();
     attach(program, GL_VERTEX_SHADER, {defines.c_str(), kVertexSource});
     attach(program, GL_FRAGMENT_SHADER,
-           {defines.c_str(), kFragmentHead, picker.c_str(), kFragmentSource});
+           {defines.c_str(), precision.high ? kHighPrecision : kDefaultPrecision, kFragmentHead,
+            picker.c_str(), kFragmentSource});
     glBindAttribLocation(program, Shader::kPosition, "position");
     glBindAttribLocation(program, Shader::kUv, "uv");
     glBindAttribLocation(program, Shader::kTint, "tint");
@@ -128,7 +134,8 @@ GLuint link(const Shader::Features& features) {
 
 }  // namespace
 
-Shader::Shader(const Features& features, int firstMaskUnit) : program_(link(features)) {
+Shader::Shader(const Features& features, int firstMaskUnit, ShaderPrecision precision)
+    : program_(link(features, precision)) {
     const auto find = [this](const char* name) { return glGetUniformLocation(program_, name); };
     uniforms_ = {find("projection"), find("tile"), find("wrap"), find("colorMatrix"),
                  find("toMask")};

@@ -6,6 +6,12 @@
 
 namespace engine {
 
+/// The application's float precision in fragment shaders: high only where it is asked for, and
+/// then only where the device has it; the default otherwise.
+struct ShaderPrecision {
+    bool high = false;
+};
+
 /// The program for one combination of features. Each has a program of its own, because on a
 /// software rasteriser every instruction is paid for at every pixel.
 class Shader {
@@ -35,7 +41,7 @@ public:
         GLint toMask;
     };
 
-    Shader(const Features& features, int firstMaskUnit);
+    Shader(const Features& features, int firstMaskUnit, ShaderPrecision precision);
     ~Shader() { glDeleteProgram(program_); }
     Shader(const Shader&) = delete;
     Shader& operator=(const Shader&) = delete;

@@ -1,6 +1,7 @@
 #include "game/startup/Configuration.hpp"
 
 #include "engine/native/DeviceInfo.hpp"
+#include "engine/render/Shader.hpp"
 #include "game/config/QVAchievementsManagerConfig.hpp"
 #include "game/config/QVAdsConfig.hpp"
 #include "game/config/QVAnalyticsConfig.hpp"
@@ -22,6 +23,7 @@
 #include "game/startup/Screens.hpp"
 #include "game/ui/CharacterPhoto.hpp"
 #include "qvlibrary/core/QVRequire.hpp"
+#include "qvlibrary/core/device/QVDevices.hpp"
 
 namespace game {
 namespace {
@@ -31,6 +33,8 @@ void applyBuild(const Build& build) {
     require<QVStore>() = build.store;
     require<QVRequireConfig>() = build.moduleNames;
     if (build.simulator) require<DeviceInfo>().simulator = true;
+    // High precision only where the device affords it; the engine's default elsewhere.
+    require<ShaderPrecision>().high = platform().shouldEnableHighP;
 }
 
 void provideConfigurations(Runtime& runtime) {

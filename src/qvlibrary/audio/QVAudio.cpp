@@ -143,7 +143,9 @@ void QVAudio::resumeSound(SoundRef sound) {
 }
 
 void QVAudio::rewindSound(SoundRef sound) {
-    if (const Ref<Sound> handle = handleOf(sound)) audio_.rewind(*handle);
+    // A record whose file is still being read has not played, and is at its start.
+    const auto found = loadedSounds_.find(sound);
+    if (found != loadedSounds_.end() && found->second) audio_.rewind(*found->second);
 }
 
 void QVAudio::setSoundVolume(SoundRef sound, double volume) {
@@ -169,7 +171,12 @@ QVAudio::ChannelResult QVAudio::stopAll(bool shouldDispose) {
 }
 
 Ref<Sound> QVAudio::loadSound(SoundRef sound) {
-    if (loading_.contains(sound)) return settle(sound);
+    // One whose group is being read gives nothing, as it would had the group been read at once;
+    // waiting for it tells a file that fails now.
+    if (loading_.contains(sound)) {
+        settle(sound);
+        return nullptr;
+    }
     if (!isLoadable(sound)) return nullptr;
     Ref<Sound> handle;
     guarded([&] { handle = loadFile(*sound.record()); });
@@ -177,9 +184,12 @@ Ref<Sound> QVAudio::loadSound(SoundRef sound) {
     return handle;
 }
 
-bool QVAudio::soundIsLoaded(SoundRef sound) const {
-    return !isAbsent(sound, "Trying to check if nil sound is loaded") &&
-           (loadedSounds_.contains(sound) || loading_.contains(sound));
+// A record whose group is being read counts as loaded once its file is: asking waits for that
+// file, so that the answers are those of a group read at once.
+bool QVAudio::soundIsLoaded(SoundRef sound) {
+    if (isAbsent(sound, "Trying to check if nil sound is loaded")) return false;
+    if (loading_.contains(sound)) settle(sound);
+    return loadedSounds_.contains(sound);
 }
 
 void QVAudio::loadSoundGroup(const SoundGroup& group) {
@@ -196,7 +206,10 @@ void QVAudio::loadSoundGroup(const SoundGroup& group) {
 }
 
 bool QVAudio::isLoadable(SoundRef sound) const {
-    if (isAbsent(sound, "Trying to load nil sound") || soundIsLoaded(sound)) return false;
+    if (isAbsent(sound, "Trying to load nil sound")) return false;
+    // One whose file is being read is loaded, or will be reported when it cannot be: there is
+    // nothing to wait for.
+    if (loading_.contains(sound) || loadedSounds_.contains(sound)) return false;
     if (sound.set()) {
         warn("Trying to load an array of sounds, skipped.");
         return false;
@@ -301,8 +314,14 @@ void QVAudio::releaseOrRewind(SoundRef sound, bool shouldDispose) {
 
 QVAudio::ChannelResult QVAudio::stopLoaded(bool (*wanted)(const SoundInfo&), bool shouldDispose) {
     ChannelResult total;
-    // A copy, because disposing takes records out.
-    for (const auto& [sound, handle] : std::map(loadedSounds_)) {
+    // A copy, because disposing takes records out. A record whose file is still being read has
+    // played on no channel; it is released all the same.
+    std::vector<SoundRef> stopped;
+    for (const auto& [sound, handle] : loadedSounds_)
+        stopped.push_back(sound);
+    for (const auto& [sound, pending] : loading_)
+        stopped.push_back(sound);
+    for (const SoundRef sound : stopped) {
         if (!wanted(*sound.record())) continue;
         const ChannelResult result = stopSound(sound, shouldDispose);
         total = {total.count + result.count, total.success && result.success};

@@ -68,12 +68,12 @@ public:
     /// Null when it was loaded already, or is not to be loaded. A bad file is reported as a fault.
     Ref<Sound> loadSound(SoundRef sound);
 
-    /// True from `loadSoundGroup` on, while the group's files are still being read.
-    bool soundIsLoaded(SoundRef sound) const;
+    /// Whether the record has a sound: one that `loadSoundGroup` is reading is waited for.
+    bool soundIsLoaded(SoundRef sound);
 
     /// Loads the records behind the caller's back, in order, so that it need not wait for them. A
-    /// record that is used sooner is loaded then. A bad file is reported as a fault once it has
-    /// been read, in a later step.
+    /// record that is used or asked after sooner is waited for then, and every answer is that of a
+    /// group read at once. A bad file is reported as a fault once it has been read.
     void loadSoundGroup(const SoundGroup& group);
     void pauseGroup(const SoundGroup& group);
     void resumeGroup(const SoundGroup& group);

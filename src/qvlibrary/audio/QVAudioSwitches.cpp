@@ -35,6 +35,14 @@ bool isOn(const char* settingsKey) {
     return require<QVSettings>().readBool(settingsKey, true);
 }
 
+/// The stored switch, else the settings' configured default for it, else on.
+bool switchIsOn(const char* settingsKey) {
+    auto& settings = require<QVSettings>();
+    if (const auto stored = settings.readAs(settingsKey, asBool)) return *stored;
+    const Json configured = settings.read(settingsKey);
+    return configured.is_boolean() ? configured.get<bool>() : true;
+}
+
 }  // namespace
 
 QVAudio::QVAudio() : audioEventLogsEnabled_(isOn(kLogEventSettingsKey)) {
@@ -80,7 +88,7 @@ void QVAudio::setAudioEventLog(bool enabled) {
 }
 
 bool QVAudio::initSwitch(const AudioSwitch& which) const {
-    const bool enabled = isOn(which.settingsKey) && !playingMusic_;
+    const bool enabled = switchIsOn(which.settingsKey) && !playingMusic_;
     sendHit(which.launchHit, enabled);
     return enabled;
 }

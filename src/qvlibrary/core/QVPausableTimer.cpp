@@ -1,6 +1,7 @@
 #include "qvlibrary/core/QVPausableTimer.hpp"
 
 #include <optional>
+#include <ranges>
 
 #include "engine/time/Timers.hpp"
 
@@ -16,6 +17,7 @@ struct PausableTimer::State : std::enable_shared_from_this<State> {
     std::optional<Millis> pausedWith;
     Millis lateness{};
     bool cancelled = false;
+    bool released = false;  ///< The handle was destroyed.
     Timer timer;
 
     bool finished() const { return count > 0 && counter >= count; }
@@ -28,15 +30,26 @@ struct PausableTimer::State : std::enable_shared_from_this<State> {
             delay * speed, [this] { shared_from_this()->tick(); }, repeats);
     }
 
-    void scheduleRest() { schedule(duration, count > 0 ? count - counter : Repeat::forever); }
+    /// The regular beat of the ticks that are left after `delivered`.
+    void scheduleRest(int delivered) {
+        schedule(duration, count > 0 ? count - delivered : Repeat::forever);
+    }
 
     void tick() {
-        ++counter;
+        if (cancelled) return;
         lateness = timer.lateness() / speed;
+        const bool last = count > 0 && counter + 1 >= count;
         // The single tick that completes an interval after a pause hands over to a regular beat.
-        if (!finished() && !timer.active()) scheduleRest();
-        callIfSet(finished() ? std::exchange(callback, {}) : callback);
-        if (finished()) callIfSet(std::exchange(params.onEnd, {}));
+        if (!last && !timer.active()) scheduleRest(counter + 1);
+        // The end is called even when the last tick's callback cancels its own timer.
+        Action onEnd = last ? std::exchange(params.onEnd, {}) : Action{};
+        callIfSet(last ? std::exchange(callback, {}) : callback);
+        ++counter;
+        if (!last) return;
+        cancel();
+        // A handle destroyed by the last tick's callback went with its owner, whom the end would
+        // reach.
+        if (!released) callIfSet(onEnd);
     }
 
     void pause() {
@@ -54,6 +67,11 @@ struct PausableTimer::State : std::enable_shared_from_this<State> {
         timer.cancel();
         params.onEnd = {};
         callback = {};
+    }
+
+    void release() {
+        released = true;
+        cancel();
     }
 };
 
@@ -73,6 +91,10 @@ void PausableTimer::resume() {
 
 void PausableTimer::cancel() {
     if (const auto state = state_) state->cancel();
+}
+
+PausableTimer::~PausableTimer() {
+    if (const auto state = state_) state->release();
 }
 
 bool PausableTimer::active() const {
@@ -104,21 +126,24 @@ PausableTimer QVPausableTimer::newTimer(Millis duration, Action callback, int co
     state.callback = std::move(callback);
     state.count = count;
     state.params = std::move(params);
-    state.scheduleRest();
+    state.scheduleRest(0);
 
     std::erase_if(timers_, [](const auto& timer) { return timer.expired(); });
     timers_.push_back(handle.state_);
     return handle;
 }
 
+// Both go from the newest timer to the oldest, so that of timers resumed with the same time left,
+// the newest ticks first.
+
 void QVPausableTimer::pauseAllTimers() {
-    for (const auto& timer : liveTimers()) {
+    for (const auto& timer : liveTimers() | std::views::reverse) {
         timer->pause();
     }
 }
 
 void QVPausableTimer::resumeAllTimers() {
-    for (const auto& timer : liveTimers()) {
+    for (const auto& timer : liveTimers() | std::views::reverse) {
         timer->resume();
     }
 }

@@ -14,7 +14,7 @@ public:
     PausableTimer() = default;
     PausableTimer(PausableTimer&&) noexcept = default;
     PausableTimer& operator=(PausableTimer&& other) noexcept;
-    ~PausableTimer() { cancel(); }
+    ~PausableTimer();
 
     void pause();
 
@@ -26,7 +26,7 @@ public:
     bool active() const;
     bool paused() const;
 
-    /// The ticks so far, counting one that is being delivered.
+    /// The ticks delivered so far; a callback sees the count before its own tick.
     int counter() const;
 
     /// The time until the next tick, before the speed factor.
@@ -44,7 +44,9 @@ private:
 };
 
 struct TimerParams {
-    Action onEnd;         ///< Runs after the last tick; never for a cancelled or endless timer.
+    /// Runs after the last tick, also when that tick's callback cancelled the timer; never for a
+    /// timer cancelled otherwise, destroyed or endless.
+    Action onEnd;
     bool listed = false;  ///< It is on the list that `QVTimer::cancelAll` ends.
 };
 

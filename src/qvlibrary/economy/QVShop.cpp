@@ -121,25 +121,26 @@ void QVShop::buyFromStore(const QVProduct& product, bool blockInterface) {
     }
 }
 
-// Each wait begins before its request, so that an immediate answer ends it.
+// Each wait begins after its request, so that a store that answers at once does not end it: a
+// refusal at once is followed by the purchase's own time-out.
 
 void QVShop::awaitProductList(const QVProduct& product, bool blockInterface) {
     waitingProduct_ = product;
+    loadProductList();
     timers_.startTimer(kLoadingTimer, kLoadingTimeout, [this] {
         store_.abandonLoading();
         notAvailable(std::exchange(waitingProduct_, {}));
     });
     if (!blockInterface) ShopDialogs::setBusy(true);
-    loadProductList();
 }
 
 void QVShop::requestPurchase(const QVProduct& product, bool blockInterface) {
+    store_.purchaseProductById(*product.productId, product.subscription);
     timers_.startTimer(kPurchaseTimer, kPurchaseTimeout, [this, product] {
         store_.abandonPurchase();
         didNotBuy(&product);
     });
     if (!blockInterface) ShopDialogs::setBusy(true);
-    store_.purchaseProductById(*product.productId, product.subscription);
 }
 
 void QVShop::loadedOnlineProducts() {

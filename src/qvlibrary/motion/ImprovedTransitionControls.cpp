@@ -22,8 +22,10 @@ std::string ImprovedTransitionControls::startTransition(std::string id,
 }
 
 std::string ImprovedTransitionControls::startTransition(const Ref<TransitionHandle>& handle) {
+    // A position stays taken while someone holds its tween, ended or not.
+    std::erase_if(qvtransitions_, [](const auto& entry) { return entry.second.expired(); });
     int position = 1;
-    while (hasTransition(std::to_string(position))) {
+    while (qvtransitions_.contains(std::to_string(position))) {
         ++position;
     }
     return startTransition(std::to_string(position), handle);

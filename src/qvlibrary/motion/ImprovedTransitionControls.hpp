@@ -20,7 +20,8 @@ public:
     /// Keeps a running tween, and cancels the one that had the id. Gives the id back.
     std::string startTransition(std::string id, const Ref<TransitionHandle>& handle);
 
-    /// Keeps it under the first free position, "1", "2" and so on, and gives that.
+    /// Keeps it under the first free position, "1", "2" and so on, and gives that. A position is
+    /// free once nobody holds the tween kept there.
     std::string startTransition(const Ref<TransitionHandle>& handle);
 
     void pauseTransition(std::string_view id);

@@ -19,9 +19,11 @@ std::string fileOf(const std::string& fileName, Directory directory) {
 StoredText fetch(const std::string& fileName, Directory directory) {
     try {
         const std::uint64_t largest = require<TableGuard>().largestTable();
-        return {require<Files>().read(fileOf(fileName, directory), directory, largest)};
+        return {QVIO::readContentsOrThrow(fileOf(fileName, directory), directory, largest)};
     } catch (const FileError& error) {
-        return unreadable(error);
+        StoredText stored = unreadable(error);
+        stored.reported = true;  // By QVIO, in its words.
+        return stored;
     }
 }
 

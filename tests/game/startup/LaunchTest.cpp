@@ -1,5 +1,7 @@
 #include "desktop/standins/StandIns.hpp"
 #include "engine/base/Application.hpp"
+#include "engine/native/DeviceInfo.hpp"
+#include "engine/render/Shader.hpp"
 #include "game/config/QVAudioConfig.hpp"
 #include "game/config/QVCreditsConfig.hpp"
 #include "game/config/QVProductsConfig.hpp"
@@ -96,6 +98,18 @@ TEST_F(LaunchTest, StartsItsServicesInTheirOrder) {
     EXPECT_THAT(stack.moduleNames(), ElementsAre("ContentBackground", "QVContentLoading"));
     wait(10s);
     EXPECT_THAT(stack.moduleNames(), ElementsAre("ContentBackground", "ContentHome"));
+}
+
+TEST_F(LaunchTest, AsksForHighShaderPrecisionOnlyWhereTheDeviceAffordsIt) {
+    EXPECT_FALSE(require<ShaderPrecision>().high);
+    for (const auto& [hardware, high] : {std::pair{"iPhone10,3", true}, {"iPhone4,1", false}}) {
+        adjust = [hardware](Build&) {
+            require<DeviceInfo>().platformName = "iPhone OS";
+            require<DeviceInfo>().architecture = hardware;
+        };
+        relaunch();
+        EXPECT_EQ(require<ShaderPrecision>().high, high) << hardware;
+    }
 }
 
 TEST_F(LaunchTest, HasEverySoundLoadedBeforeTheFirstScreenPlaysIt) {

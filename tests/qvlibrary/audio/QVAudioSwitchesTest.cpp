@@ -5,6 +5,7 @@
 #include "qvlibrary/audio/VideoSignals.hpp"
 #include "qvlibrary/core/AnalyticsHook.hpp"
 #include "qvlibrary/core/QVNotification.hpp"
+#include "qvlibrary/persistence/QVSettings.hpp"
 
 namespace qv {
 namespace {
@@ -14,6 +15,7 @@ using testing::ElementsAre;
 class QVAudioSwitchesTest : public AudioFixture {
 protected:
     void onLaunch() override {
+        require<QVSettingsConfig>().defaults = settingsDefaults;
         sent.clear();
         auto& analytics = require<AnalyticsHook>();
         analytics.hit.add([this](const AnalyticsHook::Hit& hit) {
@@ -25,7 +27,22 @@ protected:
     }
 
     std::vector<std::string> sent;
+    Json settingsDefaults = Json::object();
 };
+
+TEST_F(QVAudioSwitchesTest, AStoredSwitchComesBeforeTheConfiguredDefaultAndThatBeforeOn) {
+    settingsDefaults = {{"kQVBgmEnabled", false}, {"kQVSfxEnabled", false}};
+    relaunch();
+    EXPECT_FALSE(manager().getEnableBgm());
+    EXPECT_FALSE(manager().getEnableSfx());
+    manager().setEnableSfx(true);
+    relaunch();
+    EXPECT_FALSE(manager().getEnableBgm());
+    EXPECT_TRUE(manager().getEnableSfx());
+    settingsDefaults = Json::object();
+    relaunch();
+    EXPECT_TRUE(manager().getEnableBgm());
+}
 
 TEST_F(QVAudioSwitchesTest, ChangesAreReportedAndKeptForTheNextLaunch) {
     manager().setEnableSfx(true);

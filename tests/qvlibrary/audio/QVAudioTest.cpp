@@ -174,26 +174,31 @@ TEST_F(QVAudioTest, GroupsLoadPauseAndMuteTogether) {
     EXPECT_FALSE(manager().soundIsLoaded(hum) || manager().soundIsLoaded(effect));
 }
 
-TEST_F(QVAudioTest, AGroupIsReadBehindTheCallersBackAndItsBadFilesReportedOnceRead) {
+TEST_F(QVAudioTest, AGroupIsReadBehindTheCallersBackAndAnswersAsIfReadAtOnce) {
     const SoundInfo missing{.file = "nowhere.ogg"};
     const SoundInfo unnamed{.file = "../outside.ogg"};
     manager().loadSoundGroup({effect, music, missing, unnamed});
     EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("../outside.ogg")));
-    EXPECT_TRUE(manager().soundIsLoaded(effect) && manager().soundIsLoaded(missing));
+    EXPECT_EQ(manager().loadSound(effect), nullptr);
+    EXPECT_TRUE(manager().soundIsLoaded(effect));
+    EXPECT_FALSE(manager().soundIsLoaded(missing));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("nowhere.ogg")));
     EXPECT_FALSE(manager().soundIsLoaded(unnamed));
     console.clear();
 
     // A play takes its record in, read or not.
-    EXPECT_GT(play(effect), 0);
     EXPECT_GT(play(music), 0);
     EXPECT_THAT(console, testing::IsEmpty());
-    for (int steps = 0; steps < 500 && manager().soundIsLoaded(missing); ++steps) {
-        std::this_thread::sleep_for(1ms);
-        step();
-    }
-    EXPECT_FALSE(manager().soundIsLoaded(missing));
-    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("nowhere.ogg")));
-    EXPECT_TRUE(manager().soundIsLoaded(effect));
+
+    // Released while its file is still being read.
+    const SoundGroup late{hum};
+    manager().loadSoundGroup(late);
+    EXPECT_EQ(manager().stopAll(true), Result{});
+    EXPECT_FALSE(manager().soundIsLoaded(hum));
+    wait(600ms);
+    EXPECT_FALSE(manager().soundIsLoaded(music));
+    EXPECT_GT(play(hum), 0);
+    EXPECT_THAT(console.back(), HasSubstr("playing sound was not loaded"));
 }
 
 TEST_F(QVAudioTest, BadRecordsAreReportedAndTheGameGoesOn) {

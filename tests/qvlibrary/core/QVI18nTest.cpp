@@ -91,7 +91,7 @@ TEST_F(QVI18nTest, ThePlayersChoiceOutlastsALaunchAndDamageIsSurvived) {
     require<DeviceInfo>().localeIdentifier = "pt_PT";
     i18n().setup();
     EXPECT_EQ(i18n().getLocale(), "pt");
-    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("QVI18n.json")));
+    EXPECT_THAT(takeFaults(), ElementsAre("QVTableToFile: File 'QVI18n.json' is not a JSON file."));
 }
 
 TEST_F(QVI18nTest, PicturesComeFromTheFirstLocaleThatHasThem) {

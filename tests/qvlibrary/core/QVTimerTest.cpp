@@ -48,6 +48,17 @@ TEST_F(QVTimerTest, TheSpeedFactorPacesWhatIsStartedOrResumed) {
     EXPECT_THAT(ticks, ElementsAre("before600", "after700"));
 }
 
+TEST_F(QVTimerTest, TimersResumedTogetherWithTheSameTimeLeftTickNewestFirst) {
+    auto& timers = require<QVPausableTimer>();
+    const auto older = timers.newTimer(1s, note("older"));
+    const auto newer = timers.newTimer(1s, note("newer"));
+    wait(400ms);
+    timers.pauseAllTimers();
+    timers.resumeAllTimers();
+    wait(1s);
+    EXPECT_THAT(ticks, ElementsAre("newer1000", "older1000"));
+}
+
 TEST_F(QVTimerTest, CancelAllSparesTimersThatAreOffTheList) {
     controls.startTimer(100ms, note("listed"));
     const auto spared = QVTimer::performWithDelay(100ms, note("spared"), Repeat::forever, false);
@@ -93,6 +104,29 @@ TEST_F(QVTimerTest, ACallbackMayPauseOrReplaceItsTimerOrDestroyItsOwner) {
     wait(500ms);
     EXPECT_THAT(ticks, ElementsAre("x100", "x600"));
     EXPECT_FALSE(owner);
+}
+
+TEST_F(QVTimerTest, ACallbackSeesTheTicksBeforeItsOwnAndCancellingOnTheLastStillEnds) {
+    PausableTimer timer;
+    std::vector<int> seen;
+    timer = require<QVPausableTimer>().newTimer(100ms,
+                                                [&] {
+                                                    seen.push_back(timer.counter());
+                                                    if (seen.size() == 2) timer.cancel();
+                                                },
+                                                2, {.onEnd = note("end")});
+    wait(1s);
+    EXPECT_THAT(seen, ElementsAre(0, 1));
+    EXPECT_EQ(timer.counter(), 2);
+    EXPECT_THAT(ticks, ElementsAre("end200"));
+
+    // A handle that goes with its owner on the last tick does not call the end.
+    auto owned = std::make_unique<PausableTimer>();
+    *owned = require<QVPausableTimer>().newTimer(100ms, [&] { owned.reset(); }, 1,
+                                                 {.onEnd = note("gone")});
+    wait(1s);
+    EXPECT_FALSE(owned);
+    EXPECT_THAT(ticks, ElementsAre("end200"));
 }
 
 }  // namespace

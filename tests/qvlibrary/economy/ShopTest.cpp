@@ -156,15 +156,19 @@ TEST_F(ShopTest, AnUnknownProductIsReportedAndItsTransactionFinished) {
     EXPECT_THAT(heard, ElementsAre("not"));
 }
 
-TEST_F(ShopTest, AnImmediateRefusalEndsTheWait) {
+TEST_F(ShopTest, AnImmediateRefusalIsFollowedByThePurchaseTimeOut) {
     relaunchOn(Store::apple);
     standIn().canMakePurchases = false;
     buy(kProductCoinPack1);
 
-    EXPECT_FALSE(busy());
-    EXPECT_THAT(alerts().open.at(0).message, HasSubstr("not available"));
-    wait(91s);
     EXPECT_THAT(heard, ElementsAre("not"));
+    EXPECT_TRUE(busy());
+    EXPECT_THAT(alerts().open.at(0).message, HasSubstr("not available"));
+    wait(89s);
+    EXPECT_THAT(heard, ElementsAre("not"));
+    wait(1s);
+    EXPECT_THAT(heard, ElementsAre("not", "not kProductCoinPack1"));
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(ShopTest, WithoutItsNativeModuleAmazonSellsNothing) {

@@ -1,3 +1,4 @@
+#include "engine/display/Group.hpp"
 #include "engine/display/Shapes.hpp"
 #include "qvlibrary/motion/color/QVColorTransition.hpp"
 #include "support/EngineTest.hpp"
@@ -54,6 +55,23 @@ TEST_F(ColorTransitionTest, AProxyRepaintsItsTargetAtEachChange) {
     wait(150ms);
     EXPECT_EQ(rect->fillColor(), (Color{0, 0, 1}));
     EXPECT_EQ(record.colorTransition.get(blue), 1);
+}
+
+TEST_F(ColorTransitionTest, AnObjectWithoutAFillColourIsLeftAloneAndTheTweenStillEnds) {
+    const auto group = make<Group>();
+    const auto child = make<Rect>(0, 0, 10, 10);
+    child->setFillColor({0, 1, 0});
+    group->insert(child);
+    const auto line = make<Line>(0, 0, 10, 10);
+    line->setStrokeColor({0, 1, 0});
+    int ended = 0;
+    const ColorTransitionParams params{.time = 100ms, .onComplete = [&] { ++ended; }};
+    const Tween first = require<QVColorTransition>().colorTransition(*group, params);
+    const Tween second = require<QVColorTransition>().colorTransition(*line, params);
+    wait(200ms);
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(child->fillColor(), (Color{0, 1, 0}));
+    EXPECT_EQ(line->strokeColor(), (Color{0, 1, 0}));
 }
 
 }  // namespace

@@ -146,5 +146,17 @@ TEST_F(OwnTweenTest, ControlsReplaceByIdAndTakeTheirTweensWithThem) {
     EXPECT_EQ(box->alpha(), 1);
 }
 
+TEST_F(OwnTweenTest, APositionStaysTakenWhileItsEndedTweenIsHeld) {
+    ImprovedTransitionControls controls;
+    const auto kept = ownTweens().to(box, {.x = 10, .time = 100ms});
+    EXPECT_EQ(controls.startTransition(kept), "1");
+    wait(500ms);
+    ASSERT_TRUE(kept->hasEnded());
+    EXPECT_EQ(controls.startTransition(ownTweens().to(box, {.x = 20, .time = 100ms})), "2");
+    wait(500ms);
+    // The second was held by the engine alone, and went when it ended.
+    EXPECT_EQ(controls.startTransition(ownTweens().to(box, {.y = 20})), "2");
+}
+
 }  // namespace
 }  // namespace qv

@@ -186,7 +186,7 @@ TEST_F(TableStore, AFileThatCannotBeReadIsToldOnceWithItsCauseAndNotWrittenOver)
         EXPECT_EQ(QVTableToFile::read("save"), std::nullopt) << each.what;
         EXPECT_FALSE(QVTableToFile::write(poor, "save")) << each.what;
         EXPECT_THAT(takeFaults(),
-                    ElementsAre(fmt::format("QVTableToFile: Failed to read 'save'. {}", each.cause),
+                    ElementsAre(fmt::format("QVIO: Failed to read 'save'. {}", each.cause),
                                 HasSubstr("Write for 'save' refused")))
             << each.what;
         EXPECT_THAT(console,
@@ -204,8 +204,10 @@ TEST_F(TableStore, AFileThatCannotBeReadIsToldOnceWithItsCauseAndNotWrittenOver)
         EXPECT_EQ(QVTableToFile::read("save"), std::nullopt);
         EXPECT_FALSE(QVTableToFile::write(poor, "save"));
     }
-    EXPECT_THAT(takeFaults(), Contains("QVTableToFile: Failed to read 'save'. Code 13, Reason: "
-                                       "Permission denied"));
+    // A file that does not open is not reported as a failed read, but the player is told.
+    EXPECT_THAT(takeFaults(), testing::Each(testing::Not(HasSubstr("Failed to read"))));
+    EXPECT_THAT(console, Contains(testing::StartsWith("A save cannot be kept: save: it could not "
+                                                      "be read (Permission denied)")));
     EXPECT_EQ(QVTableToFile::read("save"), rich);
 }
 

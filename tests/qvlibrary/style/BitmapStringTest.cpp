@@ -20,6 +20,7 @@ constexpr std::string_view kFont =
     "char id=97 x=10 y=20 width=8 height=8 xoffset=1 yoffset=2 xadvance=9 page=0\n"
     "char\tid=98 width=8 height=8 xoffset=1 yoffset=2 xadvance=9 page=0 stray xadvance=50\n"
     "char id=233 width=8 height=8 xoffset=1 yoffset=2 xadvance=9 page=0\n"
+    "char id=95 width=8 height=2 xoffset=1 yoffset=12 xadvance=9 page=0\n"
     "kerning first=97 second=98 amount=-2";
 
 class BitmapStringTest : public StyleTest {
@@ -67,6 +68,8 @@ TEST_F(BitmapStringTest, LaysOutWordsAndLines) {
          {{0, 2}, {8, 2}},
          {16, 10}},
         {{.text = "a  a"}, {{0, 2}, {20, 2}}, {28, 10}},
+        {{.text = "_"}, {{0, 10}}, {8, 12}},  // Below the baseline, lifted to it.
+        {{.text = "a _"}, {{0, 2}, {15, 10}}, {23, 12}},
         {{.text = "a\n"}, {{0, 2}}, {8, 22}},
         {{.text = "a aa", .width = 23}, {{0, 2}, {0, 14}, {10, 14}}, {23, 22}},
         {{.text = "aaa", .width = 20}, {{0, 2}, {10, 2}, {0, 14}}, {20, 22}},
@@ -142,12 +145,10 @@ TEST_F(BitmapStringTest, OnlyAFontThatLoadsGivesBitmapStrings) {
     EXPECT_TRUE(isBitmap("trimtide"));
     EXPECT_FALSE(isBitmap(kSystemFont));
     EXPECT_FALSE(isBitmap(kDeviceFontLight));
-    // A font in a folder that a text names before it is loaded is taken for one of the top folder.
+    // A font in a folder that a text names before it is loaded is taken for one of the top
+    // folder, which has no such file: that is no fault.
     EXPECT_FALSE(isBitmap("QVkomikatitle"));
     EXPECT_FALSE(isBitmap("QVkomikatitle"));
-    EXPECT_THAT(takeFaults(), ElementsAre("QVBitmapText: the font QVkomikatitle cannot be loaded, "
-                                          "and its texts are drawn in the system font: the font "
-                                          "QVkomikatitle.fnt is missing"));
     EXPECT_TRUE(fonts.loadFont("QVkomikatitle", "qvlibrary/QVAssets/Fonts/"));
     EXPECT_TRUE(isBitmap("QVkomikatitle"));
 
@@ -157,7 +158,7 @@ TEST_F(BitmapStringTest, OnlyAFontThatLoadsGivesBitmapStrings) {
     EXPECT_FALSE(fonts.isStringInFont("trimtide", "a\xC3"));
     EXPECT_FALSE(fonts.isStringInFont("../missing", ""));
     EXPECT_FALSE(fonts.isStringInFont("../missing", ""));
-    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("../missing.fnt: not a valid file name")));
+    EXPECT_THAT(takeFaults(), testing::IsEmpty());
 }
 
 /// Resources of a font file or two, beside the system fonts.

@@ -1,7 +1,5 @@
 #include "qvlibrary/analytics/tags/QVTagsManager.hpp"
 
-#include <cmath>
-
 #include "engine/base/Console.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/analytics/Values.hpp"
@@ -110,7 +108,7 @@ std::string QVTagsManager::getString(const std::string& key) {
 
 double QVTagsManager::getNumber(const std::string& key) {
     const auto remote = findRemote(&TagProvider::getNumber, key);
-    return remote && std::isfinite(*remote) ? *remote : defaultOf(key, "number").get<double>();
+    return remote ? *remote : defaultOf(key, "number").get<double>();
 }
 
 bool QVTagsManager::getBoolean(const std::string& key) {

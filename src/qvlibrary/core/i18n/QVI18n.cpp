@@ -21,7 +21,7 @@ constexpr const char* kDefaultLocale = "en";
 constexpr const char* kChoiceFile = "QVI18n.json";
 
 Json readChoice() {
-    return readJsonRecord("QVI18n", kChoiceFile, Directory::documents);
+    return readJsonRecord(kChoiceFile, Directory::documents);
 }
 
 void storeChoice(const std::string& key, const std::string& locale) {

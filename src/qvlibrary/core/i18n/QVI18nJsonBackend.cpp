@@ -7,8 +7,7 @@
 namespace qv {
 
 Json QVI18nJsonBackend::getLocaleData(const std::string& folder, const std::string& locale) {
-    return readJsonRecord("QVI18nJsonBackend", folder + locale + "/Strings.json",
-                          Directory::resource);
+    return readJsonRecord(folder + locale + "/Strings.json", Directory::resource);
 }
 
 }  // namespace qv

@@ -8,11 +8,18 @@
 
 namespace qv {
 
-Json readJsonRecord(std::string_view reader, std::string_view name, Directory directory) {
+std::optional<Json> decodeTable(std::string_view text) {
+    auto table = parseJson(text);
+    if (!table || table->is_null() || asBool(*table) == false) return std::nullopt;
+    return table;
+}
+
+Json readJsonRecord(std::string_view name, Directory directory) {
     const auto text = QVIO::readContentsOfFile(name, directory);
     if (!text) return Json::object();
-    if (const auto value = parseJson(*text)) return asRecord(*value);
-    QVErrorAnalytics::sendErrorMessage(fmt::format("{}: '{}' is not JSON", reader, name));
+    if (const auto table = decodeTable(*text)) return asRecord(*table);
+    QVErrorAnalytics::sendErrorMessage(
+        fmt::format("QVTableToFile: File '{}' is not a JSON file.", name));
     return Json::object();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/storage/Files.hpp"
@@ -7,8 +8,12 @@
 
 namespace qv {
 
-/// The record in a JSON file, for modules beneath the table store. A missing file gives an empty
-/// record; so does one that is not JSON, which is reported in the reader's name.
-Json readJsonRecord(std::string_view reader, std::string_view name, Directory directory);
+/// Nothing for a text that gives no value, or null or false.
+std::optional<Json> decodeTable(std::string_view text);
+
+/// The record in a JSON file, read as the file backend of the table store reads one, for modules
+/// beneath that store. A missing file gives an empty record; so does one that is not JSON (or holds
+/// only null or false), which is reported in the file backend's words.
+Json readJsonRecord(std::string_view name, Directory directory);
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 
 #include "engine/base/FailingOnce.hpp"
 #include "engine/storage/DirectoryNames.hpp"
+#include "engine/storage/FileBytes.hpp"
 #include "engine/storage/SaveWriter.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 
@@ -58,16 +59,25 @@ std::optional<fs::path> placeOf(std::string_view name, Directory directory) {
 }  // namespace
 
 std::optional<std::string> readContentsOfFile(std::string_view name, Directory directory) {
+    try {
+        return readContentsOrThrow(name, directory, fileBytes::kLargestFile);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> readContentsOrThrow(std::string_view name, Directory directory,
+                                               std::uint64_t limit) {
     FailingOnce& failing = require<FailingFiles>().reads;
     try {
-        auto contents = require<Files>().read(name, directory);
+        auto contents = require<Files>().read(name, directory, limit);
         failing.worked(keyOf(name, directory));
         return contents;
     } catch (const FileError& error) {
         if (error.step() != Step::open && failing.failed(keyOf(name, directory))) {
             report(fmt::format("Failed to read '{}'", name), error);
         }
-        return std::nullopt;
+        throw;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,12 @@ namespace qv::QVIO {
 
 /// Nothing for a file that is missing or does not open, and, with a report, after a failed read.
 std::optional<std::string> readContentsOfFile(std::string_view name, Directory directory);
+
+/// As `readContentsOfFile`, for a reader that must tell a file that fails from one that is
+/// missing: a failure is reported in the same way, then thrown again. A file of more than `limit`
+/// bytes fails as too large.
+std::optional<std::string> readContentsOrThrow(std::string_view name, Directory directory,
+                                               std::uint64_t limit);
 
 /// False, with a report, unless the whole contents are on disk; the old file then stays as it was.
 bool writeContentsToFile(std::string_view name, Directory directory, std::string_view contents);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/display/DisplayObject.hpp"
+#include "engine/display/Shapes.hpp"
 #include "qvlibrary/core/Prelude.hpp"
 
 namespace qv {
@@ -16,11 +17,16 @@ struct ColorChannels {
 
     static ColorChannels of(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
-    /// Without an alpha the object keeps its own. One that is gone is left alone.
+    /// Without an alpha the object keeps its own. One that is gone, or has no fill colour of its
+    /// own (a group, a line), is left alone.
     void paint(const std::weak_ptr<DisplayObject>& target) const {
-        if (const auto object = target.lock()) {
-            object->setFillColor({r, g, b, a.value_or(object->fillColor().a)});
-        }
+        const auto object = target.lock();
+        if (!object || !hasFillColor(*object)) return;
+        object->setFillColor({r, g, b, a.value_or(object->fillColor().a)});
+    }
+
+    static bool hasFillColor(const DisplayObject& object) {
+        return !object.asGroup() && !dynamic_cast<const Line*>(&object);
     }
 
     bool operator==(const ColorChannels&) const = default;

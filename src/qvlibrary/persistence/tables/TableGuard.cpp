@@ -42,8 +42,10 @@ bool keepAside(const std::string& fileName, Directory directory, const std::stri
 void tellUnreadable(TableGuard::Source source, const std::string& fileName,
                     const StoredText& stored) {
     if (stored.cause.empty()) return;
-    QVErrorAnalytics::sendErrorMessageOnce(
-        fmt::format("{}: Failed to read '{}'. {}", source.name, fileName, stored.cause));
+    if (!stored.reported) {
+        QVErrorAnalytics::sendErrorMessageOnce(
+            fmt::format("{}: Failed to read '{}'. {}", source.name, fileName, stored.cause));
+    }
     DamagedSaves::tellNotKept(fileName, fmt::format("it could not be read ({})", stored.reason));
 }
 
@@ -109,12 +111,6 @@ bool TableGuard::mayWrite(const std::string& fileName, Directory directory) {
 bool TableGuard::ignores(std::string_view writer, const std::string& fileName) const {
     if (ignoringWrites_) printLine("{}: Write for '{}' ignored", writer, fileName);
     return ignoringWrites_;
-}
-
-std::optional<Json> decodeTable(std::string_view text) {
-    auto table = parseJson(text);
-    if (!table || table->is_null() || asBool(*table) == false) return std::nullopt;
-    return table;
 }
 
 bool keepFileAside(const std::string& fileName, Directory directory) {

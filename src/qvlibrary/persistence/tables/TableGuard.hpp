@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/storage/FileBytes.hpp"
+#include "qvlibrary/core/util/JsonFile.hpp"
 #include "qvlibrary/persistence/tables/TableToDiskBackend.hpp"
 
 namespace qv {
@@ -22,6 +23,9 @@ struct StoredText {
 
     /// The reason alone, for the player.
     std::string reason;
+
+    /// The reader sent the fault report itself; the player is still told.
+    bool reported = false;
 };
 
 /// What is stored cannot be read for that error.
@@ -67,9 +71,6 @@ private:
     bool ignoringWrites_ = false;
     std::uint64_t largestTable_ = fileBytes::kLargestFile;
 };
-
-/// Nothing for a text that gives no value, or null or false.
-std::optional<Json> decodeTable(std::string_view text);
 
 /// Copies a file whose owner can make no sense of it to its name for damaged files, readable by
 /// those alone who may read the file, and tells the player. Gives whether the copy is safe.

@@ -1,5 +1,7 @@
 #include "qvlibrary/style/text/GlyphLayout.hpp"
 
+#include <algorithm>
+
 #include "engine/display/Transform.hpp"
 
 namespace qv {
@@ -62,7 +64,9 @@ private:
 
     void closeWord() {
         if (word_) {
-            const auto shift = Transform::translation({wordX_ - word_->xMin, 0});
+            // A word whose glyphs all lie below the baseline has its top lifted to it.
+            const double lift = std::min(0.0, font_.base * scale_ - word_->yMin);
+            const auto shift = Transform::translation({wordX_ - word_->xMin, lift});
             for (Quad& quad : std::span(layout_.quads_).subspan(wordStart_)) {
                 quad.box = shift.apply(quad.box);
             }

@@ -1,5 +1,6 @@
 #include "qvlibrary/style/text/QVBitmapText.hpp"
 
+#include "engine/storage/Files.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/style/text/BitmapString.hpp"
 #include "qvlibrary/style/text/SystemText.hpp"
@@ -9,14 +10,16 @@ namespace qv {
 Ref<const BitmapFont> QVBitmapText::loadFont(const std::string& name, const std::string& path) {
     auto& font = fonts_[name];
     if (font) return font;
-    std::string failure = fmt::format("the font {}{}.fnt has no characters", path, name);
+    const std::string file = path + name + ".fnt";
+    std::string failure = fmt::format("the font {} has no characters", file);
     try {
         font = glyphfont::load(name + ".fnt", path);
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    // The device's own fonts have no file, and need none.
-    if (!font && !isSystemFont(name)) {
+    // A name without a file is a font of the device, or one of a folder that is loaded later: only
+    // a file that is there and cannot be used is a fault.
+    if (!font && require<Files>().exists(file, Directory::resource)) {
         QVErrorAnalytics::sendErrorMessageOnce(
             fmt::format("QVBitmapText: the font {} cannot be loaded, and its texts are drawn in "
                         "the system font: {}",

@@ -11,8 +11,9 @@ namespace qv {
 class QVBitmapText {
 public:
     /// The font of the file `name` + ".fnt" in a folder of the resources, read once. Null when it
-    /// cannot be loaded, which is tried again by the next call. A font that is missing or damaged
-    /// is reported once a run, unless it is one of the device's own.
+    /// cannot be loaded, which is tried again by the next call. A font whose file is there and
+    /// cannot be used is reported once a run; a missing one is not, as the device's own fonts and
+    /// those of a folder that is loaded later have none there.
     Ref<const BitmapFont> loadFont(const std::string& name, const std::string& path = "");
 
     /// A bitmap string when the font is loaded or lies in the resources' top folder, else a text in
