@@ -6,6 +6,7 @@
 #include "engine/storage/Database.hpp"
 #include "engine/storage/Files.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
+#include "support/NamedPipe.hpp"
 #include "support/PlayTest.hpp"
 
 namespace desktop {
@@ -58,9 +59,20 @@ TEST(SessionTest, LaysTheSettingsFileOverTheShippedOneOrTouchesNothing) {
     const Options aFolder{.dataFolder = options.dataFolder, .settingsFile = folder.path()};
     EXPECT_THAT([&] { Session{aFolder}; },
                 ThrowsMessage<std::exception>(HasSubstr("it is a folder")));
+    std::ofstream(*options.settingsFile) << std::string((1 << 20) + 1, ' ');
+    EXPECT_THAT([&] { Session{options}; },
+                ThrowsMessage<std::exception>(HasSubstr("it is larger than 1048576 bytes")));
     const Options endless{.dataFolder = options.dataFolder, .settingsFile = "/dev/zero"};
     EXPECT_THAT([&] { Session{endless}; },
-                ThrowsMessage<std::exception>(HasSubstr("it is larger than 1048576 bytes")));
+                ThrowsMessage<std::exception>(HasSubstr("it is a device, not a regular file")));
+    {
+        const support::NamedPipe pipe(folder.path() / "pipe.json");
+        const Options piped{.dataFolder = options.dataFolder, .settingsFile = pipe.path()};
+        EXPECT_THAT(
+            [&] { Session{piped}; },
+            ThrowsMessage<std::exception>(HasSubstr("it is a named pipe, not a regular file")));
+        EXPECT_FALSE(pipe.waitedOn());
+    }
     EXPECT_FALSE(fs::exists(*options.dataFolder));
 
     std::ofstream(*options.settingsFile) << R"({"hosts": {"amazonStore": "http://mine"}})";
