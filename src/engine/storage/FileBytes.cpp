@@ -49,9 +49,9 @@ OpenFile streamToRead(int descriptor, const std::filesystem::path& file) {
     if (::fstat(descriptor, &status) != 0) {
         refusal = FileError::refused(file, Step::open, kOpening);
     } else if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
-        refusal = FileError(fmt::format("{}: reading it: it is {}, not a regular file",
-                                        file.string(), kindOf(status.st_mode)),
-                            Step::read);
+        refusal = FileError(
+            fmt::format("{}: it is {}, not a regular file", file.string(), kindOf(status.st_mode)),
+            Step::read);
     }
     OpenFile opened(refusal ? nullptr : ::fdopen(descriptor, "rb"), std::fclose);
     if (!opened && !refusal) refusal = FileError::refused(file, Step::open, kOpening);

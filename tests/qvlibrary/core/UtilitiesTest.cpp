@@ -140,7 +140,7 @@ TEST_F(UtilitiesTest, AFileLargerThanAnyTheGameWritesIsReportedOnceAndNotRead) {
     EXPECT_EQ(QVIO::readContentsOfFile("largest", kDocuments)->size(), fileBytes::kLargestFile);
     EXPECT_THAT(takeFaults(),
                 ElementsAre("QVIO: Failed to read 'huge'. Code 27, Reason: File too large",
-                            "QVIO: Failed to read 'endless'. Code -1, Reason: reading it: it is a "
+                            "QVIO: Failed to read 'endless'. Code -1, Reason: it is a "
                             "device, not a regular file"));
     // Whatever reads a file whole through the storage is held to the same limit.
     EXPECT_THAT([&] { files.read("huge", kDocuments); },

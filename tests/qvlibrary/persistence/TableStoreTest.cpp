@@ -176,7 +176,7 @@ TEST_F(TableStore, AFileThatCannotBeReadIsToldOnceWithItsCauseAndNotWrittenOver)
          },
          "Code 27, Reason: File too large"},
         {"endless", [] { create_symlink("/dev/zero", pathOf("save")); },
-         "Code -1, Reason: reading it: it is a device, not a regular file"},
+         "Code -1, Reason: it is a device, not a regular file"},
     };
     for (const Case& each : cases) {
         relaunch();
@@ -525,7 +525,7 @@ TEST_F(TableStore, AFileThatReadsBackOtherwiseIsReportedAndWrittenAgain) {
     const std::string text = R"({"coins":500000})";
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"/dev/null",
-         {"QVIO: Failed to read 'file-new'. Code -1, Reason: reading it: it is a device, not a "
+         {"QVIO: Failed to read 'file-new'. Code -1, Reason: it is a device, not a "
           "regular file",
           "QVTableToFile: File 'file-new' cannot be read back."}},
         {"/proc/thread-self/comm",
