@@ -118,7 +118,8 @@ void ContentMinigameLauncher::createLockedButton(Vec2 place) {
 /// The lent widgets lie between the dimming and the box. The box covers the place where they stand
 /// on the client screen, so they go side by side just below it, above the banner's strip, each on
 /// the backing that it has there: the counter on an energy bar, the countdown on its holder. A tray
-/// in the box's colours, its top tucked under the box, hides the dimmed labels beneath them.
+/// in the box's colours, its top tucked under the box, hides the dimmed labels beneath them. The
+/// backings fade in and out as the dimming does.
 void ContentMinigameLauncher::borrowEnergyWidgets() {
     constexpr double kButtonX = -25;
     constexpr double kTimerX = 72;
@@ -132,22 +133,23 @@ void ContentMinigameLauncher::borrowEnergyWidgets() {
     const Vec2 button{centerX() + kButtonX,
                       std::min((boxBottom + freeBottom) / 2, boxBottom + kMostBelowBox)};
     const Vec2 timer{centerX() + kTimerX, button.y};
-    if (params_.energyCurrencyButton || params_.energyTimeText) {
-        const Bounds area{screenLeft() + kTrayMargin, boxBottom - kTrayTuck,
-                          screenRight() - kTrayMargin, button.y + kTrayBelow};
-        const auto tray = add<RoundedRect>(area.center().x, area.center().y, area.width(),
-                                           area.height(), kTrayBelow);
-        tray->setFillColor(Color::hex(0x1B1C28));
-        tray->setStrokeColor(Color::hex(0x14C2B4));
-        tray->setStrokeWidth(2);
-    }
+    if (!params_.energyCurrencyButton && !params_.energyTimeText) return;
+    const auto backing = make<Group>();
+    const Bounds area{screenLeft() + kTrayMargin, boxBottom - kTrayTuck,
+                      screenRight() - kTrayMargin, button.y + kTrayBelow};
+    const auto tray = backing->add<RoundedRect>(area.center().x, area.center().y, area.width(),
+                                                area.height(), kTrayBelow);
+    tray->setFillColor(Color::hex(0x1B1C28));
+    tray->setStrokeColor(Color::hex(0x14C2B4));
+    tray->setStrokeWidth(2);
     if (params_.energyCurrencyButton) {
         const Vec2 bar = button - EnergyBar::kButtonOffset;
-        gameObject_insert(*put(make<EnergyBar>(trialsManager_), bar.x, bar.y));
+        gameObject_insert(*backing->put(make<EnergyBar>(trialsManager_), bar.x, bar.y));
     }
     if (params_.energyTimeText) {
-        put(newImage(styles::image::timeHolder), timer.x, timer.y);
+        backing->put(newImage(styles::image::timeHolder), timer.x, timer.y);
     }
+    putWithDimming(backing);
     borrow(params_.energyCurrencyButton);
     borrow(params_.energyTimeText);
     if (params_.energyCurrencyButton) params_.energyCurrencyButton->setPosition(button);
