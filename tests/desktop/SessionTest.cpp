@@ -1,11 +1,14 @@
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "desktop/launch/CommandLine.hpp"
 #include "desktop/launch/Session.hpp"
 #include "engine/base/Application.hpp"
 #include "engine/storage/Database.hpp"
 #include "engine/storage/Files.hpp"
 #include "qvlibrary/core/device/QVDevices.hpp"
+#include "support/NamedPipe.hpp"
 #include "support/PlayTest.hpp"
 
 namespace desktop {
@@ -58,9 +61,20 @@ TEST(SessionTest, LaysTheSettingsFileOverTheShippedOneOrTouchesNothing) {
     const Options aFolder{.dataFolder = options.dataFolder, .settingsFile = folder.path()};
     EXPECT_THAT([&] { Session{aFolder}; },
                 ThrowsMessage<std::exception>(HasSubstr("it is a folder")));
+    std::ofstream(*options.settingsFile) << std::string((1 << 20) + 1, ' ');
+    EXPECT_THAT([&] { Session{options}; },
+                ThrowsMessage<std::exception>(HasSubstr("it is larger than 1048576 bytes")));
     const Options endless{.dataFolder = options.dataFolder, .settingsFile = "/dev/zero"};
     EXPECT_THAT([&] { Session{endless}; },
-                ThrowsMessage<std::exception>(HasSubstr("it is larger than 1048576 bytes")));
+                ThrowsMessage<std::exception>(HasSubstr("it is a device, not a regular file")));
+    {
+        const support::NamedPipe pipe(folder.path() / "pipe.json");
+        const Options piped{.dataFolder = options.dataFolder, .settingsFile = pipe.path()};
+        EXPECT_THAT(
+            [&] { Session{piped}; },
+            ThrowsMessage<std::exception>(HasSubstr("it is a named pipe, not a regular file")));
+        EXPECT_FALSE(pipe.waitedOn());
+    }
     EXPECT_FALSE(fs::exists(*options.dataFolder));
 
     std::ofstream(*options.settingsFile) << R"({"hosts": {"amazonStore": "http://mine"}})";
@@ -87,7 +101,13 @@ TEST(SessionTest, RefusesADataFolderThatIsInUseOrCannotBeWritten) {
     {
         const DataFolder otherCopy(folder.path());
         EXPECT_THAT(launchOn(folder.path()), ThrowsMessage<std::exception>(HasSubstr("already")));
-        EXPECT_TRUE(fs::is_empty(folder.path()));
+        // Nothing but the folders that the other copy made.
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            EXPECT_TRUE(entry.is_directory() && fs::is_empty(entry.path())) << entry.path();
+        }
+    }
+    for (const char* made : {"documents", "caches", "temporary"}) {
+        fs::remove(folder.path() / made);
     }
     std::ofstream(folder.path() / "caches") << "a file";
     for (const auto& path : {folder.path(), folder.path() / "caches" / "inner"}) {
@@ -107,6 +127,28 @@ TEST(SessionTest, RefusesADataFolderThatIsInUseOrCannotBeWritten) {
     const Session session({.dataFolder = longest});
     Database database(require<Files>().path("QVTableToDiskMetadata.db", Directory::documents));
     EXPECT_NO_THROW(database.execute("CREATE TABLE opened (x)"));
+}
+
+TEST(SessionTest, RefusesADataFolderWhoseSavesAreInUseThroughALink) {
+    const support::TemporaryFolder folder;
+    const fs::path first = folder.path() / "first";
+    const fs::path second = folder.path() / "second";
+    fs::create_directories(first / "documents");
+    fs::create_directories(second);
+    fs::create_symlink(first / "documents", second / "documents");
+    const auto inUse = ThrowsMessage<std::exception>(
+        HasSubstr(fmt::format("already running on {}, the documents folder of the data folder",
+                              (first / "documents").string())));
+    {
+        const DataFolder running(first);
+        EXPECT_THAT([&] { DataFolder{second}; }, inUse);
+    }
+    {
+        const DataFolder running(second);
+        EXPECT_THAT([&] { DataFolder{first}; }, inUse);
+    }
+    // Each is free again once the other has gone.
+    EXPECT_NO_THROW(DataFolder{second});
 }
 
 TEST(SessionTest, RefusesADataFolderThatCannotBeLocked) {

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -94,6 +95,20 @@ void DriveProcess::kill() {
     int status = 0;
     waitpid(process_, &status, 0);
     process_ = -1;
+}
+
+std::optional<int> DriveProcess::stop(int signal, Deadline deadline) {
+    ::kill(process_, signal);
+    for (;;) {
+        int status = 0;
+        const pid_t ended = waitpid(process_, &status, WNOHANG);
+        if (ended == process_) {
+            process_ = -1;
+            return status;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 }  // namespace support

@@ -30,6 +30,10 @@ public:
     /// SIGKILL, and waits for it to take effect.
     void kill();
 
+    /// Sends the signal and waits until the program has ended, at most until the deadline, and
+    /// gives its status as `waitpid` tells it; nothing if it has not ended by then.
+    std::optional<int> stop(int signal, Deadline deadline);
+
 private:
     pid_t process_ = -1;
     int commands_ = -1;

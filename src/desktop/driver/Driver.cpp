@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "desktop/launch/StopSignals.hpp"
 #include "desktop/overlay/Dialogs.hpp"
 #include "engine/base/Application.hpp"
 #include "engine/base/Faults.hpp"
@@ -49,6 +50,7 @@ void Driver::wait(Millis time) {
 }
 
 void Driver::step() {
+    if (stopSignals::heard()) session_.close();
     if (!session_.running()) return;
     timeInSteps_ += timeOf([this] { session_.step(); });
     ++timedSteps_;

@@ -7,6 +7,7 @@
 
 #include "desktop/driver/Arguments.hpp"
 #include "desktop/driver/Driver.hpp"
+#include "desktop/launch/StopSignals.hpp"
 
 namespace desktop {
 namespace {
@@ -170,7 +171,9 @@ std::string answerLine(bool ok, const Json& fields) {
 
 void runScript(Driver& driver, std::istream& commands, std::ostream& answers) {
     bool quit = false;
-    for (std::string line; !quit && answers && std::getline(commands, line);) {
+    // A signal to stop ends the script as its end would.
+    for (std::string line;
+         !quit && !stopSignals::heard() && answers && std::getline(commands, line);) {
         try {
             Arguments arguments(line);
             const Command& command = commandNamed(arguments.word());

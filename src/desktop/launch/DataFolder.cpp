@@ -1,8 +1,10 @@
 #include "desktop/launch/DataFolder.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -50,45 +52,90 @@ void checkLength(const fs::path& folder) {
     }
 }
 
+/// Where the game keeps what it saves.
+constexpr const char* kInside[] = {"documents", "caches", "temporary"};
+
+/// The folders whose names change as the folder and those above it that are missing are made.
+std::vector<fs::path> missingFrom(const fs::path& folder) {
+    std::vector<fs::path> changed;
+    std::error_code unknown;
+    for (fs::path missing = folder; !missing.empty() && !fs::exists(missing, unknown);
+         missing = missing.parent_path()) {
+        changed.push_back(missing.parent_path());
+    }
+    return changed;
+}
+
 }  // namespace
 
-void lockDataFolder(int folder, const fs::path& path) {
+void lockFolder(int folder, std::string_view named) {
     int failed = 0;
     do {
         failed = flock(folder, LOCK_EX | LOCK_NB);
     } while (failed != 0 && errno == EINTR);
     if (failed == 0) return;
     if (errno == EWOULDBLOCK) {
-        throw std::runtime_error("the game is already running on the data folder " + path.string());
+        throw std::runtime_error(fmt::format("the game is already running on {}", named));
     }
-    throw std::runtime_error(fmt::format("cannot lock the data folder {} against other copies: {}",
-                                         path.string(), std::generic_category().message(errno)));
+    throw std::runtime_error(fmt::format("cannot lock {} against other copies: {}", named,
+                                         std::generic_category().message(errno)));
+}
+
+void lockDataFolder(int folder, const fs::path& path) {
+    lockFolder(folder, "the data folder " + path.string());
 }
 
 DataFolder::DataFolder(const std::optional<fs::path>& path) : path_(path ? *path : usersFolder()) {
     checkLength(fs::absolute(path_));
+    const std::vector<fs::path> madeIn = missingFrom(fs::absolute(path_));
     std::error_code error;
     fs::create_directories(path_, error);
     if (error) failToWrite(path_, error);
     path_ = fs::absolute(path_);
     checkWritable(path_);
-    for (const char* inner : {"documents", "caches", "temporary"}) {
+    for (const char* inner : kInside) {
         checkWritable(path_ / inner);
     }
 
     // The lock is on the folder itself, so that no file is left behind by a crash.
-    lock_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock_ < 0) failToWrite(path_, {errno, std::generic_category()});
+    const int lock = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock < 0) failToWrite(path_, {errno, std::generic_category()});
+    locks_.push_back(lock);
     try {
-        lockDataFolder(lock_, path_);
+        lockDataFolder(lock, path_);
+        changed_ = madeIn;
+        for (const char* inner : kInside) {
+            lockInside(inner);
+        }
     } catch (...) {
-        close(lock_);
+        for (const int taken : locks_) {
+            close(taken);
+        }
         throw;
     }
 }
 
+void DataFolder::lockInside(std::string_view name) {
+    const fs::path folder = path_ / name;
+    std::error_code error;
+    if (fs::create_directory(folder, error) &&
+        std::ranges::find(changed_, path_) == changed_.end()) {
+        changed_.push_back(path_);
+    }
+    if (error) failToWrite(folder, error);
+    // Opened through the player's links, it is the folder where the saves really are.
+    const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock < 0) failToWrite(folder, {errno, std::generic_category()});
+    locks_.push_back(lock);
+    const fs::path real = fs::canonical(folder, error);
+    lockFolder(lock, fmt::format("{}, the {} folder of the data folder {}",
+                                 (error ? folder : real).string(), name, path_.string()));
+}
+
 DataFolder::~DataFolder() {
-    close(lock_);
+    for (const int lock : locks_) {
+        close(lock);
+    }
 }
 
 }  // namespace desktop

@@ -63,7 +63,11 @@ Session::Session(Options options, std::shared_ptr<Disk> disk)
       settings_(loadSettings(options_.settingsFile)),
       dataFolder_(options_.dataFolder) {
     returnLargeBuffersAtOnce();
-    runtime_.provide<Files>(shippedResources(), dataFolder_.path(), std::move(disk));
+    const auto& files =
+        runtime_.provide<Files>(shippedResources(), dataFolder_.path(), std::move(disk));
+    for (const auto& folder : dataFolder_.changedFolders()) {
+        files.writer().flushFolder(folder);
+    }
     runtime_.provide<AppSettings>(settings_);
     runtime_.provide<Screen>(options_.screen);
     runtime_.provide<DeviceInfo>(deviceFor(options_));

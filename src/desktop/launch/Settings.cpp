@@ -1,18 +1,28 @@
 #include "desktop/launch/Settings.hpp"
 
-#include <cstring>
-#include <fstream>
-
 #include <fmt/format.h>
 
 #include "desktop/Prelude.hpp"
+#include "engine/storage/FileBytes.hpp"
+#include "engine/storage/FileError.hpp"
 #include "engine/storage/Files.hpp"
 
 namespace desktop {
 namespace {
 
 /// Many times the size of any that the game ships or needs.
-constexpr std::streamsize kLargestSettings = 1 << 20;
+constexpr std::uint64_t kLargestSettings = 1 << 20;
+
+/// The system's reason, or else the last words of the storage's own, which name the file first.
+std::string reasonOf(const FileError& error) {
+    if (error.cause() == std::errc::file_too_large) {
+        return fmt::format("it is larger than {} bytes", kLargestSettings);
+    }
+    if (error.cause()) return error.cause().message();
+    const std::string_view said = error.what();
+    const auto last = said.rfind(": ");
+    return std::string(last == std::string_view::npos ? said : said.substr(last + 2));
+}
 
 Json readRecord(const std::filesystem::path& path) {
     const auto failure = [&](std::string_view why) {
@@ -22,16 +32,15 @@ Json readRecord(const std::filesystem::path& path) {
     if (std::error_code error; std::filesystem::is_directory(path, error)) {
         throw failure("it is a folder");
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw failure(std::strerror(errno));
-    std::string text(kLargestSettings + 1, '\0');
-    file.read(text.data(), kLargestSettings + 1);
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (std::ssize(text) > kLargestSettings) {
-        throw failure(fmt::format("it is larger than {} bytes", kLargestSettings));
+    std::optional<std::string> text;
+    try {
+        text = fileBytes::read(path, kLargestSettings);
+    } catch (const FileError& error) {
+        throw failure(reasonOf(error));
     }
-    auto record = parseJson(text);
-    if (!record) throw failure(whyNotJson(text));
+    if (!text) throw failure(std::make_error_code(std::errc::no_such_file_or_directory).message());
+    auto record = parseJson(*text);
+    if (!record) throw failure(whyNotJson(*text));
     if (!record->is_object()) throw failure("it is not a JSON object");
     return std::move(*record);
 }

@@ -9,7 +9,7 @@
 namespace desktop {
 
 /// Where a stand-in keeps what the real service would remember. A failure is recorded as a fault,
-/// and the file then counts as missing.
+/// and the file then counts as missing; one to read is also told to the player, once a run.
 struct CacheFile {
     std::string_view name;
 

@@ -1,7 +1,6 @@
 #include "engine/storage/Files.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -165,10 +164,7 @@ bool Files::opens(std::string_view name, Directory directory) const {
     if (!isValidName(name)) return false;
     const fs::path file = placeOf(name, directory);
     // A save on its way is read from the bytes that the game handed over.
-    if (saves().has(file)) return true;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(std::fopen(file.c_str(), "rb"),
-                                                                 std::fclose);
-    return opened != nullptr;
+    return saves().has(file) || fileBytes::opens(file);
 }
 
 std::optional<std::string> Files::read(std::string_view name, Directory directory) const {

@@ -59,8 +59,8 @@ public:
     /// False for a name that is not valid, too.
     bool exists(std::string_view name, Directory directory) const;
 
-    /// Whether the file opens for reading; it is closed again at once. False for a name that is not
-    /// valid, too.
+    /// Whether the file opens for reading at once, as a regular file or a folder does; it is closed
+    /// again at once. False for a name that is not valid, too.
     bool opens(std::string_view name, Directory directory) const;
 
     /// Nothing when there is no such file. One that is there and cannot be read throws.

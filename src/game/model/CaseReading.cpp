@@ -22,6 +22,14 @@ public:
     std::vector<std::string> texts(const Json& list);
 };
 
+/// The longest texts that the game writes of a client, its stories', have fewer than a hundred
+/// bytes. One far longer is damage, and would be laid out whole wherever it is shown.
+constexpr std::size_t kLongestText = 1024;
+
+std::optional<std::string> savedText(const Json& value) {
+    return qv::asSavedText(value, kLongestText);
+}
+
 std::optional<double> finite(const Json& value, double lowest = -kLargestExact) {
     const auto number = asNumber(value);
     if (!number || !(*number >= lowest && *number <= kLargestExact)) return std::nullopt;
@@ -94,7 +102,7 @@ std::optional<GoalConfig> CaseReader::goal(const Json& record) {
     const auto goalTime = required(field(record, "time"), time);
     if (!current || !finalInterval || !goalTime) return std::nullopt;
     return GoalConfig{
-        .name = orDefault(field(record, "name"), asText, std::string()),
+        .name = orDefault(field(record, "name"), savedText, std::string()),
         .storyType = orDefault(field(record, "storyType"),
                                enumOf<StoryType>(caseNames::kStoryTypes), StoryType::muscleGain),
         .favoriteWorkout = optional(field(record, "favoriteWorkout"),
@@ -115,11 +123,11 @@ std::optional<Story> CaseReader::story(const Json& record) {
     const Story& plain = StoryData::stories(StoryType::first).front();
     return Story{
         .gender = *gender,
-        .successImage = orDefault(field(record, "successImage"), asText, plain.successImage),
-        .failImage = orDefault(field(record, "failImage"), asText, plain.failImage),
-        .text = orDefault(field(record, "text"), asText, std::string()),
-        .successText = orDefault(field(record, "successText"), asText, std::string()),
-        .failText = orDefault(field(record, "failText"), asText, std::string())};
+        .successImage = orDefault(field(record, "successImage"), savedText, plain.successImage),
+        .failImage = orDefault(field(record, "failImage"), savedText, plain.failImage),
+        .text = orDefault(field(record, "text"), savedText, std::string()),
+        .successText = orDefault(field(record, "successText"), savedText, std::string()),
+        .failText = orDefault(field(record, "failText"), savedText, std::string())};
 }
 
 /// A gadget is known by its name; all else about it is as the catalogue has it.
@@ -142,7 +150,7 @@ std::vector<std::string> CaseReader::texts(const Json& list) {
     if (!list.is_null() && !list.is_array()) noteUnreadable();
     std::vector<std::string> read;
     for (const Json& value : asList(list)) {
-        if (const auto text = required(value, asText)) read.push_back(*text);
+        if (const auto text = required(value, savedText)) read.push_back(*text);
     }
     return read;
 }
@@ -153,8 +161,8 @@ CaseReading readCase(const Json& record) {
     CaseReader reader;
     const auto goal = reader.goal(field(record, "goal"));
     const auto story = reader.story(field(record, "story"));
-    const auto name = reader.required(field(record, "name"), asText);
-    const auto energyCredit = reader.required(field(record, "energyCredit"), asText);
+    const auto name = reader.required(field(record, "name"), savedText);
+    const auto energyCredit = reader.required(field(record, "energyCredit"), savedText);
     if (!record.is_object() || !goal || !story || !name || !energyCredit) return {.whole = false};
 
     CaseConfig config{
@@ -169,7 +177,7 @@ CaseReading readCase(const Json& record) {
             }(),
         .story = *story,
         .skinAnimation =
-            reader.orDefault(field(record, "skinAnimation"), asText, std::string("type1")),
+            reader.orDefault(field(record, "skinAnimation"), savedText, std::string("type1")),
         .name = *name,
         .energyCredit = *energyCredit,
         .shakeCredits = reader.texts(field(record, "shakeCredits")),

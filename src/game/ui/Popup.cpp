@@ -79,6 +79,12 @@ void Popup::borrow(const Ref<DisplayObject>& widget) {
     contentGroup_->toFront();
 }
 
+void Popup::putWithDimming(const Ref<DisplayObject>& object) {
+    insert(object);
+    contentGroup_->toFront();
+    withDimming_.push_back(object);
+}
+
 void Popup::onStart() {
     backKeyEnabled_ = options_.backKey == BackKey::atOnce;
     if (options_.backKey == BackKey::atOnce || options_.backKey == BackKey::whenEnabled) {
@@ -99,6 +105,10 @@ void Popup::onStart() {
         background_->setAlpha(0);
         transitionTo(background_, {.alpha = 1, .time = options_.dimTime, .easing = easing::outBack},
                      kDimTween);
+        for (const Ref<DisplayObject>& object : withDimming_) {
+            object->setAlpha(0);
+            transitionTo(object, {.alpha = 1, .time = options_.dimTime, .easing = easing::outBack});
+        }
     }
     onOpening();
     if (!options_.animated && active()) opened();
@@ -128,6 +138,9 @@ void Popup::finish(StackLock lock) {
     if (background_) {
         transitionTo(background_, {.alpha = 0, .time = kClosingTime, .easing = easing::inBack},
                      kDimTween);
+    }
+    for (const Ref<DisplayObject>& object : withDimming_) {
+        transitionTo(object, {.alpha = 0, .time = kClosingTime, .easing = easing::inBack});
     }
     const auto end = [this] { leave(); };
     transitionTo(contentGroup_,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/config/GameObjectNotifications.hpp"
 #include "game/config/QVAudioConfig.hpp"
@@ -94,6 +95,10 @@ protected:
     /// Shows a widget of the screen beneath above the dimming, until its lender inserts it again.
     void borrow(const Ref<DisplayObject>& widget);
 
+    /// Puts something of the popup's own above the dimming and below the box, where it fades in
+    /// and out as the dimming does.
+    void putWithDimming(const Ref<DisplayObject>& object);
+
 private:
     void onStart() final;
     void opened();
@@ -103,6 +108,7 @@ private:
     Ref<DisplayObject> background_;
     Ref<Group> contentGroup_;
     Ref<Box> box_;
+    std::vector<Ref<DisplayObject>> withDimming_;
     bool backKeyEnabled_ = false;
 };
 

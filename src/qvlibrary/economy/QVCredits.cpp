@@ -17,14 +17,21 @@ namespace {
 
 constexpr const char* kTableName = "QVCreditsFile.json";
 
-/// Balances have no bounds, but one that is no number, or not finite, cannot be read. A table with
-/// such a balance is damaged: it is kept aside, and the balances that can be read are kept.
+/// Balances have no bounds, but one that is no number, or not finite, or one that the game's
+/// configuration says it never writes, cannot be read. A table with such a balance is damaged: it
+/// is kept aside, and the balances that can be read are kept.
 Balances loadBalances() {
     const auto stored = require<QVTableToDisk>().read(kTableName);
     if (!stored) return {};
+    const auto* config = findModule<QVCreditsConfig>();
+    const auto holdsSaved = [config](const std::string& name, double balance) {
+        return std::isfinite(balance) &&
+               (!config || !config->holdsSaved || config->holdsSaved(name, balance));
+    };
     Balances balances;
     for (const auto& entry : asRecord(*stored).items()) {
-        if (const auto balance = asNumber(entry.value()); balance && std::isfinite(*balance)) {
+        if (const auto balance = asNumber(entry.value());
+            balance && holdsSaved(entry.key(), *balance)) {
             balances[entry.key()] = *balance;
         }
     }

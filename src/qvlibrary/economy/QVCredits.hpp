@@ -15,6 +15,10 @@ using Balances = std::map<std::string, double, std::less<>>;
 struct QVCreditsConfig {
     /// The balances of a new player. Asked for once, when the credits load, so it may read tags.
     std::function<Balances()> initialCredits;
+
+    /// Whether a saved balance is one that the game can have written. One that is not is damage,
+    /// as one that is no number is. Without it every finite balance is read.
+    std::function<bool(std::string_view name, double balance)> holdsSaved;
 };
 
 struct CreditChange {

@@ -10,6 +10,7 @@
 #include "engine/storage/PendingSaves.hpp"
 #include "engine/storage/SaveWriter.hpp"
 #include "support/EngineTest.hpp"
+#include "support/NamedPipe.hpp"
 
 namespace engine {
 namespace {
@@ -104,6 +105,34 @@ TEST_F(FilesTest, ACappedReadRefusesMoreThanItsLimitAndAnEndlessFile) {
                 testing::ThrowsMessage<FileError>(testing::HasSubstr("File too large")));
     fs::create_symlink("/dev/zero", files.path("zeros", documents));
     EXPECT_THROW(files.read("zeros", documents, 1 << 20), FileError);
+}
+
+TEST_F(FilesTest, OnlyARegularFileIsReadAndAPipeThatNothingReadsIsNotWaitedFor) {
+    const auto& files = require<Files>();
+    const auto refused = [](std::string_view kind) {
+        return testing::ThrowsMessage<FileError>(
+            testing::HasSubstr(fmt::format("it is {}, not a regular file", kind)));
+    };
+    {
+        const support::NamedPipe pipe(files.path("pipe", documents));
+        EXPECT_THAT([&] { files.read("pipe", documents); }, refused("a named pipe"));
+        EXPECT_THAT([&] { files.read("pipe", documents, 10); }, refused("a named pipe"));
+        EXPECT_FALSE(files.opens("pipe", documents));
+        EXPECT_FALSE(pipe.waitedOn());
+    }
+    {
+        const support::NamedPipe pipe(files.path("pipe", documents),
+                                      support::NamedPipe::Side::writing);
+        EXPECT_THAT([&] { files.append("pipe", documents, "lost"); },
+                    testing::ThrowsMessage<FileError>(testing::HasSubstr(
+                        "pipe: opening it to write: No such device or address")));
+        EXPECT_FALSE(pipe.waitedOn());
+    }
+    fs::create_symlink("/dev/null", files.path("device", documents));
+    EXPECT_THAT([&] { files.read("device", documents); }, refused("a device"));
+    EXPECT_FALSE(files.opens("device", documents));
+    EXPECT_TRUE(files.opens("settings.json", resource));
+    EXPECT_TRUE(files.opens("assets", resource));
 }
 
 TEST_F(FilesTest, ACopyKeptAsideIsReadableByThoseWhoMayReadItsModel) {

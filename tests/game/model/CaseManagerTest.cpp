@@ -197,6 +197,10 @@ TEST_F(CaseManagerTest, AValueThatCannotBeReadDamagesTheSaveAndTakesNoOtherClien
         {"/goal/current/fat"_json_pointer, 0.5, false},
         {"/goal/finalInterval/fat/0"_json_pointer, "low", false},
         {"/story/gender"_json_pointer, "other", false},
+        // Far longer than any text that the game writes, and laid out whole wherever it is shown.
+        {"/name"_json_pointer, std::string(2000, 'x'), false},
+        {"/story/text"_json_pointer, std::string(1025, 'x'), true},
+        {"/energyCredit"_json_pointer, "kCreditEnergySlot1" + std::string(1025, '1'), false},
         {"/dietIndex"_json_pointer, 1e20, true},
         {"/dietIndex"_json_pointer, "4", true},
         {"/goal/reward"_json_pointer, "abc", true},
@@ -242,6 +246,26 @@ TEST_F(CaseManagerTest, AValueThatCannotBeReadDamagesTheSaveAndTakesNoOtherClien
     writeDocument(kCaseSaveFileName, toJsonText(table));
     EXPECT_TRUE(manager().getCase(1));
     EXPECT_THAT(takeFaults(), IsEmpty());
+}
+
+TEST_F(CaseManagerTest, ATextThatIsNotUtf8DamagesTheSaveWhichIsKeptAsideAsItWas) {
+    takeOnClient(1);
+    const std::string other = takeOnClient(2)->name();
+    relaunch();
+    const std::string named = manager().getCase(1)->name();
+    std::string text = toJsonText(savedTable());
+    const auto at = text.find(named);
+    ASSERT_NE(at, std::string::npos);
+    // As a name typed in another encoding leaves it: "Hugo N\xf6vak".
+    text.replace(at, named.size(), "Hugo N\xf6vak");
+    relaunch();
+    writeDocument(kCaseSaveFileName, text);
+
+    EXPECT_FALSE(manager().getCase(1));
+    EXPECT_EQ(manager().getCase(2)->name(), other);
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("is damaged")));
+    EXPECT_EQ(document("CaseManagerData.json.damaged"), text);
+    EXPECT_EQ(toJsonText(savedTable()).find("\xEF\xBF\xBD"), std::string::npos);
 }
 
 TEST_F(CaseManagerTest, AClientWhosePhotoCannotMoveUpIsLeftWithoutOneAndTheFaultIsTold) {

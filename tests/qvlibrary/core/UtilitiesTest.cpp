@@ -140,11 +140,12 @@ TEST_F(UtilitiesTest, AFileLargerThanAnyTheGameWritesIsReportedOnceAndNotRead) {
     EXPECT_EQ(QVIO::readContentsOfFile("largest", kDocuments)->size(), fileBytes::kLargestFile);
     EXPECT_THAT(takeFaults(),
                 ElementsAre("QVIO: Failed to read 'huge'. Code 27, Reason: File too large",
-                            "QVIO: Failed to read 'endless'. Code 27, Reason: File too large"));
+                            "QVIO: Failed to read 'endless'. Code -1, Reason: it is a "
+                            "device, not a regular file"));
     // Whatever reads a file whole through the storage is held to the same limit.
-    EXPECT_THAT([&] { files.read("endless", Directory::caches); },
+    EXPECT_THAT([&] { files.read("huge", kDocuments); },
                 testing::ThrowsMessage<FileError>(testing::HasSubstr(
-                    "caches/endless: reading more than 64 MiB: File too large")));
+                    "documents/huge: reading more than 64 MiB: File too large")));
 }
 
 TEST_F(UtilitiesTest, AFileThatGoesOnFailingIsReportedOnceUntilItWorksAgain) {

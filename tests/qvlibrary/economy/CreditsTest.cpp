@@ -40,9 +40,14 @@ TEST_F(CreditsTest, ATableWithABalanceThatCannotBeReadIsKeptAsideAndTheOthersKep
         {R"({"kCreditSoftCurrency": "abc", "kCreditNoAds": 1})", 0, 1, true},
         {R"({"kCreditSoftCurrency": null, "kCreditNoAds": 1})", 0, 1, true},
         {R"({"kCreditSoftCurrency": {"coins": 5}})", 0, 0, true},
-        // Balances have no bounds.
-        {R"({"kCreditSoftCurrency": -5.5, "kCreditNoAds": 1})", -5.5, 1, false},
-        {R"({"kCreditSoftCurrency": 1e30})", 1e30, 0, false},
+        // The game writes no balance below 0 or beyond 2^53.
+        {R"({"kCreditSoftCurrency": -100, "kCreditNoAds": 1})", 0, 1, true},
+        {R"({"kCreditSoftCurrency": 1e308})", 0, 0, true},
+        {R"({"kCreditEnergySlot1": -5, "kCreditNoAds": 1})", 0, 1, true},
+        {R"({"kCreditSoftCurrency": 9007199254740993e3})", 0, 0, true},
+        {R"({"kCreditSoftCurrency": 9007199254740992, "kCreditNoAds": 0})", 9007199254740992, 0,
+         false},
+        {R"({"kCreditSoftCurrency": 12.5, "kCreditNoAds": 1})", 12.5, 1, false},
     };
     for (const Case& each : cases) {
         relaunch();

@@ -176,7 +176,7 @@ TEST_F(TableStore, AFileThatCannotBeReadIsToldOnceWithItsCauseAndNotWrittenOver)
          },
          "Code 27, Reason: File too large"},
         {"endless", [] { create_symlink("/dev/zero", pathOf("save")); },
-         "Code 27, Reason: File too large"},
+         "Code -1, Reason: it is a device, not a regular file"},
     };
     for (const Case& each : cases) {
         relaunch();
@@ -518,16 +518,20 @@ TEST_F(TableStoreOnCopyOnWrite, AFullDiskFailsTheSaveAtTheIndexOfTheLogAndTheSav
 }
 
 TEST_F(TableStore, AFileThatReadsBackOtherwiseIsReportedAndWrittenAgain) {
-    // The first attempt at the new file writes to a device: one that keeps nothing, and one that
-    // keeps 15 bytes and reads back with a line's end after them, the name of this thread.
+    // The first attempt at the new file writes to a device: one that keeps nothing, and is not
+    // read as it is no regular file, and one that keeps 15 bytes and reads back with a line's end
+    // after them, the name of this thread.
     std::array<char, 16> threadName{};
     pthread_getname_np(pthread_self(), threadName.data(), threadName.size());
     const Json table = {{"coins", 500000}};
     const std::string text = R"({"coins":500000})";
-    const std::pair<const char*, const char*> cases[] = {
-        {"/dev/null", "QVTableToFile: File 'file-new' reads back 0 bytes of the 16 written."},
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"/dev/null",
+         {"QVIO: Failed to read 'file-new'. Code -1, Reason: it is a device, not a "
+          "regular file",
+          "QVTableToFile: File 'file-new' cannot be read back."}},
         {"/proc/thread-self/comm",
-         "QVTableToFile: File 'file-new' reads back other bytes than the 16 written."},
+         {"QVTableToFile: File 'file-new' reads back other bytes than the 16 written."}},
     };
     // A save elsewhere is read back from the bytes handed over; a temporary file is read from
     // where its bytes went.
@@ -537,7 +541,7 @@ TEST_F(TableStore, AFileThatReadsBackOtherwiseIsReportedAndWrittenAgain) {
             require<Files>().path("file-new", kTemporary), text);
         std::filesystem::create_symlink(device, draft);
         EXPECT_TRUE(QVTableToFile::write(table, "file", kTemporary));
-        EXPECT_THAT(takeFaults(), ElementsAre(report));
+        EXPECT_EQ(takeFaults(), report);
         EXPECT_EQ(QVTableToFile::read("file", kTemporary), table);
     }
     pthread_setname_np(pthread_self(), threadName.data());

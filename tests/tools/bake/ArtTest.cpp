@@ -65,6 +65,17 @@ TEST(Packing, KeepsEveryMarginFreeAndInsideThePicture) {
     EXPECT_THROW(pack(sizes, 1, 256), std::runtime_error);
 }
 
+/// Into a picture of a given size the tallest go first, unless only the widest first fit.
+TEST(Packing, FillsAGivenSizeTheWidestFirstWhereTheTallestFirstDoNotFit) {
+    const std::vector<Size> sizes{{6, 5}, {10, 3}, {4, 2}};
+    EXPECT_EQ(packInto(sizes, 0, {10, 10}).places,
+              (std::vector<Rect>{{0, 0, 6, 5}, {0, 5, 10, 3}, {0, 8, 4, 2}}));
+    const Packing packing = packInto(sizes, 0, {10, 8});
+    EXPECT_EQ(packing.size, (Size{10, 8}));
+    EXPECT_EQ(packing.places, (std::vector<Rect>{{0, 3, 6, 5}, {0, 0, 10, 3}, {6, 3, 4, 2}}));
+    EXPECT_THROW(packInto(sizes, 0, {10, 7}), std::runtime_error);
+}
+
 TEST(Formula, FillsInWhatStandsInBraces) {
     const Scope scope{.values = {{"r", "17"}, {"tone", "gold"}, {"gold.dark", "#E58500"}}};
     const std::vector<std::pair<std::string, std::string>> cases{
@@ -123,6 +134,39 @@ TEST_F(ArtTest, OneFileGivesStatesOrNumberedFramesFromSharedPieces) {
 
     write("ui/Test-sheet/_own.svg", R"(<svg><let side="5"/></svg>)");
     EXPECT_EQ(run(artJobs(sources)).baked, 1);
+}
+
+/// A sheet whose folder gives its size is that size, its frames stacked in its width, the tallest
+/// first; a size that they cannot fill is named as the fault.
+TEST_F(ArtTest, ASheetOfAGivenSizeStacksItsFramesInThatWidth) {
+    write("ui/Test-sheet/_sheet.json", R"({"width": 12, "height": 40})");
+    write("ui/Test-sheet/low.svg", R"(<svg width="10" height="4"/>)");
+    write("ui/Test-sheet/tall.svg", R"(<svg width="10" height="8"/>)");
+    write("ui/Test-sheet/small.svg", R"(<svg width="4" height="4"/>)");
+    ASSERT_THAT(bakeArt(), IsEmpty());
+
+    const auto sheet = nlohmann::json::parse(baked("ui/Test-sheet.json"));
+    EXPECT_EQ(sheet["sheetContentWidth"], 12);
+    EXPECT_EQ(sheet["sheetContentHeight"], 40);
+    const auto placeOf = [this](std::string_view name) {
+        const auto place = frame(name);
+        return std::pair{place["x"].get<int>(), place["y"].get<int>()};
+    };
+    EXPECT_EQ(placeOf("tall"), std::pair(1, 1));
+    EXPECT_EQ(placeOf("low"), std::pair(1, 11));
+    EXPECT_EQ(placeOf("small"), std::pair(1, 17));
+
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"width": 12, "height": 20})", "do not fit 12 by 20"},
+        {R"({"width": 11, "height": 40})", "do not fit 11 by 40"},
+        {R"({"width": 0, "height": 40})", "above 0"},
+        {R"({"width": 12})", "height"},
+    };
+    for (const auto& [layout, hint] : cases) {
+        write("ui/Test-sheet/_sheet.json", layout);
+        EXPECT_THAT(bakeArt(), ElementsAre(AllOf(HasSubstr("_sheet.json"), HasSubstr(hint))))
+            << layout;
+    }
 }
 
 TEST_F(ArtTest, ABadSourceIsNamedWithItsLine) {

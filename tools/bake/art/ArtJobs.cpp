@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "bake/art/Kit.hpp"
 #include "bake/picture/Svg.hpp"
@@ -12,9 +15,13 @@ namespace {
 
 using Paths = std::vector<Path>;
 
+/// The file in a sheet's folder that gives the sheet its size.
+constexpr std::string_view kLayoutFile = "_sheet.json";
+
 struct Folder {
     Paths kit;  ///< The files whose names start with "_", which only this folder's drawings share.
     Paths drawings;
+    std::optional<Path> layout;  ///< A sheet's `kLayoutFile`.
 };
 
 Paths joined(Paths first, const Paths& second) {
@@ -22,16 +29,32 @@ Paths joined(Paths first, const Paths& second) {
     return first;
 }
 
-Job sheetJob(const std::string& name, const Paths& kitFiles, const Paths& files) {
-    return {.name = name, .inputs = joined(kitFiles, files), .run = [=](const Output& output) {
+/// The size in base pixels that a sheet's layout file gives, as {"width": 62, "height": 254}.
+Size sheetSize(const Path& layout) {
+    return blaming(layout, [&] {
+        const auto record = nlohmann::json::parse(readFile(layout));
+        const Size size{record.at("width").get<int>(), record.at("height").get<int>()};
+        if (size.width <= 0 || size.height <= 0) {
+            throw std::runtime_error("the width and the height must be above 0");
+        }
+        return size;
+    });
+}
+
+Job sheetJob(const std::string& name, const Paths& kitFiles, const Folder& folder) {
+    Paths inputs = joined(kitFiles, folder.drawings);
+    if (folder.layout) inputs.push_back(*folder.layout);
+    return {.name = name, .inputs = inputs, .run = [=](const Output& output) {
                 const Kit kit(kitFiles);
                 std::vector<Drawing> drawings;
-                for (const Path& file : files) {
+                for (const Path& file : folder.drawings) {
                     for (Frame& frame : kit.draw(file)) {
                         drawings.push_back(std::move(frame.drawing));
                     }
                 }
-                writeSheet(output, name, drawings);
+                if (!folder.layout) return writeSheet(output, name, drawings);
+                const Size size = sheetSize(*folder.layout);
+                blaming(*folder.layout, [&] { writeSheet(output, name, drawings, size); });
             }};
 }
 
@@ -64,6 +87,10 @@ std::vector<Job> artJobs(const Path& art) {
     std::map<Path, Folder> folders;
     for (const Path& file : filesUnder(art)) {
         const Path place = file.parent_path().lexically_relative(art);
+        if (file.filename() == kLayoutFile && place.string().ends_with("-sheet")) {
+            folders[place].layout = file;
+            continue;
+        }
         if (file.extension() != ".svg" || *place.begin() == "rigs") continue;
         if (*place.begin() == "shared") {
             shared.push_back(file);
@@ -79,7 +106,7 @@ std::vector<Job> artJobs(const Path& art) {
         const Paths kit = joined(shared, folder.kit);
         if (place.string().ends_with("-sheet")) {
             if (folder.drawings.empty()) continue;
-            jobs.push_back(sheetJob(place.string(), kit, folder.drawings));
+            jobs.push_back(sheetJob(place.string(), kit, folder));
             continue;
         }
         for (const Path& file : folder.drawings) {

@@ -15,4 +15,8 @@ struct Packing {
 /// Throws if the picture would have a side longer than `longestSide`.
 Packing pack(const std::vector<Size>& sizes, int margin, int longestSide);
 
+/// As `pack`, but into a picture of exactly the size given, whose width the rectangles fill from
+/// the top, the tallest first or, where those do not fit, the widest first. Throws if neither fits.
+Packing packInto(const std::vector<Size>& sizes, int margin, Size picture);
+
 }  // namespace bake

@@ -36,10 +36,11 @@ Rect trimmedArea(const Bitmap& image) {
 
 }  // namespace
 
-Atlas makeAtlas(const std::vector<Bitmap>& images) {
+Atlas makeAtlas(const std::vector<Bitmap>& images, std::optional<Size> size) {
     std::vector<Size> sizes(images.size());
     std::ranges::transform(images, sizes.begin(), baseSize);
-    Packing packing = pack(sizes, kExtrusion, kLongestTextureSide / kFinestScale);
+    Packing packing = size ? packInto(sizes, kExtrusion, *size)
+                           : pack(sizes, kExtrusion, kLongestTextureSide / kFinestScale);
 
     Bitmap picture({packing.size.width * kFinestScale, packing.size.height * kFinestScale});
     for (std::size_t i = 0; i < images.size(); ++i) {
@@ -49,8 +50,8 @@ Atlas makeAtlas(const std::vector<Bitmap>& images) {
     return {std::move(picture), std::move(packing)};
 }
 
-void writeSheet(const Output& output, const std::string& name,
-                const std::vector<Drawing>& drawings) {
+void writeSheet(const Output& output, const std::string& name, const std::vector<Drawing>& drawings,
+                std::optional<Size> size) {
     std::set<std::string> names;
     std::vector<Bitmap> images;
     Json frames = Json::array();
@@ -73,7 +74,7 @@ void writeSheet(const Output& output, const std::string& name,
         images.push_back(std::move(image));
     }
 
-    const Atlas atlas = makeAtlas(images);
+    const Atlas atlas = makeAtlas(images, size);
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const auto [x, y, width, height] = atlas.packing.places[i];
         frames[i].update({{"x", x}, {"y", y}, {"width", width}, {"height", height}});

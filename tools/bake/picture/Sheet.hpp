@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,14 @@ struct Atlas {
     Packing packing;
 };
 
-/// Packs images that were drawn at the finest scale. Their edges are extruded, so that they show
-/// neither seams nor their neighbours when they are stretched or tiled.
-Atlas makeAtlas(const std::vector<Bitmap>& images);
+/// Packs images that were drawn at the finest scale, into a picture of the size given in base
+/// pixels or else of the packer's choice. Their edges are extruded, so that they show neither seams
+/// nor their neighbours when they are stretched or tiled.
+Atlas makeAtlas(const std::vector<Bitmap>& images, std::optional<Size> size = std::nullopt);
 
 /// Writes the three pictures and the ".json" data of the sheet `name`, which is a path without an
-/// ending, such as "assets/Medals/Medals-sheet".
-void writeSheet(const Output& output, const std::string& name,
-                const std::vector<Drawing>& drawings);
+/// ending, such as "assets/Medals/Medals-sheet", at the size given or else of the packer's choice.
+void writeSheet(const Output& output, const std::string& name, const std::vector<Drawing>& drawings,
+                std::optional<Size> size = std::nullopt);
 
 }  // namespace bake

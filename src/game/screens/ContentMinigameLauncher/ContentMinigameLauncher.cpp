@@ -1,10 +1,14 @@
 #include "game/screens/ContentMinigameLauncher/ContentMinigameLauncher.hpp"
 
+#include <algorithm>
+
+#include "engine/display/Shapes.hpp"
 #include "game/model/CaseManager.hpp"
 #include "game/model/PlayerLevelManager.hpp"
 #include "game/screens/ContentMinigameLauncher/WorkoutTiles.hpp"
 #include "game/ui/BannerHolder.hpp"
 #include "game/ui/CreditButton.hpp"
+#include "game/ui/EnergyBar.hpp"
 #include "game/ui/PadlockShaker.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
@@ -112,20 +116,44 @@ void ContentMinigameLauncher::createLockedButton(Vec2 place) {
 }
 
 /// The lent widgets lie between the dimming and the box. The box covers the place where they stand
-/// on the client screen, so they go side by side below it, above the banner's strip.
+/// on the client screen, so they go side by side just below it, above the banner's strip, each on
+/// the backing that it has there: the counter on an energy bar, the countdown on its holder. A tray
+/// in the box's colours, its top tucked under the box, hides the dimmed labels beneath them. The
+/// backings fade in and out as the dimming does.
 void ContentMinigameLauncher::borrowEnergyWidgets() {
     constexpr double kButtonX = -25;
     constexpr double kTimerX = 72;
+    constexpr double kMostBelowBox = 30;
+    constexpr double kTrayTuck = 16;
+    constexpr double kTrayBelow = 22;
+    constexpr double kTrayMargin = 6;
     const double boxBottom = centerY() + boxBounds().yMax;
     const double freeBottom =
         screenBottom() - (BannerHolder::adsRemoved() ? 0 : BannerHolder::kHeight);
-    const double y = (boxBottom + freeBottom) / 2;
+    const Vec2 button{centerX() + kButtonX,
+                      std::min((boxBottom + freeBottom) / 2, boxBottom + kMostBelowBox)};
+    const Vec2 timer{centerX() + kTimerX, button.y};
+    if (!params_.energyCurrencyButton && !params_.energyTimeText) return;
+    const auto backing = make<Group>();
+    const Bounds area{screenLeft() + kTrayMargin, boxBottom - kTrayTuck,
+                      screenRight() - kTrayMargin, button.y + kTrayBelow};
+    const auto tray = backing->add<RoundedRect>(area.center().x, area.center().y, area.width(),
+                                                area.height(), kTrayBelow);
+    tray->setFillColor(Color::hex(0x1B1C28));
+    tray->setStrokeColor(Color::hex(0x14C2B4));
+    tray->setStrokeWidth(2);
+    if (params_.energyCurrencyButton) {
+        const Vec2 bar = button - EnergyBar::kButtonOffset;
+        gameObject_insert(*backing->put(make<EnergyBar>(trialsManager_), bar.x, bar.y));
+    }
+    if (params_.energyTimeText) {
+        backing->put(newImage(styles::image::timeHolder), timer.x, timer.y);
+    }
+    putWithDimming(backing);
     borrow(params_.energyCurrencyButton);
     borrow(params_.energyTimeText);
-    if (params_.energyCurrencyButton) {
-        params_.energyCurrencyButton->setPosition({centerX() + kButtonX, y});
-    }
-    if (params_.energyTimeText) params_.energyTimeText->setPosition({centerX() + kTimerX, y});
+    if (params_.energyCurrencyButton) params_.energyCurrencyButton->setPosition(button);
+    if (params_.energyTimeText) params_.energyTimeText->setPosition(timer);
 }
 
 void ContentMinigameLauncher::onOpening() {

@@ -25,4 +25,13 @@ std::optional<int> asCount(const Json& value) {
     return count;
 }
 
+std::optional<std::string> asSavedText(const Json& value, std::size_t longest) {
+    constexpr std::string_view kStandIn = "\xEF\xBF\xBD";
+    auto text = asText(value);
+    if (!text || text->size() > longest || text->find(kStandIn) != std::string::npos) {
+        return std::nullopt;
+    }
+    return text;
+}
+
 }  // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,5 +66,9 @@ private:
 
 /// A whole number from 0, such as a count of purchases or of shows.
 std::optional<int> asCount(const Json& value);
+
+/// A text as the game itself saves it: at most `longest` bytes, and whole UTF-8. Bytes that were
+/// not UTF-8 are read as U+FFFD (`parseJson`), which the game's own texts never hold.
+std::optional<std::string> asSavedText(const Json& value, std::size_t longest);
 
 }  // namespace qv
