@@ -307,7 +307,11 @@ std::map<fs::path, std::string> contentsOf(const fs::path& folder) {
     return contents;
 }
 
-using ReadOnlyDataTest = TrainerTest;
+/// Every thread of the game, the save writer's too, keeps to the permissions of files from the
+/// first launch on, as a player's game does: each takes that from the thread that starts it.
+class ReadOnlyDataTest : public TrainerTest {
+    KeptToPermissions kept_;
+};
 
 TEST_F(ReadOnlyDataTest, TheSavesStayWholeWhenTheDataFolderStopsBeingWritable) {
     makeVeteran();

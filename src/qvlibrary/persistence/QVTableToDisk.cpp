@@ -8,6 +8,7 @@
 #include "qvlibrary/persistence/QVTableToDB.hpp"
 #include "qvlibrary/persistence/QVTableToFile.hpp"
 #include "qvlibrary/persistence/mapper/SqlStore.hpp"
+#include "qvlibrary/persistence/tables/KeptCommits.hpp"
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
 
 namespace qv {
@@ -103,6 +104,8 @@ std::optional<Json> QVTableToDisk::find(const std::string& filename, Directory d
 
 void QVTableToDisk::setIgnoringWrites(bool enabled) {
     require<TableGuard>().setIgnoringWrites(enabled);
+    // Nor is a commit that failed before made over the files that replace them.
+    if (enabled) require<KeptCommits>().forgetAll();
 }
 
 bool QVTableToDisk::write(const Json& data, const std::string& filename, Directory directory) {

@@ -3,6 +3,7 @@
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/persistence/tables/DamagedSaves.hpp"
+#include "qvlibrary/persistence/tables/DueSaves.hpp"
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
 
 namespace qv::QVTableToFile {
@@ -52,11 +53,15 @@ std::string describeReadBack(const std::string& newFile, const std::optional<std
 }
 
 /// Writes the new file and reads it back. A table whose write goes on failing is reported once.
-bool writeNewFile(const std::string& file, const std::string& newFile, Directory directory,
-                  const std::string& text) {
-    if (!QVIO::writeContentsToFile(newFile, directory, text)) return false;
+/// Gives why it failed, if it did.
+std::optional<std::error_code> writeNewFile(const std::string& file, const std::string& newFile,
+                                            Directory directory, const std::string& text) {
+    if (!QVIO::writeContentsToFile(newFile, directory, text)) {
+        const auto error = QVIO::writeFailureOf(newFile, directory);
+        return error ? error->cause() : std::error_code();
+    }
     const auto readBack = readContentsOfFile(newFile, directory);
-    if (readBack == text) return true;
+    if (readBack == text) return std::nullopt;
 
     QVIO::reportWriteFailure(file, directory, describeReadBack(newFile, readBack, text));
     try {
@@ -64,17 +69,19 @@ bool writeNewFile(const std::string& file, const std::string& newFile, Directory
     } catch (const FileError&) {
         // The next attempt replaces it.
     }
-    return false;
+    // The disk gives back other bytes than it was given.
+    return std::make_error_code(std::errc::io_error);
 }
 
 /// The rename fails at once where it cannot happen, or later on the writer's thread, which the
-/// same words report.
-bool replace(const std::string& file, const std::string& newFile, Directory directory) {
+/// same words report. Gives why it failed, if it did.
+std::optional<std::error_code> replace(const std::string& file, const std::string& newFile,
+                                       Directory directory) {
     const std::string failure = fmt::format("QVTableToFile: Failed to rename '{}'", newFile);
     try {
         require<Files>().rename(newFile, file, directory);
         QVIO::noteRenamedInto(file, directory, failure);
-        return true;
+        return std::nullopt;
     } catch (const FileError& error) {
         QVIO::reportWriteFailure(file, directory,
                                  fmt::format("{}. {}", failure, QVIO::describeCause(error)));
@@ -83,8 +90,22 @@ bool replace(const std::string& file, const std::string& newFile, Directory dire
         DamagedSaves::tellNotKept(
             file, fmt::format("it cannot be saved in {} ({})", folder.parent_path().string(),
                               QVIO::reasonOf(error)));
-        return false;
+        return error.cause();
     }
+}
+
+/// Replaces the file by a new file of the text, in at most three attempts. Gives why it failed,
+/// if it did.
+std::optional<std::error_code> writeSafely(const std::string& file, Directory directory,
+                                           const std::string& text) {
+    const std::string newFile = file + "-new";
+    std::error_code cause;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const auto failed = writeNewFile(file, newFile, directory, text);
+        if (!failed) return replace(file, newFile, directory);
+        cause = *failed;
+    }
+    return cause;
 }
 
 }  // namespace
@@ -103,12 +124,19 @@ bool write(const Json& table, const std::string& fileName, Directory directory) 
         return false;
     }
 
-    const std::string text = toJsonText(table);
     const std::string file = fileOf(fileName, directory);
-    const std::string newFile = file + "-new";
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (writeNewFile(file, newFile, directory, text)) return replace(file, newFile, directory);
+    auto& due = require<DueSaves>();
+    const auto failed = writeSafely(file, directory, toJsonText(table));
+    if (!failed) {
+        due.landed(file, directory);
+        return true;
     }
+    // Made again a second later, until it lands or a newer save of the table replaces it. The
+    // resources are never written.
+    if (directory == Directory::resource) return false;
+    due.failed(
+        file, directory, [table, fileName, directory] { write(table, fileName, directory); },
+        *failed);
     return false;
 }
 

@@ -1,10 +1,8 @@
 #include <array>
 #include <atomic>
-#include <csignal>
 #include <fstream>
 
 #include <pthread.h>
-#include <sys/resource.h>
 
 #include "engine/storage/Disk.hpp"
 #include "engine/storage/SaveWriter.hpp"
@@ -15,28 +13,14 @@
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
 #include "support/Commits.hpp"
 #include "support/CopyOnWriteDisk.hpp"
+#include "support/FullDisk.hpp"
 #include "support/ReadOnlyFolder.hpp"
+#include "support/RealTime.hpp"
 
 namespace qv {
 namespace {
 
-/// No file can grow beyond the limit while this exists.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t limit) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limited{limit, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
+using support::FullDisk;
 
 class TableStore : public PersistenceTest {
 protected:
@@ -437,11 +421,16 @@ TEST_F(TableStore, AFullDiskIsReportedAndKeepsTheNewestTableUntilThereIsRoom) {
     EXPECT_EQ(faults[1],
               "QVIO: Failed to write to file 'file-new'. Code 27, Reason: File too large");
     EXPECT_EQ(QVTableToFile::read("file"), rich);
-    // The database's table is read as it was last written, and goes in once there is room.
+    // The database's table is read as it was last written, and goes in once there is room, by
+    // the save writer's clock: the game need not step.
     EXPECT_EQ(tables().read("row"), huge);
-    wait(1000ms);
-    const auto stored = Database(pathOf("tables.db")).query("SELECT content FROM tabletodb");
-    EXPECT_EQ(stored.at(0).at("content"), SqlValue(toJsonText(huge)));
+    const auto stored = [&] {
+        return Database(pathOf("tables.db"))
+                   .query("SELECT content FROM tabletodb")
+                   .at(0)
+                   .at("content") == SqlValue(toJsonText(huge));
+    };
+    EXPECT_TRUE(support::holdsWithin(2500ms, stored));
 }
 
 TEST_F(TableStore, AnotherProgramsLockHoldsUpNoSaveAndTheSaveIsMadeOnceItIsGone) {
