@@ -14,6 +14,7 @@
 #include "game/model/NameData.hpp"
 #include "qvlibrary/economy/QVCredits.hpp"
 #include "qvlibrary/persistence/tables/DueSaves.hpp"
+#include "qvlibrary/persistence/tables/TableGuard.hpp"
 
 namespace game {
 namespace {
@@ -72,8 +73,13 @@ void CaseManager::save() {
         due.landed(kCaseSaveFileName, Directory::documents);
         return;
     }
-    // Stays due, and is made again from the newest clients a second later, until it lands or a
-    // change of a client saves it anew.
+    // Stays due, and is made again a second later, until it lands or a change of a client saves
+    // it anew: the file store keeps the table due, unless it failed before it came to the table,
+    // as when a damaged file could not be kept aside first.
+    if (due.isDue(kCaseSaveFileName, Directory::documents) ||
+        require<TableGuard>().ignoringWrites()) {
+        return;
+    }
     due.failed(kCaseSaveFileName, Directory::documents, lifetime_.guard([this] { save(); }));
 }
 

@@ -102,6 +102,22 @@ TEST_F(SavesMadeAgain, ACommitHeldUpByAnotherProgramIsMadeOnceItsLockGoesAndNeve
     EXPECT_EQ(tables().read("other"), huge);
 }
 
+TEST_F(SavesMadeAgain, ARecordOfWhereATableIsThatFailedIsMadeAgainToo) {
+    tables().write(rich, "row");
+    auto program =
+        std::make_optional<Database>(pathOf(QVTableToDisk::getMetadataDatabaseFilename()));
+    program->execute("BEGIN IMMEDIATE");
+    EXPECT_TRUE(tables().write(rich, "fresh"));
+    EXPECT_THAT(takeFaults(),
+                ElementsAre(HasSubstr("QVTableToDiskMetadata.db' failed: exec failed: 5")));
+    program.reset();
+    const auto recorded = [] {
+        const auto all = QVTableToDisk::getAllMetadata().value_or(std::vector<TableMetadata>{});
+        return std::ranges::count(all, TableMetadata{"fresh", kDatabaseBackend}) == 1;
+    };
+    EXPECT_TRUE(support::holdsWithin(2500ms, recorded));
+}
+
 TEST_F(SavesMadeAgain, ThePlayerIsToldOnceThatProgressIsNotSavedAndOnceThatItIsAgain) {
     QVTableToFile::write(rich, "file");
     {

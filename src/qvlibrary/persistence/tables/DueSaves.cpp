@@ -47,6 +47,11 @@ bool DueSaves::isDue(const std::string& file, Directory directory) const {
     return due_.contains(keyOf(file, directory));
 }
 
+void DueSaves::forgetAll() {
+    due_.clear();
+    timer_.cancel();
+}
+
 std::optional<std::error_code> DueSaves::cause() const {
     const auto oldest =
         std::ranges::min_element(due_, {}, [](const auto& entry) { return entry.second.since; });

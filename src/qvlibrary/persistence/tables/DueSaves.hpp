@@ -30,6 +30,9 @@ public:
 
     bool isDue(const std::string& file, Directory directory) const;
 
+    /// Once saved files are replaced from elsewhere, nothing due is saved over them.
+    void forgetAll();
+
     /// Why the save that is due the longest failed; nothing when none is due.
     std::optional<std::error_code> cause() const;
 

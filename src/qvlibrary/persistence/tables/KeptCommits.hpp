@@ -18,7 +18,7 @@ class KeptCommits {
 public:
     /// The database file of a directory, and the statements that store a text under a name.
     struct Store {
-        std::string dbFilename;
+        const char* dbFilename;
         DueCommit (*commitOf)(const std::string& fileName, const std::string& text);
     };
 

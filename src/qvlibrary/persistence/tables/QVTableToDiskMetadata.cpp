@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "qvlibrary/persistence/mapper/MappedClass.hpp"
+#include "qvlibrary/persistence/tables/KeptCommits.hpp"
 #include "qvlibrary/persistence/tables/QVTableToDiskCommon.hpp"
 
 namespace qv::QVTableToDiskMetadata {
@@ -26,6 +27,18 @@ MappedClass<Row> mappedClass() {
         .has_p("usedModulePath", &Row::usedModulePath);
 }
 
+/// What the save writer commits of a record whose commit failed: the same row, made by its name.
+DueCommit commitOf(const std::string& filename, const std::string& usedModulePath) {
+    return {.statements = {{kSchema.sql_create, {}},
+                           {"INSERT INTO qvtabletodiskmetadata (filename, usedModulePath) "
+                            "VALUES (?, ?) ON CONFLICT (filename) DO UPDATE SET usedModulePath = "
+                            "excluded.usedModulePath",
+                            {filename, usedModulePath}}},
+            .content = usedModulePath};
+}
+
+constexpr KeptCommits::Store kKept{kDbFilename, commitOf};
+
 Access reading(const std::string& name, Directory directory) {
     return {directory, false, fmt::format("QVTableToDiskMetadata: Failed to read '{}'", name)};
 }
@@ -33,6 +46,7 @@ Access reading(const std::string& name, Directory directory) {
 }  // namespace
 
 std::optional<std::string> usedModulePath(const std::string& filename, Directory directory) {
+    if (auto kept = require<KeptCommits>().find(kKept, filename, directory)) return kept;
     if (!isMade(kSchema, directory)) return std::nullopt;
     auto rows = mappedClass();
     std::optional<std::string> path;
@@ -43,17 +57,25 @@ std::optional<std::string> usedModulePath(const std::string& filename, Directory
 }
 
 void record(const TableMetadata& metadata, Directory directory) {
+    auto& kept = require<KeptCommits>();
+    kept.replace(kKept, metadata.filename, directory, metadata.usedModulePath);
     auto rows = mappedClass();
     const Access access{
         directory, true,
         fmt::format("QVTableToDiskMetadata: Failed to write to '{}'", metadata.filename)};
-    withConnection(rows, kSchema, access, [&] {
+    const Outcome outcome = withConnection(rows, kSchema, access, [&] {
         Row row = searchFirst(rows, "filename", metadata.filename,
                               reading(metadata.filename, directory).failure)
                       .value_or(Row{});
         TableMetadata& stored = row;
         if (std::exchange(stored, metadata) != metadata) rows.save(row);
     });
+    // A record that failed is committed again by the save writer, as a table is.
+    if (outcome == Outcome::held || outcome == Outcome::failed) {
+        kept.keep(kKept, metadata.filename, directory, metadata.usedModulePath);
+    } else {
+        kept.drop(kKept, metadata.filename, directory);
+    }
 }
 
 std::optional<std::vector<TableMetadata>> all(Directory directory) {
