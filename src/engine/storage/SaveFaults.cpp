@@ -38,8 +38,4 @@ SaveFault faultOf(std::error_code cause) {
     return SaveFault::other;
 }
 
-std::error_code lockedCause() {
-    return {SQLITE_BUSY, sqliteCategory()};
-}
-
 }  // namespace engine

@@ -10,7 +10,4 @@ enum class SaveFault { noSpace, readOnly, diskErrors, damaged, locked, forbidden
 /// The kind of a system's cause, or of SQLite's (`sqliteCategory`) by its primary code.
 SaveFault faultOf(std::error_code cause);
 
-/// SQLite's cause for a database that another connection holds.
-std::error_code lockedCause();
-
 }  // namespace engine

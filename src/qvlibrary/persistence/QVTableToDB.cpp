@@ -97,8 +97,10 @@ bool commit(const std::string& fileName, Directory directory, const std::string&
         case Outcome::done: kept.drop(kKept, fileName, directory); break;
         case Outcome::held:
         case Outcome::failed: kept.keep(kKept, fileName, directory, text); break;
-        // Moved aside where it could be; one that could not holds nothing worth committing into.
-        case Outcome::damaged: kept.drop(kKept, fileName, directory); break;
+        // Moved aside where it could be; one that could not holds nothing worth committing into,
+        // nor can a database be opened beside a log that is no file.
+        case Outcome::damaged:
+        case Outcome::noLog: kept.drop(kKept, fileName, directory); break;
     }
     return outcome == Outcome::done;
 }

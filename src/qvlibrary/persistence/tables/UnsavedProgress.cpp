@@ -43,11 +43,9 @@ std::optional<std::error_code> UnsavedProgress::failingNow() const {
     const auto* files = findModule<Files>();
     if (!files) return std::nullopt;
     auto& writer = files->writer();
+    // Until the writer has tried a commit, its cause is not known here.
     if (const auto commits = writer.dueCommits().failing(); !commits.empty()) {
-        // Until the writer has tried it, a commit failed on the game's thread for a reason that
-        // may pass, as a lock does.
-        const std::error_code cause = commits.begin()->second;
-        return cause ? cause : lockedCause();
+        return commits.begin()->second;
     }
     if (const auto failing = writer.failing(); !failing.empty()) {
         return failing.begin()->second.cause();
