@@ -74,9 +74,9 @@ void CaseManager::save() {
         return;
     }
     // Stays due, and is made again a second later, until it lands or a change of a client saves
-    // it anew: the file store keeps the table due, unless it failed before it came to the table,
-    // as when a damaged file could not be kept aside first.
-    if (due.isDue(kCaseSaveFileName, Directory::documents) ||
+    // it anew: the save writer makes it again itself, unless it failed before it came to the
+    // table, as when a damaged file could not be kept aside first.
+    if (require<Files>().writesLater(kCaseSaveFileName, Directory::documents) ||
         require<TableGuard>().ignoringWrites()) {
         return;
     }

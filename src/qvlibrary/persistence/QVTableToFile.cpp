@@ -2,9 +2,8 @@
 
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
-#include "qvlibrary/persistence/tables/DamagedSaves.hpp"
-#include "qvlibrary/persistence/tables/DueSaves.hpp"
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
+#include "qvlibrary/persistence/tables/UnsavedProgress.hpp"
 
 namespace qv::QVTableToFile {
 namespace {
@@ -85,11 +84,6 @@ std::optional<std::error_code> replace(const std::string& file, const std::strin
     } catch (const FileError& error) {
         QVIO::reportWriteFailure(file, directory,
                                  fmt::format("{}. {}", failure, QVIO::describeCause(error)));
-        // Where it is kept, which a link that the player made may have moved.
-        const auto folder = require<Files>().placeOf(file, directory).lexically_normal();
-        DamagedSaves::tellNotKept(
-            file, fmt::format("it cannot be saved in {} ({})", folder.parent_path().string(),
-                              QVIO::reasonOf(error)));
         return error.cause();
     }
 }
@@ -106,6 +100,23 @@ std::optional<std::error_code> writeSafely(const std::string& file, Directory di
         cause = *failed;
     }
     return cause;
+}
+
+/// The save writer makes a save that failed again on its own clock, until it lands or a newer save
+/// of the table replaces it; the game reads the newest text meanwhile. One whose name is no place
+/// for a save waits for the next save of the table.
+void writeLater(const std::string& file, Directory directory, std::string text,
+                std::error_code cause) {
+    try {
+        require<Files>().writeLater(
+            file, directory, std::move(text),
+            FileError(fmt::format("{}: saving it", file), FileError::Step::write, cause));
+    } catch (const FileError& error) {
+        QVIO::reportWriteFailure(file, directory,
+                                 fmt::format("QVTableToFile: Failed to keep '{}' to save again. {}",
+                                             file, QVIO::describeCause(error)));
+        require<UnsavedProgress>().failing(file, error.cause());
+    }
 }
 
 }  // namespace
@@ -125,18 +136,14 @@ bool write(const Json& table, const std::string& fileName, Directory directory) 
     }
 
     const std::string file = fileOf(fileName, directory);
-    auto& due = require<DueSaves>();
-    const auto failed = writeSafely(file, directory, toJsonText(table));
+    std::string text = toJsonText(table);
+    const auto failed = writeSafely(file, directory, text);
     if (!failed) {
-        due.landed(file, directory);
+        require<UnsavedProgress>().saved(file);
         return true;
     }
-    // Made again a second later, until it lands or a newer save of the table replaces it. The
-    // resources are never written.
-    if (directory == Directory::resource) return false;
-    due.failed(
-        file, directory, [table, fileName, directory] { write(table, fileName, directory); },
-        *failed);
+    // The resources are never written.
+    if (directory != Directory::resource) writeLater(file, directory, std::move(text), *failed);
     return false;
 }
 

@@ -1,5 +1,9 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/storage/FileBytes.hpp"
 #include "engine/storage/SaveWriter.hpp"
+#include "engine/time/Clocks.hpp"
 #include "qvlibrary/persistence/PersistenceTest.hpp"
 #include "qvlibrary/persistence/QVTableToFile.hpp"
 #include "qvlibrary/persistence/tables/UnsavedProgress.hpp"
@@ -33,6 +37,19 @@ protected:
         if (rows.empty()) return std::nullopt;
         const auto* text = std::get_if<std::string>(&rows.front().at("content"));
         return text ? std::optional(*text) : std::nullopt;
+    }
+
+    /// Plays on for that long as the player would, the game's clock keeping step with the save
+    /// writer's.
+    void playFor(engine::Millis time) {
+        const auto start = std::chrono::steady_clock::now();
+        const engine::Millis begun = engine::launchTime();
+        for (engine::Millis played{0}; played < time;) {
+            std::this_thread::sleep_for(10ms);
+            played = std::chrono::duration_cast<engine::Millis>(std::chrono::steady_clock::now() -
+                                                                start);
+            if (engine::launchTime() < begun + played) wait(begun + played - engine::launchTime());
+        }
     }
 
     /// The notices that the player was given since the last call.
@@ -73,6 +90,18 @@ TEST_F(SavesMadeAgain, AFileThatFailedToSaveIsMadeAgainOnceThereIsRoomUnlessANew
     wait(2000ms);
     EXPECT_EQ(onDisk("replaced"), toJsonText(poor));
     EXPECT_THAT(takeFaults(), IsEmpty());
+}
+
+TEST_F(SavesMadeAgain, AFileThatFailedOnAFullDiskIsMadeByTheWritersClockWithNoStepOfTheGame) {
+    QVTableToFile::write(rich, "file");
+    {
+        const FullDisk disk(50'000);
+        EXPECT_FALSE(QVTableToFile::write(huge, "file"));
+        // The game reads its newest save meanwhile.
+        EXPECT_EQ(QVTableToFile::read("file"), huge);
+    }
+    EXPECT_THAT(takeFaults(), Not(IsEmpty()));
+    EXPECT_TRUE(support::holdsWithin(2500ms, [&] { return onDisk("file") == toJsonText(huge); }));
 }
 
 TEST_F(SavesMadeAgain, ACommitThatFailedOnAFullDiskIsMadeByTheWritersClockWithNoStepOfTheGame) {
@@ -123,17 +152,17 @@ TEST_F(SavesMadeAgain, ThePlayerIsToldOnceThatProgressIsNotSavedAndOnceThatItIsA
     {
         const FullDisk disk(50'000);
         EXPECT_FALSE(QVTableToFile::write(huge, "file"));
-        wait(UnsavedProgress::kTellAfter - 500ms);
+        playFor(UnsavedProgress::kTellAfter - 500ms);
         EXPECT_THAT(takeNotices(), IsEmpty());
-        wait(10s);
+        playFor(2s);
         EXPECT_THAT(takeNotices(),
                     ElementsAre("Progress is not being saved: The game cannot save: no space left "
                                 "on the disk. Play goes on, and is saved as soon as it can be."));
     }
-    wait(1500ms);
+    playFor(2500ms);
     EXPECT_THAT(takeNotices(), ElementsAre("Progress is saved again: The game can save again, and "
                                            "has saved what was waiting."));
-    wait(5s);
+    playFor(2s);
     EXPECT_THAT(takeNotices(), IsEmpty());
     EXPECT_THAT(takeFaults(), Not(IsEmpty()));
 }
@@ -143,9 +172,9 @@ TEST_F(SavesMadeAgain, ASaveThatFailsOnlyForAMomentIsNotTold) {
     {
         const FullDisk disk(50'000);
         EXPECT_FALSE(QVTableToFile::write(huge, "file"));
-        wait(500ms);
+        playFor(500ms);
     }
-    wait(UnsavedProgress::kTellAfter * 2);
+    playFor(UnsavedProgress::kTellAfter + 1s);
     EXPECT_THAT(takeNotices(), IsEmpty());
     takeFaults();
 }
@@ -162,7 +191,9 @@ TEST(UnsavedProgressReasons, EachCauseHasPlainWords) {
         {std::error_code(11, sqliteCategory()), "a database of the saves is damaged"},
         {std::error_code(5, sqliteCategory()), "another program holds a lock on the saves"},
         {std::error_code(10 | (4 << 8), sqliteCategory()), "the disk fails to read or write"},
-        {std::make_error_code(std::errc::bad_file_descriptor), "the disk refuses them"},
+        {std::make_error_code(std::errc::bad_file_descriptor),
+         "the disk refuses them (Bad file descriptor)"},
+        {std::error_code(), "the disk refuses them"},
     };
     for (const auto& [cause, words] : cases) {
         EXPECT_EQ(UnsavedProgress::reasonFor(cause), words) << cause.message();

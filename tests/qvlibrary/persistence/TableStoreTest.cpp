@@ -11,6 +11,7 @@
 #include "qvlibrary/persistence/QVTableToDB.hpp"
 #include "qvlibrary/persistence/QVTableToFile.hpp"
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
+#include "qvlibrary/persistence/tables/UnsavedProgress.hpp"
 #include "support/Commits.hpp"
 #include "support/CopyOnWriteDisk.hpp"
 #include "support/FullDisk.hpp"
@@ -173,9 +174,10 @@ TEST_F(TableStore, AFileThatCannotBeReadIsToldOnceWithItsCauseAndNotWrittenOver)
                     ElementsAre(fmt::format("QVTableToFile: Failed to read 'save'. {}", each.cause),
                                 HasSubstr("Write for 'save' refused")))
             << each.what;
-        EXPECT_THAT(console,
-                    ElementsAre(testing::StartsWith("A save cannot be kept: save: it could not be "
-                                                    "read (")))
+        wait(UnsavedProgress::kTellAfter + 100ms);
+        EXPECT_THAT(console, ElementsAre(testing::StartsWith(
+                                 "Progress is not being saved: The game cannot save: save could "
+                                 "not be read (")))
             << each.what;
         console.clear();
     }
@@ -213,9 +215,10 @@ TEST_F(TableStore, ARowLargerThanAnyTableIsToldOnceUnreadAndNotWrittenOver) {
             ElementsAre("QVTableToDB: Failed to read 'save'. Code 27, Reason: File too large",
                         HasSubstr("Write for 'save' refused")))
             << larger;
+        wait(UnsavedProgress::kTellAfter + 100ms);
         EXPECT_THAT(console, ElementsAre(testing::StartsWith(
-                                 "A save cannot be kept: save: it could not be read (File too "
-                                 "large).")))
+                                 "Progress is not being saved: The game cannot save: save could "
+                                 "not be read (File too large).")))
             << larger;
         console.clear();
     }
@@ -224,27 +227,29 @@ TEST_F(TableStore, ARowLargerThanAnyTableIsToldOnceUnreadAndNotWrittenOver) {
 }
 
 TEST_F(TableStore, AFileWriteThatCannotRenameStopsAndKeepsTheNewFile) {
+    require<UnsavedProgress>();
     create_directories(pathOf("save") / "inner");
     EXPECT_FALSE(QVTableToFile::write(rich, "save"));
     EXPECT_THAT(takeFaults(), ElementsAre("QVTableToFile: Failed to rename 'save-new'. Code 21, "
                                           "Reason: Is a directory"));
     EXPECT_EQ(fileText("save-new"), R"({"coins":500})");
-    EXPECT_THAT(console, ElementsAre(fmt::format("A save cannot be kept: save: it cannot be saved "
-                                                 "in {} (Is a directory). The game goes on, and "
-                                                 "saves nothing over it while this lasts.",
-                                                 (dataFolder.path() / "documents").string())));
+    wait(UnsavedProgress::kTellAfter + 100ms);
+    EXPECT_THAT(console, ElementsAre("Progress is not being saved: The game cannot save: the disk "
+                                     "refuses them (Is a directory). Play goes on, and is saved as "
+                                     "soon as it can be."));
 }
 
 TEST_F(TableStore, AFileKeptThroughALinkIntoAFolderThatIsNotThereIsToldOnce) {
+    require<UnsavedProgress>();
     const auto elsewhere = dataFolder.path() / "elsewhere";
     std::filesystem::create_symlink(elsewhere / "gone" / "save", pathOf("save"));
     EXPECT_FALSE(QVTableToFile::write(rich, "save"));
     EXPECT_FALSE(QVTableToFile::write(poor, "save"));
     EXPECT_THAT(takeFaults(), ElementsAre("QVTableToFile: Failed to rename 'save-new'. Code 2, "
                                           "Reason: No such file or directory"));
-    EXPECT_THAT(console, ElementsAre(HasSubstr(fmt::format(
-                             "save: it cannot be saved in {} (No such file or directory)",
-                             (elsewhere / "gone").string()))));
+    wait(UnsavedProgress::kTellAfter + 100ms);
+    EXPECT_THAT(console,
+                ElementsAre(HasSubstr("the disk refuses them (No such file or directory)")));
     // Once the folder is there, the save is kept in it, and the link stays.
     std::filesystem::create_directories(elsewhere / "gone");
     EXPECT_TRUE(QVTableToFile::write(rich, "save"));
@@ -420,9 +425,9 @@ TEST_F(TableStore, AFullDiskIsReportedAndKeepsTheNewestTableUntilThereIsRoom) {
     EXPECT_THAT(faults[0], HasSubstr("QVTableToDB: Failed to write to 'row'"));
     EXPECT_EQ(faults[1],
               "QVIO: Failed to write to file 'file-new'. Code 27, Reason: File too large");
-    EXPECT_EQ(QVTableToFile::read("file"), rich);
-    // The database's table is read as it was last written, and goes in once there is room, by
-    // the save writer's clock: the game need not step.
+    // Each table is read as it was last written, and goes in once there is room, by the save
+    // writer's clock: the game need not step.
+    EXPECT_EQ(QVTableToFile::read("file"), huge);
     EXPECT_EQ(tables().read("row"), huge);
     const auto stored = [&] {
         return Database(pathOf("tables.db"))

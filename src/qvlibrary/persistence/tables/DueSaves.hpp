@@ -11,8 +11,11 @@
 
 namespace qv {
 
-/// The saves of files that failed: each stays due, and is made again a second after it failed
-/// and at a suspend and an exit, until it lands or a newer save of the same file replaces it.
+/// The saves of files that failed before they came to the file store, as one that waits for a
+/// damaged file to be kept aside: each stays due, and is made again on the game's clock a second
+/// after it failed and at a suspend and an exit, until it lands or a newer save of the same file
+/// replaces it. A save that reached the file store is made again by the save writer itself
+/// (`Files::writeLater`).
 class DueSaves {
 public:
     /// Makes the save afresh, with the newest content, and tells its outcome here.

@@ -21,34 +21,46 @@ std::string UnsavedProgress::reasonFor(std::error_code cause) {
         case SaveFault::forbidden: return "the save folder may not be written";
         case SaveFault::other: break;
     }
-    return "the disk refuses them";
+    if (!cause) return "the disk refuses them";
+    return fmt::format("the disk refuses them ({})", cause.message());
 }
 
 UnsavedProgress::UnsavedProgress()
     : stepping_(require<Frames>().input.listen([this] { check(); })) {}
 
 void UnsavedProgress::failing(const std::string& save, std::error_code cause) {
-    others_.insert_or_assign(save, cause);
+    others_.insert_or_assign(save, reasonFor(cause));
+}
+
+void UnsavedProgress::unreadable(const std::string& save, const std::string& why) {
+    others_.insert_or_assign(save, fmt::format("{} could not be read ({})", save, why));
 }
 
 void UnsavedProgress::saved(const std::string& save) {
     others_.erase(save);
 }
 
-std::optional<std::error_code> UnsavedProgress::failingNow() const {
+void UnsavedProgress::commitFailed(const std::string& database, std::error_code cause) {
+    commitCauses_.insert_or_assign(database, cause);
+}
+
+std::optional<std::string> UnsavedProgress::failingNow() const {
     if (const auto* due = findModule<DueSaves>()) {
-        if (auto cause = due->cause()) return cause;
+        if (auto cause = due->cause()) return reasonFor(*cause);
     }
     if (!others_.empty()) return others_.begin()->second;
     const auto* files = findModule<Files>();
     if (!files) return std::nullopt;
     auto& writer = files->writer();
-    // Until the writer has tried a commit, its cause is not known here.
     if (const auto commits = writer.dueCommits().failing(); !commits.empty()) {
-        return commits.begin()->second;
+        const auto& [database, cause] = *commits.begin();
+        if (cause) return reasonFor(cause);
+        // The writer has not tried it yet.
+        const auto found = commitCauses_.find(database.filename().string());
+        return reasonFor(found == commitCauses_.end() ? cause : found->second);
     }
     if (const auto failing = writer.failing(); !failing.empty()) {
-        return failing.begin()->second.cause();
+        return reasonFor(failing.begin()->second.cause());
     }
     return std::nullopt;
 }
@@ -65,13 +77,13 @@ void UnsavedProgress::check() {
 }
 
 void UnsavedProgress::tell() {
-    const auto cause = failingNow();
-    if (!cause) return;
+    const auto reason = failingNow();
+    if (!reason) return;
     told_ = true;
     require<Notices>().tell(
         "Progress is not being saved",
         fmt::format("The game cannot save: {}. Play goes on, and is saved as soon as it can be.",
-                    reasonFor(*cause)));
+                    *reason));
 }
 
 }  // namespace qv
