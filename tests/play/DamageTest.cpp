@@ -313,7 +313,11 @@ std::map<fs::path, std::string> contentsOf(const fs::path& folder) {
     return contents;
 }
 
-using ReadOnlyDataTest = TrainerTest;
+/// Every thread of the game, the save writer's too, keeps to the permissions of files from the
+/// first launch on, as a player's game does: each takes that from the thread that starts it.
+class ReadOnlyDataTest : public TrainerTest {
+    KeptToPermissions kept_;
+};
 
 TEST_F(ReadOnlyDataTest, TheSavesStayWholeWhenTheDataFolderStopsBeingWritable) {
     makeVeteran();
@@ -430,7 +434,9 @@ protected:
     std::vector<std::string> notices() const {
         std::vector<std::string> told;
         for (const std::string& line : console) {
-            if (line.starts_with("A save ")) told.push_back(line);
+            if (line.starts_with("A save ") || line.starts_with("Progress is")) {
+                told.push_back(line);
+            }
         }
         return told;
     }
@@ -448,7 +454,7 @@ TEST_P(DatabaseDamageTest, ThePlayerIsToldAndKeepsWhatTheSessionEarned) {
     relaunch();
 
     // The window says it, as the terminal does.
-    waitFor(damage.aside ? "A save could not be read" : "A save cannot be kept");
+    waitFor(damage.aside ? "A save could not be read" : "Progress is not being saved");
     wait(500ms);
     screenshot(std::string("database-") + damage.name);
     const int atLaunch = coins();
@@ -465,9 +471,8 @@ TEST_P(DatabaseDamageTest, ThePlayerIsToldAndKeepsWhatTheSessionEarned) {
                            "A save could not be read: {} was damaged. The game goes on "
                            "with what could be read of it, and keeps the old one as {}.",
                            fs::path(damage.aside).stem().string(), damage.aside)
-                     : "A save cannot be kept: tables.db: it cannot be written (attempt to write "
-                       "a readonly database). The game goes on, and saves nothing over it while "
-                       "this lasts.";
+                     : "Progress is not being saved: The game cannot save: the disk is "
+                       "read-only. Play goes on, and is saved as soon as it can be.";
     EXPECT_THAT(notices(), testing::ElementsAre(told));
 
     if (damage.aside) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "qvlibrary/persistence/tables/UnsavedProgress.hpp"
 #include "support/NamedPipe.hpp"
 #include "support/TrainerTest.hpp"
 
@@ -16,7 +17,8 @@ using testing::HasSubstr;
 using SavesThatAreNoFilesTest = TrainerTest;
 
 /// A named pipe in each place that the game reads a save from, the copy of a damaged save too:
-/// each is refused at once, and the game comes home and says why, once.
+/// each is refused at once, and the game comes home and says why, once: of a save that cannot be
+/// kept, a few seconds later, as of any save that fails.
 TEST_F(SavesThatAreNoFilesTest, ANamedPipeInPlaceOfASaveIsRefusedAtOnceAndTheGamePlaysOn) {
     reachHome();
     driver().quit();
@@ -27,9 +29,9 @@ TEST_F(SavesThatAreNoFilesTest, ANamedPipeInPlaceOfASaveIsRefusedAtOnceAndTheGam
     };
     const Case cases[] = {
         {documents / "CaseManagerData.json",
-         "CaseManagerData.json: it could not be read (it is a named pipe, not a regular file)"},
+         "CaseManagerData.json could not be read (it is a named pipe, not a regular file)"},
         {documents / "MinigameSavedData.json",
-         "MinigameSavedData.json: it could not be read (it is a named pipe, not a regular file)"},
+         "MinigameSavedData.json could not be read (it is a named pipe, not a regular file)"},
         {dataFolder.path() / "caches/Reminders.json",
          "Reminders.json: it is a named pipe, not a regular file"},
         {documents / "CaseManagerData.json.damaged",
@@ -47,13 +49,15 @@ TEST_F(SavesThatAreNoFilesTest, ANamedPipeInPlaceOfASaveIsRefusedAtOnceAndTheGam
             console.clear();
             relaunch();
             reachHome();
+            wait(qv::UnsavedProgress::kTellAfter + engine::Millis{100});
             driver().quit();
             EXPECT_FALSE(pipe.waitedOn()) << "the game waited on the pipe";
             EXPECT_THAT(takeFaults(),
                         Contains(HasSubstr("it is a named pipe, not a regular file")));
             std::vector<std::string> notices;
             std::ranges::copy_if(console, std::back_inserter(notices), [](const std::string& line) {
-                return line.starts_with("A save ");
+                return line.starts_with("A save ") ||
+                       line.starts_with("Progress is not being saved");
             });
             EXPECT_THAT(notices, ElementsAre(HasSubstr(told)));
         }

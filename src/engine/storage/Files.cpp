@@ -193,6 +193,20 @@ void Files::write(std::string_view name, Directory directory, std::string_view b
     apply(*writer_, saves().write(target, std::string(bytes)));
 }
 
+void Files::writeLater(std::string_view name, Directory directory, std::string bytes,
+                       const FileError& failure) const {
+    const fs::path target = writablePlace(name, directory);
+    PendingSaves::Change change = saves().refuse(target, std::move(bytes), failure);
+    // The caller told of the failure.
+    change.failure.reset();
+    apply(*writer_, std::move(change));
+    writer_->retryLater({WriterJob::Kind::save, target}, failure);
+}
+
+bool Files::writesLater(std::string_view name, Directory directory) const {
+    return isValidName(name) && saves().isRefused(placeOf(name, directory));
+}
+
 void Files::append(std::string_view name, Directory directory, std::string_view bytes) const {
     makeFolderFor(writablePath(name, directory));
     const fs::path target = writablePlace(name, directory);

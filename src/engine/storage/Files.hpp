@@ -76,6 +76,16 @@ public:
 
     void append(std::string_view name, Directory directory, std::string_view bytes) const;
 
+    /// Keeps the bytes of a save of the name that failed, for that failure: the writer writes them
+    /// afresh on its own clock, a second later and again a second after each failure, also while
+    /// the game rests, until they land or a newer save of the name replaces them. Meanwhile they
+    /// are what the name reads. Throws only where the name is no place for a save.
+    void writeLater(std::string_view name, Directory directory, std::string bytes,
+                    const FileError& failure) const;
+
+    /// Whether the newest bytes of the name wait for the writer to write them afresh.
+    bool writesLater(std::string_view name, Directory directory) const;
+
     /// Writes a new file that only those may read who may read the file `like`: with its
     /// permissions, or the owner's alone when it has none. For a copy of a file kept aside.
     void writeLike(std::string_view name, std::string_view like, Directory directory,

@@ -229,6 +229,12 @@ Change PendingSaves::refusedAtHandOver(const fs::path& file, std::string bytes,
     return {.failure = error, .retry = file};
 }
 
+Change PendingSaves::refuse(const fs::path& file, std::string bytes, const FileError& failure) {
+    const std::lock_guard lock(mutex_);
+    overtake(file, std::nullopt);
+    return refusedAtHandOver(file, std::move(bytes), failure);
+}
+
 Change PendingSaves::write(const fs::path& file, std::string bytes) {
     std::unique_lock lock(mutex_);
     const std::uint64_t sequence = next_++;
@@ -333,6 +339,12 @@ std::optional<std::string> PendingSaves::newest(const fs::path& file) const {
 bool PendingSaves::has(const fs::path& file) const {
     const std::lock_guard lock(mutex_);
     return saves_.contains(file);
+}
+
+bool PendingSaves::isRefused(const fs::path& file) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = saves_.find(file);
+    return found != saves_.end() && found->second.state == State::refused;
 }
 
 Change PendingSaves::remove(const fs::path& file) {

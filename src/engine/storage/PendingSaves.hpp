@@ -95,6 +95,11 @@ public:
     Change writeInPlace(const std::filesystem::path& file, std::string_view bytes,
                         std::optional<std::filesystem::perms> permissions = std::nullopt);
 
+    /// Keeps bytes of the file that the game could not save itself, for that failure, as a refused
+    /// save that replaces any older one: the writer writes them afresh a second later, and again a
+    /// second after each failure, until they land or a newer save replaces them.
+    Change refuse(const std::filesystem::path& file, std::string bytes, const FileError& failure);
+
     /// Adds the bytes at the end of the file, or of its pending content.
     Change append(const std::filesystem::path& file, std::string_view bytes);
 
@@ -102,6 +107,9 @@ public:
     std::optional<std::string> newest(const std::filesystem::path& file) const;
 
     bool has(const std::filesystem::path& file) const;
+
+    /// Whether the newest bytes of the file wait to be written afresh, after a failure.
+    bool isRefused(const std::filesystem::path& file) const;
 
     /// Removes the file, its save and its drafts.
     Change remove(const std::filesystem::path& file);

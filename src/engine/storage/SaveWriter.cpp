@@ -4,6 +4,7 @@
 
 #include "engine/storage/DatabaseLogs.hpp"
 #include "engine/storage/Disk.hpp"
+#include "engine/storage/DueCommits.hpp"
 #include "engine/storage/PendingSaves.hpp"
 #include "engine/storage/WriterBatch.hpp"
 #include "engine/storage/WriterQueue.hpp"
@@ -17,7 +18,7 @@ struct SaveWriter::Shared {
     /// Batch after batch, until it is to stop.
     void run() {
         while (auto jobs = queue.next()) {
-            WriterBatch batch({*disk, saves, logs}, queue);
+            WriterBatch batch({*disk, saves, logs, commits}, queue);
             queue.settle(batch.run(*jobs));
         }
         // Abandoned, it leaves the logs on the disk for the next launch.
@@ -29,6 +30,7 @@ struct SaveWriter::Shared {
     std::shared_ptr<Disk> disk;
     PendingSaves saves;
     DatabaseLogs logs;
+    DueCommits commits;
     WriterQueue queue;
 };
 
@@ -67,6 +69,18 @@ void SaveWriter::flushFolder(std::filesystem::path folder) {
 
 void SaveWriter::checkpoint(std::filesystem::path database) {
     shared_->queue.push({WriterJob::Kind::database, std::move(database)});
+}
+
+void SaveWriter::commitLater(std::filesystem::path database) {
+    shared_->queue.pushLater({WriterJob::Kind::commit, std::move(database)});
+}
+
+DueCommits& SaveWriter::dueCommits() {
+    return shared_->commits;
+}
+
+std::map<std::filesystem::path, FileError> SaveWriter::failing() const {
+    return shared_->queue.failing();
 }
 
 PendingSaves& SaveWriter::saves() {

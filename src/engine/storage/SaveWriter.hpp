@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Disk;
+class DueCommits;
 class PendingSaves;
 
 /// Brings what the game has saved to the disk on a thread of its own, so that no step of play
@@ -57,6 +59,16 @@ public:
     /// A database's log is flushed and copied into it, which flushes the database. The writer's
     /// connection is closed again, and the last one to close removes the log.
     void checkpoint(std::filesystem::path database);
+
+    /// The database has commits due (`dueCommits`): the writer makes them a second from now, and
+    /// again a second after each failure, until they are in.
+    void commitLater(std::filesystem::path database);
+
+    DueCommits& dueCommits();
+
+    /// Each file, folder and database that is failing now and is to be tried again, told of or
+    /// not, and why.
+    std::map<std::filesystem::path, FileError> failing() const;
 
     /// The saves not yet on the disk.
     PendingSaves& saves();

@@ -11,6 +11,7 @@
 
 #include "engine/storage/DatabaseLogs.hpp"
 #include "engine/storage/Disk.hpp"
+#include "engine/storage/DueCommits.hpp"
 #include "engine/storage/GameCommits.hpp"
 #include "engine/storage/KeptWrites.hpp"
 #include "engine/storage/PendingSaves.hpp"
@@ -66,7 +67,7 @@ WriterOutcome WriterBatch::run(const std::vector<WriterJob>& jobs) {
     }
     for (const WriterJob& job : inOrder(jobs)) {
         if (queue_.abandoned()) break;
-        if (job.kind == Kind::database) flushFoldersSoFar();
+        if (job.kind == Kind::database || job.kind == Kind::commit) flushFoldersSoFar();
         // What came after a job that failed waits for it, lest it reach the disk first.
         if (holding_) {
             holdBack(job);
@@ -76,6 +77,7 @@ WriterOutcome WriterBatch::run(const std::vector<WriterJob>& jobs) {
             case Kind::save: save(job.path); break;
             case Kind::file: flushFile(job.path); break;
             case Kind::database: database(job.path); break;
+            case Kind::commit: commit(job.path); break;
             case Kind::folder: addFolder(job.path); break;
             case Kind::release: break;
         }
@@ -158,6 +160,17 @@ void WriterBatch::database(const fs::path& database) {
         holding_ = holding_ || queue_.holdsBackAfterFailing({Kind::database, database});
         outcome_.failed.push_back({{Kind::database, database}, error});
     }
+}
+
+void WriterBatch::commit(const fs::path& database) {
+    try {
+        tools_.commits.make(database);
+    } catch (const FileError&) {
+        // The game told of the failure, and reads what is due meanwhile.
+        outcome_.again.push_back({Kind::commit, database});
+        return;
+    }
+    this->database(database);
 }
 
 void WriterBatch::addFolder(const fs::path& folder) {

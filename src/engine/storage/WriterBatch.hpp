@@ -13,6 +13,7 @@ namespace engine {
 
 class DatabaseLogs;
 class Disk;
+class DueCommits;
 class PendingSaves;
 
 /// One batch of the save writer's jobs, done on its thread in the order in which they came, each
@@ -26,6 +27,7 @@ public:
         Disk& disk;
         PendingSaves& saves;
         DatabaseLogs& logs;
+        DueCommits& commits;
     };
 
     WriterBatch(const Tools& tools, const WriterQueue& queue);
@@ -39,6 +41,8 @@ private:
     void save(const std::filesystem::path& file);
     void flushFile(const std::filesystem::path& file);
     void database(const std::filesystem::path& database);
+    /// Makes the database's commits due, and then brings it to the disk.
+    void commit(const std::filesystem::path& database);
     /// Before a database: the folders of what the batch brought so far.
     void flushFoldersSoFar();
     /// Gives whether it did not fail.

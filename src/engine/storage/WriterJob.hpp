@@ -12,6 +12,7 @@ struct WriterJob {
         file,      ///< Bytes that others wrote by the file's path, or a file renamed into place.
         folder,    ///< A folder whose names changed.
         database,  ///< A commit to a database's log.
+        commit,    ///< The commits due of a database (`DueCommits`), which the writer makes.
         release,   ///< The writer lets go of its connections to the databases.
     };
 

@@ -47,6 +47,21 @@ void WriterQueue::retryLater(WriterJob job, const FileError& error) {
     wake_.notify_all();
 }
 
+void WriterQueue::pushLater(WriterJob job) {
+    {
+        const std::lock_guard lock(mutex_);
+        addLater(std::move(job), Clock::now() + kAfterFault);
+    }
+    wake_.notify_all();
+}
+
+void WriterQueue::addLater(WriterJob job, Clock::time_point due) {
+    const bool waiting = std::ranges::any_of(later_, [&](const Later& later) {
+        return later.job.kind == job.kind && later.job.path == job.path;
+    });
+    if (!waiting) later_.push_back({std::move(job), due});
+}
+
 bool WriterQueue::holdsBackLocked(const WriterJob& job, int tries) const {
     // A record of what the others hold names only what they hold already: nothing waits for it.
     const bool record =
@@ -122,6 +137,7 @@ std::optional<std::vector<WriterJob>> WriterQueue::next() {
                  std::make_move_iterator(fromQueue.end()));
     if (queue_.empty()) taken_ = queued_;
     working_ = batch;
+    lastChance_ = stopping_;
     return batch;
 }
 
@@ -144,6 +160,7 @@ void WriterQueue::settle(WriterOutcome outcome) {
                 if (later.waitsForAFailure) later.due = std::min(later.due, now);
             }
         }
+        const std::size_t untried = later_.size();
         for (auto& [job, error] : outcome.failed) {
             if (failing_.insert_or_assign(job.path, error).second) {
                 failures_.push_back({job.path, error});
@@ -154,11 +171,21 @@ void WriterQueue::settle(WriterOutcome outcome) {
         for (WriterJob& job : outcome.blocked) {
             later_.push_back({std::move(job), now + kAfterFault, false, false, true});
         }
+        for (WriterJob& job : outcome.again) {
+            addLater(std::move(job), now + kAfterFault);
+        }
         for (WriterJob& job : outcome.waiting) {
             later_.push_back({std::move(job), now + kAfterReader, true});
         }
-        // What failed was tried once more on the way out; that was the last chance.
-        if (stopping_) later_.clear();
+        // What failed in a batch taken on the way out was tried once more: that was the last
+        // chance. What came after the batch was taken, or failed in one taken before, goes next.
+        if (lastChance_)
+            later_.erase(later_.begin() + static_cast<std::ptrdiff_t>(untried), later_.end());
+        if (stopping_) {
+            for (Later& later : later_) {
+                later.due = now;
+            }
+        }
         working_.clear();
         finished_ = taken_;
     }
@@ -223,6 +250,21 @@ void WriterQueue::tellFailingAgain() {
 std::vector<WriterFailure> WriterQueue::takeFailures() {
     const std::lock_guard lock(mutex_);
     return std::exchange(failures_, {});
+}
+
+std::map<fs::path, FileError> WriterQueue::failing() const {
+    const std::lock_guard lock(mutex_);
+    // One whose bytes are not the writer's to write again stays failing until it is saved anew,
+    // but is no longer being tried.
+    std::map<fs::path, FileError> tried;
+    for (const auto& [path, error] : failing_) {
+        const auto isOfIt = [&](const WriterJob& job) { return job.path == path; };
+        const bool again = std::ranges::any_of(later_, isOfIt, &Later::job) ||
+                           std::ranges::any_of(working_, isOfIt) ||
+                           std::ranges::any_of(queue_, isOfIt);
+        if (again) tried.emplace(path, error);
+    }
+    return tried;
 }
 
 bool WriterQueue::stop(std::chrono::milliseconds atMost) {

@@ -36,6 +36,9 @@ struct WriterOutcome {
     std::vector<WriterJob> blocked;
     /// A reader kept a database's log from being copied in; tried again soon.
     std::vector<WriterJob> waiting;
+    /// Failed in a way that may pass, and was told of on the game's thread: tried again a second
+    /// later, untold, holding nothing back.
+    std::vector<WriterJob> again;
     /// Their fresh bytes, or names, reached the disk: a fault of theirs is over.
     std::vector<std::filesystem::path> recovered;
 };
@@ -54,6 +57,10 @@ public:
     /// A job that failed on the game's thread, which has told of it: tried a second later, and
     /// told of again only once it has recovered.
     void retryLater(WriterJob job, const FileError& error);
+
+    /// A job first tried a second from now, holding nothing back; one of the same kind and path
+    /// that waits already stands for it.
+    void pushLater(WriterJob job);
 
     /// The next batch for the writer's thread: what failed before, once it is due, then what is
     /// queued. Nothing once it is to stop.
@@ -80,6 +87,9 @@ public:
     void tellFailingAgain();
 
     std::vector<WriterFailure> takeFailures();
+
+    /// Each path that is failing now and is to be tried again, told of or not, and why.
+    std::map<std::filesystem::path, FileError> failing() const;
 
     /// Asks the writer's thread to stop once what is queued is done, waits for that at most this
     /// long, or not at all once a finish gave up, and then asks it to stop after its step. Tells
@@ -112,6 +122,7 @@ private:
     std::vector<std::filesystem::path> pending() const;
     bool laterIsDue() const;
     bool laterWaitsForAReader() const;
+    void addLater(WriterJob job, Clock::time_point due);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -130,6 +141,8 @@ private:
     std::vector<WriterFailure> failures_;
     bool gaveUp_ = false;
     bool stopping_ = false;
+    /// The batch under way was taken once the writer was to stop.
+    bool lastChance_ = false;
     bool ended_ = false;
     std::atomic<bool> abandoned_ = false;
 };

@@ -13,6 +13,8 @@
 #include "game/model/ModelTags.hpp"
 #include "game/model/NameData.hpp"
 #include "qvlibrary/economy/QVCredits.hpp"
+#include "qvlibrary/persistence/tables/DueSaves.hpp"
+#include "qvlibrary/persistence/tables/TableGuard.hpp"
 
 namespace game {
 namespace {
@@ -66,7 +68,19 @@ void CaseManager::save() {
         currentCases[slot] = client->config();
     }
     unsaved_ = false;
-    file_.write(currentCases, history_);
+    auto& due = require<DueSaves>();
+    if (file_.write(currentCases, history_)) {
+        due.landed(kCaseSaveFileName, Directory::documents);
+        return;
+    }
+    // Stays due, and is made again a second later, until it lands or a change of a client saves
+    // it anew: the save writer makes it again itself, unless it failed before it came to the
+    // table, as when a damaged file could not be kept aside first.
+    if (require<Files>().writesLater(kCaseSaveFileName, Directory::documents) ||
+        require<TableGuard>().ignoringWrites()) {
+        return;
+    }
+    due.failed(kCaseSaveFileName, Directory::documents, lifetime_.guard([this] { save(); }));
 }
 
 /// Coins and energy are saved at once. The clients keep step, or a crash would lose what was paid

@@ -26,7 +26,16 @@ MappedClass<Row> mappedClass() {
     return persistent<Row>("TableToDB").has_p("file", &Row::file).has_p("content", &Row::content);
 }
 
-bool commitKept(const std::string& fileName, Directory directory, const std::string& text);
+/// What the save writer commits of a table whose commit failed: the same row, made by its name.
+DueCommit commitOf(const std::string& fileName, const std::string& text) {
+    return {.statements = {{kSchema.sql_create, {}},
+                           {"INSERT INTO tabletodb (file, content) VALUES (?, ?) "
+                            "ON CONFLICT (file) DO UPDATE SET content = excluded.content",
+                            {fileName, text}}},
+            .content = text};
+}
+
+constexpr KeptCommits::Store kKept{kSchema.dbFilename, commitOf};
 
 std::string searchFailure(const std::string& fileName) {
     return fmt::format("QVTableToDB: Error searching for file '{}'", fileName);
@@ -51,8 +60,8 @@ FileError tooLarge(const std::string& fileName, std::int64_t size) {
 }
 
 StoredText fetch(const std::string& fileName, Directory directory) {
-    if (const auto* kept = findModule<KeptCommits>()) {
-        if (const std::string* text = kept->find(fileName, directory)) return {.text = *text};
+    if (auto text = require<KeptCommits>().find(kKept, fileName, directory)) {
+        return {.text = std::move(text)};
     }
     if (!isMade(kSchema, directory)) return {};
     auto rows = mappedClass();
@@ -71,9 +80,11 @@ StoredText fetch(const std::string& fileName, Directory directory) {
     return stored;
 }
 
-/// Whether the text is in the file. One that may go in later is kept meanwhile, and read in
-/// place of the file's.
+/// Whether the text is in the file. One that may go in later is kept meanwhile, read in place of
+/// the file's, and committed again by the save writer.
 bool commit(const std::string& fileName, Directory directory, const std::string& text) {
+    auto& kept = require<KeptCommits>();
+    kept.replace(kKept, fileName, directory, text);
     auto rows = mappedClass();
     const Access access{directory, true,
                         fmt::format("QVTableToDB: Failed to write to '{}'", fileName)};
@@ -82,19 +93,16 @@ bool commit(const std::string& fileName, Directory directory, const std::string&
                       .value_or(Row{.file = fileName});
         if (std::exchange(row.content, text) != text) rows.save(row);
     });
-    if (outcome == Outcome::held) {
-        require<KeptCommits>().keep(fileName, directory, text, commitKept);
-    } else if (auto* kept = findModule<KeptCommits>()) {
-        kept->drop(fileName, directory);
+    switch (outcome) {
+        case Outcome::done: kept.drop(kKept, fileName, directory); break;
+        case Outcome::held:
+        case Outcome::failed: kept.keep(kKept, fileName, directory, text); break;
+        // Moved aside where it could be; one that could not holds nothing worth committing into,
+        // nor can a database be opened beside a log that is no file.
+        case Outcome::damaged:
+        case Outcome::noLog: kept.drop(kKept, fileName, directory); break;
     }
     return outcome == Outcome::done;
-}
-
-/// A kept text that the table store no longer writes, as while saved files are replaced, is
-/// forgotten.
-bool commitKept(const std::string& fileName, Directory directory, const std::string& text) {
-    return !require<TableGuard>().mayWrite(fileName, directory) ||
-           commit(fileName, directory, text);
 }
 
 }  // namespace

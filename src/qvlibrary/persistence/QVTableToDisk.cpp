@@ -8,6 +8,8 @@
 #include "qvlibrary/persistence/QVTableToDB.hpp"
 #include "qvlibrary/persistence/QVTableToFile.hpp"
 #include "qvlibrary/persistence/mapper/SqlStore.hpp"
+#include "qvlibrary/persistence/tables/DueSaves.hpp"
+#include "qvlibrary/persistence/tables/KeptCommits.hpp"
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
 
 namespace qv {
@@ -103,6 +105,11 @@ std::optional<Json> QVTableToDisk::find(const std::string& filename, Directory d
 
 void QVTableToDisk::setIgnoringWrites(bool enabled) {
     require<TableGuard>().setIgnoringWrites(enabled);
+    // Nor is a save that failed before made over the files that replace them.
+    if (enabled) {
+        require<KeptCommits>().forgetAll();
+        if (auto* due = findModule<DueSaves>()) due->forgetAll();
+    }
 }
 
 bool QVTableToDisk::write(const Json& data, const std::string& filename, Directory directory) {

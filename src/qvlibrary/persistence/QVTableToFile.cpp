@@ -2,8 +2,8 @@
 
 #include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
-#include "qvlibrary/persistence/tables/DamagedSaves.hpp"
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
+#include "qvlibrary/persistence/tables/UnsavedProgress.hpp"
 
 namespace qv::QVTableToFile {
 namespace {
@@ -54,11 +54,15 @@ std::string describeReadBack(const std::string& newFile, const std::optional<std
 }
 
 /// Writes the new file and reads it back. A table whose write goes on failing is reported once.
-bool writeNewFile(const std::string& file, const std::string& newFile, Directory directory,
-                  const std::string& text) {
-    if (!QVIO::writeContentsToFile(newFile, directory, text)) return false;
+/// Gives why it failed, if it did.
+std::optional<std::error_code> writeNewFile(const std::string& file, const std::string& newFile,
+                                            Directory directory, const std::string& text) {
+    if (!QVIO::writeContentsToFile(newFile, directory, text)) {
+        const auto error = QVIO::writeFailureOf(newFile, directory);
+        return error ? error->cause() : std::error_code();
+    }
     const auto readBack = readContentsOfFile(newFile, directory);
-    if (readBack == text) return true;
+    if (readBack == text) return std::nullopt;
 
     QVIO::reportWriteFailure(file, directory, describeReadBack(newFile, readBack, text));
     try {
@@ -66,26 +70,54 @@ bool writeNewFile(const std::string& file, const std::string& newFile, Directory
     } catch (const FileError&) {
         // The next attempt replaces it.
     }
-    return false;
+    // The disk gives back other bytes than it was given.
+    return std::make_error_code(std::errc::io_error);
 }
 
 /// The rename fails at once where it cannot happen, or later on the writer's thread, which the
-/// same words report.
-bool replace(const std::string& file, const std::string& newFile, Directory directory) {
+/// same words report. Gives why it failed, if it did.
+std::optional<std::error_code> replace(const std::string& file, const std::string& newFile,
+                                       Directory directory) {
     const std::string failure = fmt::format("QVTableToFile: Failed to rename '{}'", newFile);
     try {
         require<Files>().rename(newFile, file, directory);
         QVIO::noteRenamedInto(file, directory, failure);
-        return true;
+        return std::nullopt;
     } catch (const FileError& error) {
         QVIO::reportWriteFailure(file, directory,
                                  fmt::format("{}. {}", failure, QVIO::describeCause(error)));
-        // Where it is kept, which a link that the player made may have moved.
-        const auto folder = require<Files>().placeOf(file, directory).lexically_normal();
-        DamagedSaves::tellNotKept(
-            file, fmt::format("it cannot be saved in {} ({})", folder.parent_path().string(),
-                              QVIO::reasonOf(error)));
-        return false;
+        return error.cause();
+    }
+}
+
+/// Replaces the file by a new file of the text, in at most three attempts. Gives why it failed,
+/// if it did.
+std::optional<std::error_code> writeSafely(const std::string& file, Directory directory,
+                                           const std::string& text) {
+    const std::string newFile = file + "-new";
+    std::error_code cause;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const auto failed = writeNewFile(file, newFile, directory, text);
+        if (!failed) return replace(file, newFile, directory);
+        cause = *failed;
+    }
+    return cause;
+}
+
+/// The save writer makes a save that failed again on its own clock, until it lands or a newer save
+/// of the table replaces it; the game reads the newest text meanwhile. One whose name is no place
+/// for a save waits for the next save of the table.
+void writeLater(const std::string& file, Directory directory, std::string text,
+                std::error_code cause) {
+    try {
+        require<Files>().writeLater(
+            file, directory, std::move(text),
+            FileError(fmt::format("{}: saving it", file), FileError::Step::write, cause));
+    } catch (const FileError& error) {
+        QVIO::reportWriteFailure(file, directory,
+                                 fmt::format("QVTableToFile: Failed to keep '{}' to save again. {}",
+                                             file, QVIO::describeCause(error)));
+        require<UnsavedProgress>().failing(file, error.cause());
     }
 }
 
@@ -105,12 +137,15 @@ bool write(const Json& table, const std::string& fileName, Directory directory) 
         return false;
     }
 
-    const std::string text = toJsonText(table);
     const std::string file = fileOf(fileName, directory);
-    const std::string newFile = file + "-new";
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (writeNewFile(file, newFile, directory, text)) return replace(file, newFile, directory);
+    std::string text = toJsonText(table);
+    const auto failed = writeSafely(file, directory, text);
+    if (!failed) {
+        require<UnsavedProgress>().saved(file);
+        return true;
     }
+    // The resources are never written.
+    if (directory != Directory::resource) writeLater(file, directory, std::move(text), *failed);
     return false;
 }
 

@@ -31,6 +31,7 @@
 #include "qvlibrary/old/LegacyServices.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
 #include "qvlibrary/persistence/QVVersion.hpp"
+#include "qvlibrary/persistence/tables/UnsavedProgress.hpp"
 #include "qvlibrary/services/notifications/QVLocalNotifications.hpp"
 #include "qvlibrary/services/rating/QVRating.hpp"
 #include "qvlibrary/services/rating/RatingPrompts.hpp"
@@ -79,6 +80,7 @@ void requireCore() {
     runStep("QVContentBlockedVersion", defineBlockedVersionScreen);
     runStep("QVContentFeedback", defineRatingPrompts);
     runStep("QVAdsOverlay", defineAdsOverlay);
+    loadModule<UnsavedProgress>("UnsavedProgress");
 }
 
 void requireAnalytics() {

@@ -4,6 +4,7 @@
 #include "engine/storage/SaveWriter.hpp"
 #include "game/config/ReminderSignals.hpp"
 #include "support/Commits.hpp"
+#include "support/FullDisk.hpp"
 
 namespace game {
 namespace {
@@ -146,6 +147,22 @@ TEST_F(CaseManagerTest, ACrashLosesNothingOfAFinishedFrame) {
     crash();
     EXPECT_THAT(manager().cases(), IsEmpty());
     EXPECT_EQ(manager().getCompletedCasesCount(), 17);
+}
+
+TEST_F(CaseManagerTest, ASaveOfTheClientsThatFailedIsMadeAgainOnceThereIsRoom) {
+    takeOnClient(1);
+    step();
+    {
+        const support::FullDisk disk(100);
+        manager().getCase(1)->addMuscle(5);
+        step();
+    }
+    EXPECT_THAT(takeFaults(), Contains(HasSubstr("CaseManagerData.json-new")));
+    const CaseConfig changed = manager().getCase(1)->config();
+    // No client changes again, and nothing suspends the game.
+    wait(1100ms);
+    crash();
+    EXPECT_EQ(manager().getCase(1)->config(), changed);
 }
 
 TEST_F(CaseManagerTest, AnUnreadableSaveIsKeptAside) {

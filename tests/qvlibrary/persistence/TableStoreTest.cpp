@@ -1,10 +1,8 @@
 #include <array>
 #include <atomic>
-#include <csignal>
 #include <fstream>
 
 #include <pthread.h>
-#include <sys/resource.h>
 
 #include "engine/storage/Disk.hpp"
 #include "engine/storage/SaveWriter.hpp"
@@ -13,30 +11,17 @@
 #include "qvlibrary/persistence/QVTableToDB.hpp"
 #include "qvlibrary/persistence/QVTableToFile.hpp"
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
+#include "qvlibrary/persistence/tables/UnsavedProgress.hpp"
 #include "support/Commits.hpp"
 #include "support/CopyOnWriteDisk.hpp"
+#include "support/FullDisk.hpp"
 #include "support/ReadOnlyFolder.hpp"
+#include "support/RealTime.hpp"
 
 namespace qv {
 namespace {
 
-/// No file can grow beyond the limit while this exists.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t limit) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limited{limit, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
+using support::FullDisk;
 
 class TableStore : public PersistenceTest {
 protected:
@@ -88,8 +73,11 @@ TEST_F(TableStore, ReadsFirstFromTheBackendThatWroteLast) {
     relaunch();
     EXPECT_EQ(tables().read("save"), rich);
 
+    // A record changed by another program is read at the next launch: the game keeps what it read
+    // and committed of the file meanwhile.
     Database(pathOf("QVTableToDiskMetadata.db"))
         .execute("UPDATE qvtabletodiskmetadata SET usedModulePath = 'gone'");
+    relaunch();
     EXPECT_EQ(tables().read("save"), poor);
     EXPECT_THAT(takeFaults(),
                 ElementsAre("QVTableToDiskMetadata: Invalid module for 'save': gone"));
@@ -189,9 +177,10 @@ TEST_F(TableStore, AFileThatCannotBeReadIsToldOnceWithItsCauseAndNotWrittenOver)
                     ElementsAre(fmt::format("QVIO: Failed to read 'save'. {}", each.cause),
                                 HasSubstr("Write for 'save' refused")))
             << each.what;
-        EXPECT_THAT(console,
-                    ElementsAre(testing::StartsWith("A save cannot be kept: save: it could not be "
-                                                    "read (")))
+        wait(UnsavedProgress::kTellAfter + 100ms);
+        EXPECT_THAT(console, ElementsAre(testing::StartsWith(
+                                 "Progress is not being saved: The game cannot save: save could "
+                                 "not be read (")))
             << each.what;
         console.clear();
     }
@@ -206,8 +195,11 @@ TEST_F(TableStore, AFileThatCannotBeReadIsToldOnceWithItsCauseAndNotWrittenOver)
     }
     // A file that does not open is not reported as a failed read, but the player is told.
     EXPECT_THAT(takeFaults(), testing::Each(testing::Not(HasSubstr("Failed to read"))));
-    EXPECT_THAT(console, Contains(testing::StartsWith("A save cannot be kept: save: it could not "
-                                                      "be read (Permission denied)")));
+    wait(UnsavedProgress::kTellAfter + 100ms);
+    EXPECT_THAT(console,
+                Contains(testing::StartsWith("Progress is not being saved: The game cannot "
+                                             "save: save could not be read (Permission "
+                                             "denied)")));
     EXPECT_EQ(QVTableToFile::read("save"), rich);
 }
 
@@ -231,9 +223,10 @@ TEST_F(TableStore, ARowLargerThanAnyTableIsToldOnceUnreadAndNotWrittenOver) {
             ElementsAre("QVTableToDB: Failed to read 'save'. Code 27, Reason: File too large",
                         HasSubstr("Write for 'save' refused")))
             << larger;
+        wait(UnsavedProgress::kTellAfter + 100ms);
         EXPECT_THAT(console, ElementsAre(testing::StartsWith(
-                                 "A save cannot be kept: save: it could not be read (File too "
-                                 "large).")))
+                                 "Progress is not being saved: The game cannot save: save could "
+                                 "not be read (File too large).")))
             << larger;
         console.clear();
     }
@@ -242,27 +235,29 @@ TEST_F(TableStore, ARowLargerThanAnyTableIsToldOnceUnreadAndNotWrittenOver) {
 }
 
 TEST_F(TableStore, AFileWriteThatCannotRenameStopsAndKeepsTheNewFile) {
+    require<UnsavedProgress>();
     create_directories(pathOf("save") / "inner");
     EXPECT_FALSE(QVTableToFile::write(rich, "save"));
     EXPECT_THAT(takeFaults(), ElementsAre("QVTableToFile: Failed to rename 'save-new'. Code 21, "
                                           "Reason: Is a directory"));
     EXPECT_EQ(fileText("save-new"), R"({"coins":500})");
-    EXPECT_THAT(console, ElementsAre(fmt::format("A save cannot be kept: save: it cannot be saved "
-                                                 "in {} (Is a directory). The game goes on, and "
-                                                 "saves nothing over it while this lasts.",
-                                                 (dataFolder.path() / "documents").string())));
+    wait(UnsavedProgress::kTellAfter + 100ms);
+    EXPECT_THAT(console, ElementsAre("Progress is not being saved: The game cannot save: the disk "
+                                     "refuses them (Is a directory). Play goes on, and is saved as "
+                                     "soon as it can be."));
 }
 
 TEST_F(TableStore, AFileKeptThroughALinkIntoAFolderThatIsNotThereIsToldOnce) {
+    require<UnsavedProgress>();
     const auto elsewhere = dataFolder.path() / "elsewhere";
     std::filesystem::create_symlink(elsewhere / "gone" / "save", pathOf("save"));
     EXPECT_FALSE(QVTableToFile::write(rich, "save"));
     EXPECT_FALSE(QVTableToFile::write(poor, "save"));
     EXPECT_THAT(takeFaults(), ElementsAre("QVTableToFile: Failed to rename 'save-new'. Code 2, "
                                           "Reason: No such file or directory"));
-    EXPECT_THAT(console, ElementsAre(HasSubstr(fmt::format(
-                             "save: it cannot be saved in {} (No such file or directory)",
-                             (elsewhere / "gone").string()))));
+    wait(UnsavedProgress::kTellAfter + 100ms);
+    EXPECT_THAT(console,
+                ElementsAre(HasSubstr("the disk refuses them (No such file or directory)")));
     // Once the folder is there, the save is kept in it, and the link stays.
     std::filesystem::create_directories(elsewhere / "gone");
     EXPECT_TRUE(QVTableToFile::write(rich, "save"));
@@ -422,6 +417,25 @@ TEST_F(TableStore, ADatabaseWhoseTableHasAnotherShapeIsKeptAsideAtItsFirstUse) {
     EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
+TEST_F(TableStore, ARecordThatItsFileHoldsIsCommittedOnceAndAgainInAFilePutInItsPlace) {
+    const std::string records = QVTableToDisk::getMetadataDatabaseFilename();
+    tables().write(rich, "save");
+    const int once = support::commitsOf(records);
+    tables().write(poor, "save");
+    tables().write(rich, "other");
+    EXPECT_EQ(support::commitsOf(records), once + 1);
+
+    require<Files>().writer().finish();
+    std::filesystem::rename(pathOf(records), pathOf(records + ".old"));
+    tables().write(poor, "save");
+    EXPECT_EQ(support::commitsOf(records), once + 2);
+    EXPECT_EQ(QVTableToDisk::getAllMetadata(),
+              (std::vector<TableMetadata>{{"save", kDatabaseBackend}}));
+    relaunch();
+    EXPECT_EQ(tables().read("save"), poor);
+    EXPECT_EQ(tables().read("other"), rich);
+}
+
 TEST_F(TableStore, AFullDiskIsReportedAndKeepsTheNewestTableUntilThereIsRoom) {
     tables().write(rich, "row");
     QVTableToFile::write(rich, "file");
@@ -438,12 +452,17 @@ TEST_F(TableStore, AFullDiskIsReportedAndKeepsTheNewestTableUntilThereIsRoom) {
     EXPECT_THAT(faults[0], HasSubstr("QVTableToDB: Failed to write to 'row'"));
     EXPECT_EQ(faults[1],
               "QVIO: Failed to write to file 'file-new'. Code 27, Reason: File too large");
-    EXPECT_EQ(QVTableToFile::read("file"), rich);
-    // The database's table is read as it was last written, and goes in once there is room.
+    // Each table is read as it was last written, and goes in once there is room, by the save
+    // writer's clock: the game need not step.
+    EXPECT_EQ(QVTableToFile::read("file"), huge);
     EXPECT_EQ(tables().read("row"), huge);
-    wait(1000ms);
-    const auto stored = Database(pathOf("tables.db")).query("SELECT content FROM tabletodb");
-    EXPECT_EQ(stored.at(0).at("content"), SqlValue(toJsonText(huge)));
+    const auto stored = [&] {
+        return Database(pathOf("tables.db"))
+                   .query("SELECT content FROM tabletodb")
+                   .at(0)
+                   .at("content") == SqlValue(toJsonText(huge));
+    };
+    EXPECT_TRUE(support::holdsWithin(2500ms, stored));
 }
 
 TEST_F(TableStore, AnotherProgramsLockHoldsUpNoSaveAndTheSaveIsMadeOnceItIsGone) {
@@ -496,7 +515,8 @@ protected:
 TEST_F(TableStoreOnCopyOnWrite, AFullDiskFailsTheSaveAtTheIndexOfTheLogAndTheSaveIsMadeLater) {
     EXPECT_TRUE(tables().write(poor, "save"));
     EXPECT_TRUE(tables().write(poor, "other"));
-    // Both the game's connection and the writer's meet the full index, at a read and at a commit.
+    // Both the game's connection and the writer's meet the full index, at a commit; the record of
+    // where the table is, read before, is not read again.
     copyOnWrite->fill();
     for (const Json& table : {poor, rich}) {
         EXPECT_FALSE(tables().write(table, "save"));
@@ -506,9 +526,7 @@ TEST_F(TableStoreOnCopyOnWrite, AFullDiskFailsTheSaveAtTheIndexOfTheLogAndTheSav
     require<Files>().writer().finish();
     wait(1500ms);
     // Once each, as a full disk's writes are.
-    EXPECT_THAT(takeFaults(),
-                ElementsAre(HasSubstr("tables.db' failed: exec failed: 13 - "),
-                            HasSubstr("QVTableToDiskMetadata.db' failed: exec failed: 13 - ")));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("tables.db' failed: exec failed: 13 - ")));
     copyOnWrite->makeRoom();
     wait(1500ms);
     relaunch();

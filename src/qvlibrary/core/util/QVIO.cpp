@@ -23,6 +23,7 @@ struct FailingFiles {
     FailingOnce reads;
     FailingOnce writes;
     std::map<fs::path, std::string> renamedInto;
+    std::map<std::string, FileError> lastWrite;
 };
 
 std::string keyOf(std::string_view name, Directory directory) {
@@ -87,7 +88,9 @@ bool writeContentsToFile(std::string_view name, Directory directory, std::string
         noteWritten(name, directory);
         return true;
     } catch (const FileError& error) {
-        if (require<FailingFiles>().writes.failed(keyOf(name, directory))) {
+        auto& failing = require<FailingFiles>();
+        failing.lastWrite.insert_or_assign(keyOf(name, directory), error);
+        if (failing.writes.failed(keyOf(name, directory))) {
             report(describeWrite(error.step(), name), error);
         }
         return false;
@@ -117,9 +120,17 @@ void reportWriteFailure(std::string_view name, Directory directory, const std::s
     }
 }
 
+std::optional<FileError> writeFailureOf(std::string_view name, Directory directory) {
+    const auto& lastWrite = require<FailingFiles>().lastWrite;
+    const auto found = lastWrite.find(keyOf(name, directory));
+    if (found == lastWrite.end()) return std::nullopt;
+    return found->second;
+}
+
 void noteWritten(std::string_view name, Directory directory) {
     auto& failing = require<FailingFiles>();
     failing.writes.worked(keyOf(name, directory));
+    failing.lastWrite.erase(keyOf(name, directory));
     if (const auto place = placeOf(name, directory)) failing.renamedInto.erase(*place);
 }
 

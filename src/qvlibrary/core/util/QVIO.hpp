@@ -32,6 +32,9 @@ std::string reasonOf(const FileError& error);
 /// where the system gave no number.
 std::string describeCause(const FileError& error);
 
+/// Why the last write of the file failed, while it has not been written since.
+std::optional<FileError> writeFailureOf(std::string_view name, Directory directory);
+
 /// Sends a report that writing the file failed, unless one was sent since it was last written.
 void reportWriteFailure(std::string_view name, Directory directory, const std::string& report);
 

@@ -27,10 +27,4 @@ void tellKeptAside(const std::string& save, const std::string& aside) {
                          save, aside));
 }
 
-void tellNotKept(const std::string& save, const std::string& why) {
-    tellOnce("A save cannot be kept",
-             fmt::format("{}: {}. The game goes on, and saves nothing over it while this lasts.",
-                         save, why));
-}
-
 }  // namespace qv::DamagedSaves

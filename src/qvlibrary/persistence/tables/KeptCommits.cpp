@@ -1,45 +1,39 @@
 #include "qvlibrary/persistence/tables/KeptCommits.hpp"
 
-#include "engine/base/Application.hpp"
+#include "engine/storage/SaveWriter.hpp"
 
 namespace qv {
-namespace {
 
-/// How long a kept commit waits to be made again.
-constexpr Millis kAgainAfter{1000};
-
-}  // namespace
-
-KeptCommits::KeptCommits() {
-    onSuspend_ = require<Application>().on(SystemEvent::Type::suspend, [this] { tryAgain(); });
-    onExit_ = require<Application>().on(SystemEvent::Type::exit, [this] { tryAgain(); });
+std::filesystem::path KeptCommits::databaseOf(const Store& store, Directory directory) {
+    // As the writer names the databases that it brings to the disk.
+    return std::filesystem::absolute(require<Files>().placeOf(store.dbFilename, directory));
 }
 
-void KeptCommits::keep(const std::string& fileName, Directory directory, std::string text,
-                       Commit commit) {
-    kept_.insert_or_assign({directory, fileName}, Kept{std::move(text), std::move(commit)});
-    if (!timer_.active())
-        timer_ = Timer(
-            kAgainAfter, [this] { tryAgain(); }, Repeat::forever);
+void KeptCommits::keep(const Store& store, const std::string& fileName, Directory directory,
+                       const std::string& text) {
+    auto& writer = require<Files>().writer();
+    const auto database = databaseOf(store, directory);
+    writer.dueCommits().keep(database, fileName, store.commitOf(fileName, text));
+    writer.commitLater(database);
 }
 
-void KeptCommits::drop(const std::string& fileName, Directory directory) {
-    kept_.erase({directory, fileName});
-    if (kept_.empty()) timer_.cancel();
+void KeptCommits::replace(const Store& store, const std::string& fileName, Directory directory,
+                          const std::string& text) {
+    require<Files>().writer().dueCommits().replace(databaseOf(store, directory), fileName,
+                                                   store.commitOf(fileName, text));
 }
 
-const std::string* KeptCommits::find(const std::string& fileName, Directory directory) const {
-    const auto found = kept_.find({directory, fileName});
-    return found == kept_.end() ? nullptr : &found->second.text;
+void KeptCommits::drop(const Store& store, const std::string& fileName, Directory directory) {
+    require<Files>().writer().dueCommits().drop(databaseOf(store, directory), fileName);
 }
 
-void KeptCommits::tryAgain() {
-    // A commit may keep or drop tables, this one among them.
-    for (const auto& [key, kept] : std::map(kept_)) {
-        const auto still = kept_.find(key);
-        if (still == kept_.end() || still->second.text != kept.text) continue;
-        if (kept.commit(key.second, key.first, kept.text)) drop(key.second, key.first);
-    }
+void KeptCommits::forgetAll() {
+    require<Files>().writer().dueCommits().dropAll();
+}
+
+std::optional<std::string> KeptCommits::find(const Store& store, const std::string& fileName,
+                                             Directory directory) const {
+    return require<Files>().writer().dueCommits().contentOf(databaseOf(store, directory), fileName);
 }
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 #include "qvlibrary/core/util/QVIO.hpp"
 #include "qvlibrary/persistence/tables/DamagedSaves.hpp"
 #include "qvlibrary/persistence/tables/TableGuard.hpp"
+#include "qvlibrary/persistence/tables/UnsavedProgress.hpp"
 
 namespace qv::QVTableToDiskCommon {
 namespace {
@@ -49,18 +50,17 @@ void closeWithLog(MappedTable& mapped) {
     }
 }
 
-/// The player hears once of a database that the system does not let the game use, since until it
-/// does, what changes in its tables is not kept. Another program's lock holds a write back for a
-/// moment alone, but a read that it holds back keeps the table from being written.
-void tellFailing(const Schema& schema, const Access& access, const DatabaseError& error) {
+/// A read that the system does not let through keeps the tables from being written until one
+/// does, which the player hears of as of any save that fails. A write that fails is kept and
+/// made again, and heard of from there, for this cause until the writer has tried it.
+void noteFailing(const Schema& schema, const Access& access, const DatabaseError& error) {
+    const std::error_code cause(error.code(), sqliteCategory());
+    auto& unsaved = require<UnsavedProgress>();
+    if (access.writes) return unsaved.commitFailed(schema.dbFilename, cause);
     const DatabaseError::Kind kind = error.kind();
-    if (kind != DatabaseError::Kind::io && (kind != DatabaseError::Kind::busy || access.writes)) {
-        return;
+    if (kind == DatabaseError::Kind::io || kind == DatabaseError::Kind::busy) {
+        unsaved.failing(schema.dbFilename, cause);
     }
-    const std::string reason = sqliteCategory().message(error.code());
-    DamagedSaves::tellNotKept(schema.dbFilename,
-                              access.writes ? fmt::format("it cannot be written ({})", reason)
-                                            : fmt::format("it could not be read ({})", reason));
 }
 
 Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
@@ -105,6 +105,7 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
             makeAndWork();
         }
         failing.files.erase(path);
+        require<UnsavedProgress>().saved(schema.dbFilename);
         return Outcome::done;
     } catch (const WrongShape& wrong) {
         // It goes aside like a damaged one.
@@ -120,7 +121,7 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
             soundnessOf(path) == Soundness::damaged) {
             return Outcome::damaged;
         }
-        tellFailing(schema, access, error);
+        noteFailing(schema, access, error);
         return error.kind() == DatabaseError::Kind::other ? Outcome::failed : Outcome::held;
     }
 }
@@ -144,13 +145,13 @@ bool moveAside(const MappedTable& mapped, const std::string& database, Directory
         }
         files.remove(database + "-shm", directory);
         DamagedSaves::tellKeptAside(fileName, aside);
+        require<UnsavedProgress>().saved(fileName);
         return true;
     } catch (const FileError& error) {
         sendErrorMessage(fmt::format("{}: Failed to keep the damaged database aside: {}",
                                      mapped.name(), error.what()));
-        DamagedSaves::tellNotKept(fileName,
-                                  fmt::format("it is damaged, and it could not be kept aside ({})",
-                                              QVIO::reasonOf(error)));
+        // Nothing is written into it until it is kept aside.
+        require<UnsavedProgress>().failing(fileName, error.cause());
         return false;
     }
 }

@@ -9,6 +9,7 @@
 #include "qvlibrary/core/QVErrorAnalytics.hpp"
 #include "qvlibrary/core/util/QVIO.hpp"
 #include "qvlibrary/persistence/tables/DamagedSaves.hpp"
+#include "qvlibrary/persistence/tables/UnsavedProgress.hpp"
 
 namespace qv {
 namespace {
@@ -25,14 +26,14 @@ bool keepAside(const std::string& fileName, Directory directory, const std::stri
     try {
         if (!files.exists(name, directory)) files.writeLike(name, fileName, directory, text);
         DamagedSaves::tellKeptAside(fileName, name);
+        require<UnsavedProgress>().saved(fileName);
         return true;
     } catch (const FileError& error) {
         QVErrorAnalytics::sendErrorMessageOnce(
             fmt::format("QVIO: Failed to keep '{}' aside as '{}'. {}", fileName, name,
                         QVIO::describeCause(error)));
-        DamagedSaves::tellNotKept(
-            fileName, fmt::format("it is damaged, and a copy of it could not be kept ({})",
-                                  QVIO::reasonOf(error)));
+        // Nothing is saved over it until a copy is kept.
+        require<UnsavedProgress>().failing(fileName, error.cause());
         return false;
     }
 }
@@ -46,11 +47,13 @@ void tellUnreadable(TableGuard::Source source, const std::string& fileName,
         QVErrorAnalytics::sendErrorMessageOnce(
             fmt::format("{}: Failed to read '{}'. {}", source.name, fileName, stored.cause));
     }
-    DamagedSaves::tellNotKept(fileName, fmt::format("it could not be read ({})", stored.reason));
+    // Nothing is saved over it until it can be read.
+    require<UnsavedProgress>().unreadable(fileName, stored.reason);
 }
 
 Outcome load(TableGuard::Source source, const std::string& fileName, Directory directory) {
     const StoredText stored = source.fetch(fileName, directory);
+    if (!stored.unavailable) require<UnsavedProgress>().saved(fileName);
     if (!stored.text) {
         if (stored.unavailable && directory != Directory::resource) {
             tellUnreadable(source, fileName, stored);

@@ -53,6 +53,7 @@ public:
 
     /// Whether writes are ignored; if so, says so on the console in the writer's name.
     bool ignores(std::string_view writer, const std::string& fileName) const;
+    bool ignoringWrites() const { return ignoringWrites_; }
 
     /// Larger than any table that the game writes: one stored at more is not read, whichever
     /// backend holds it, and cannot be read as too large.
