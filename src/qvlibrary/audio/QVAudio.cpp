@@ -91,10 +91,7 @@ std::optional<PlayResult> QVAudio::playSound(SoundRef sound, double volume, doub
     const PlayResult play = takenOver ? PlayResult{*takenOver, audio_.source(*takenOver)}
                                       : playOnListedChannel(record, std::move(onComplete));
     if (play.channel == 0) {
-        // Said once a record: the home screen asks again for the music that already plays.
-        if (refusalsReported_.insert(record).second) {
-            warn(fmt::format("playSound - Failed on Audio::play of '{}'", record.file));
-        }
+        warn(fmt::format("playSound - Failed on Audio::play of '{}'", record.file));
         return play;
     }
     soundChannels_.assign(play.channel, record);
