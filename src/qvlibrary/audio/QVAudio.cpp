@@ -74,6 +74,8 @@ std::optional<PlayResult> QVAudio::playSound(SoundRef sound, double volume, doub
     if (!picked || isSilenced(*picked)) return std::nullopt;
     const SoundInfo& record = *picked;
 
+    // A record played by file through the old media service is not loaded; elsewhere it is, or
+    // it would never sound, but without the warning.
     if (!soundIsLoaded(record)) {
         if (record.mediaAPIType != MediaAPIType::sound) {
             warn(
