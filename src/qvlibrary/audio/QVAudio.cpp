@@ -74,6 +74,8 @@ std::optional<PlayResult> QVAudio::playSound(SoundRef sound, double volume, doub
     if (!picked || isSilenced(*picked)) return std::nullopt;
     const SoundInfo& record = *picked;
 
+    // A record played by file through the old media service is not loaded; elsewhere it is, or
+    // it would never sound, but without the warning.
     if (!soundIsLoaded(record)) {
         if (record.mediaAPIType != MediaAPIType::sound) {
             warn(
@@ -91,10 +93,7 @@ std::optional<PlayResult> QVAudio::playSound(SoundRef sound, double volume, doub
     const PlayResult play = takenOver ? PlayResult{*takenOver, audio_.source(*takenOver)}
                                       : playOnListedChannel(record, std::move(onComplete));
     if (play.channel == 0) {
-        // Said once a record: the home screen asks again for the music that already plays.
-        if (refusalsReported_.insert(record).second) {
-            warn(fmt::format("playSound - Failed on Audio::play of '{}'", record.file));
-        }
+        warn(fmt::format("playSound - Failed on Audio::play of '{}'", record.file));
         return play;
     }
     soundChannels_.assign(play.channel, record);

@@ -119,7 +119,6 @@ private:
     SoundChannels soundChannels_;
     SoundPicker picker_;
     std::set<const SoundGroup*> mutedGroups_;
-    std::set<SoundRef> refusalsReported_;
 
     bool isBgmEnabled_ = true;
     bool isSfxEnabled_ = true;

@@ -97,7 +97,7 @@ TEST_F(QVAudioTest, ListedChannelsAreTriedInOrder) {
     EXPECT_THAT(console.back(), HasSubstr("WARNING : QVAudio : playSound - Failed on "));
     const std::size_t lines = console.size();
     EXPECT_EQ(play(listed), 0);
-    EXPECT_EQ(console.size(), lines);
+    EXPECT_EQ(console.size(), lines + 1);
     EXPECT_EQ(manager().stopSound(listed), (Result{2, true}));
 }
 

@@ -50,14 +50,18 @@ TEST_F(LegacyHelpersTest, AButtonFollowsTheFingerAndActsOnlyInside) {
 
 TEST_F(LegacyHelpersTest, OnEventReplacesTheOtherCallbacksAndMayRemoveTheButton) {
     std::vector<Vec2> points;
+    std::vector<bool>
+        holdsTouch;  // The touch is taken after the press and given up after the release.
     newButton({.onEvent = [&](const LegacyButton::ButtonEvent& event) {
         points.push_back({event.x, event.y});
+        holdsTouch.push_back(event.target->isFocus());
         if (event.phase == LegacyButton::ButtonEvent::Phase::release) event.target->removeSelf();
         return true;
     }});
     tapAt(kOn);
     tapAt(kOn);
     EXPECT_THAT(points, ElementsAre(Vec2{7, 6}, Vec2{7, 6}));
+    EXPECT_THAT(holdsTouch, ElementsAre(false, true));
     EXPECT_EQ(releases, 0);
 }
 

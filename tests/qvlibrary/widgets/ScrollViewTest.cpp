@@ -58,6 +58,21 @@ TEST_F(ScrollViewTest, AQuickDragGlidesIntoTheEndAndSpringsBackOntoIt) {
     EXPECT_EQ(bar->alpha(), 0);
 }
 
+TEST_F(ScrollViewTest, PastAnEndTheBarWaitsWhereItWasUntilTheContentSpringsBack) {
+    open({});
+    const auto bar = view->scrollBar();
+    touchDown({100, 150});
+    touchMove({100, 130});
+    touchMove({100, 140});
+    EXPECT_EQ(y(), -10);
+    EXPECT_NEAR(bar->contentBounds().yMin, 10.0 / 800 * 176, 1e-9);
+    touchMove({100, 170});
+    EXPECT_EQ(y(), 20);
+    EXPECT_NEAR(bar->contentBounds().yMin, 10.0 / 800 * 176, 1e-9);
+    touchUp({100, 170});
+    EXPECT_EQ(bar->contentBounds().yMin, 0);
+}
+
 TEST_F(ScrollViewTest, ASlowDragOrANewTouchLeavesNoGlide) {
     open({.autoHideScrollBar = false});
     drag({100, 190}, {100, 30}, 16);

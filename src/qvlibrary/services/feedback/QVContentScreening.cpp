@@ -56,12 +56,17 @@ QVContentScreening::QVContentScreening(QVContentStack& stack, const Params& para
 }
 
 void QVContentScreening::selectIndex(int index) {
-    selectedIndex_ = std::clamp(index, 0, static_cast<int>(stars_.size()));
+    selectedIndex_ = index;
     for (int place = 0; const auto& star : stars_) {
-        star->setImageState(place++ < selectedIndex_);
+        star->setImageState(place++ < index);
     }
-    if (selectedIndex_ > 0) starsText_->setText(i18n().t(starsParams_[selectedIndex_ - 1].label));
-    voteButton_->setState(selectedIndex_ > 0);
+    if (const Star* star = starNumbered(index)) starsText_->setText(i18n().t(star->label));
+    voteButton_->setState(index > 0);
+}
+
+const Star* QVContentScreening::starNumbered(int number) const {
+    const bool exists = number >= 1 && number <= std::ssize(starsParams_);
+    return exists ? &starsParams_[static_cast<std::size_t>(number - 1)] : nullptr;
 }
 
 void QVContentScreening::onStart() {
@@ -140,11 +145,13 @@ void QVContentScreening::later() {
 }
 
 void QVContentScreening::vote() {
-    if (!active() || selectedIndex_ == 0) return;
+    if (!active() || selectedIndex_ <= 0) return;
     playButtonSound();
     QVContentScreeningLib::rateButtonEvent(selectedIndex_);
-    finish([this, action = starsParams_[selectedIndex_ - 1].action] {
-        StarActions::run(action, contentStack());
+    // A number beyond the stars, which only `selectIndex` can choose, has no action to run.
+    const Star* star = starNumbered(selectedIndex_);
+    finish([this, action = star ? std::optional(star->action) : std::nullopt] {
+        if (action) StarActions::run(*action, contentStack());
     });
 }
 

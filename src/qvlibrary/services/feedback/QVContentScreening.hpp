@@ -28,11 +28,15 @@ public:
 
     QVContentScreening(QVContentStack& stack, const Params& params);
 
-    /// Chooses the star of that number, from 1; 0 chooses none.
+    /// Lights the stars up to that number, from 1, and shows that star's text where there is such
+    /// a star; 0 chooses none and leaves the text.
     void selectIndex(int index);
 
 private:
     using Stylesheet = QVContentFeedbackStylesheet;
+
+    /// Nothing for a number outside the stars.
+    const Star* starNumbered(int number) const;
 
     QVContentScreening(QVContentStack& stack, const Params& params, const Stylesheet& styles);
 

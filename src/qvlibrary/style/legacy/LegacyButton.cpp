@@ -89,10 +89,11 @@ bool LegacyButton::onTouch(const TouchEvent& event) {
     if (!isActive_) return false;
     if (event.phase == TouchPhase::began) {
         if (isFocus()) letGo();
+        setPressed(true);
+        const bool handled = notify(ButtonEvent::Phase::press, event);
         touchId_ = event.id;
         require<Stage>().setFocus(*this, event.id);
-        setPressed(true);
-        return notify(ButtonEvent::Phase::press, event);
+        return handled;
     }
     if (touchId_ != event.id) return false;
 
@@ -101,8 +102,11 @@ bool LegacyButton::onTouch(const TouchEvent& event) {
         setPressed(inside);
         return false;
     }
+    setPressed(false);
+    const bool handled =
+        event.phase == TouchPhase::ended && inside && notify(ButtonEvent::Phase::release, event);
     letGo();
-    return event.phase == TouchPhase::ended && inside && notify(ButtonEvent::Phase::release, event);
+    return handled;
 }
 
 bool LegacyButton::notify(ButtonEvent::Phase phase, const TouchEvent& event) {

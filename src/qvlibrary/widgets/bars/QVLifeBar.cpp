@@ -31,13 +31,13 @@ QVLifeBar::QVLifeBar(Params params) : params_(std::move(params)) {
 
 void QVLifeBar::addFills() {
     fillGroup_ = put(make<Group>(), params_.fillOffset.x, params_.fillOffset.y);
-    const Vec2 anchor = params_.fillReferencePoint
-                            ? convertReferencePointConstantsToAnchor(*params_.fillReferencePoint)
-                            : Vec2{params_.fillAnchorX, params_.fillAnchorY};
+    fillAnchor_ = params_.fillReferencePoint
+                      ? convertReferencePointConstantsToAnchor(*params_.fillReferencePoint)
+                      : Vec2{params_.fillAnchorX, params_.fillAnchorY};
     for (const ImageStyle& style : params_.fillImages) {
         const auto image = requirePicture("ERROR : QVLifeBar : Cant find fill image",
                                           [&] { return newImage(style); });
-        image->setAnchor(anchor);
+        image->setAnchor(fillAnchor_);
         image->scaleBy(params_.fillScale.x, params_.fillScale.y);
         fillImages_.push_back(fillGroup_->put(image, 0, 0));
     }
@@ -100,6 +100,7 @@ Vec2 QVLifeBar::scaleAt(double fraction, Vec2 full) const {
 void QVLifeBar::animationMove(QVLifeBar& bar, int segment, double fraction, bool animated,
                               Action done) {
     DisplayObject& image = *bar.fillImages_.at(segment);
+    image.setAnchor(bar.fillAnchor_);
     const Vec2 target = bar.positionAt(fraction);
     if (!animated) {
         image.setPosition(target);
@@ -124,6 +125,7 @@ void QVLifeBar::animationScaleFill(QVLifeBar& bar, int segment, double fraction,
 void QVLifeBar::animationRotate(QVLifeBar& bar, int segment, double fraction, bool animated,
                                 Action done) {
     DisplayObject& image = *bar.fillImages_.at(segment);
+    image.setAnchor(bar.fillAnchor_);
     const double target = std::lerp(bar.params_.initialAngle, bar.params_.finalAngle, fraction);
     if (!animated) {
         image.setRotation(target);

@@ -114,6 +114,7 @@ private:
     Params params_;
     Ref<Group> fillGroup_;
     std::vector<Ref<DisplayObject>> fillImages_;
+    Vec2 fillAnchor_;  ///< Of every fill image; the moving and rotating steps set it again.
     Vec2 initialPosition_;
     Vec2 finalPosition_;
     double value_ = 0;

@@ -74,6 +74,8 @@ void QVScrollList::focusOnItem(DisplayObject& item, FocusTime animated) {
 Vec2 QVScrollList::withinBorders(Vec2 target) const {
     if (!items_->minBorder() || !items_->maxBorder()) return target;
     const LayoutAxis axis = items_->orientation();
+    // Measured from the items' near edge, not the group's origin: items built before the first
+    // one lie before the origin, and would otherwise leave a gap inside the far border.
     const auto originOn = [&](double border) {
         return along(axis, contentToLocal(onAxis(axis, border))) - items_->layoutStart();
     };

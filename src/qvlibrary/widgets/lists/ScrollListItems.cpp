@@ -142,6 +142,8 @@ void ScrollListItems::lazyLoadAll(Vec2 delta) {
 Ref<DisplayObject> ScrollListItems::itemNumbered(int number) {
     if (lazy_) {
         ensureInRange(number, *params_.numItems);
+        // Only as far as the number: building on to the last item would end lazy loading, and a
+        // list built from a later item would then read the number as a position, another item.
         while (number >= lowestItemLoaded_ + numItemsLoaded_)
             loadNext();
         while (number < lowestItemLoaded_)

@@ -33,10 +33,10 @@ std::optional<double> InertialScrollController::advance() {
     return toPos_;
 }
 
-bool InertialScrollController::takeTarget(std::optional<double> target) {
+bool InertialScrollController::takeTarget(std::optional<double> target, bool keep) {
     if (!target || (*target == contentPosition() && !firstUpdate_)) return false;
     firstUpdate_ = false;
-    toPos_.reset();
+    if (!keep) toPos_.reset();
     return true;
 }
 

@@ -25,8 +25,9 @@ protected:
     /// glide asks for.
     std::optional<double> advance();
 
-    /// Whether the frame has something to show; if so, the target counts as used.
-    bool takeTarget(std::optional<double> target);
+    /// Whether the frame has something to show; if so, the target counts as used, unless it is
+    /// kept for the tween that writes it.
+    bool takeTarget(std::optional<double> target, bool keep = false);
 
     void stopGlide() { vel_ = 0; }
 

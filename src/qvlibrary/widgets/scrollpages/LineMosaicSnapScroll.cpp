@@ -32,7 +32,7 @@ void LineMosaicSnapScroll::focusOnItem(int index) {
 
 void LineMosaicSnapScroll::enterFrame() {
     const auto target = snappingContent_ ? toPos_ : advance();
-    if (!takeTarget(target)) {
+    if (!takeTarget(target, animatingContent())) {
         if (target && velocity() == 0) snap(std::nullopt);
         return;
     }

@@ -24,7 +24,7 @@ LineSnapScroll::LineSnapScroll(ScrollPagesBase& scrollPages, LineMosaic& model,
 
 void LineSnapScroll::focusOnItem(int index) {
     index = nearestIndex(index);
-    if (std::exchange(focusedIndex_, index) != index) needsSnap_ = true;
+    if (std::exchange(focusedIndex_, index) != index) needsSnap_ = dirtyPosition_ = true;
 }
 
 void LineSnapScroll::snap() {
@@ -47,7 +47,7 @@ void LineSnapScroll::setScrollEnabled(bool enabled) {
 
 void LineSnapScroll::enterFrame() {
     if (toPos_ && animatingContent()) {
-        showPosition(*toPos_);
+        reportPosition(*toPos_);
     } else if (const auto target = std::exchange(toPos_, std::nullopt)) {
         follow(*target);
     }
@@ -70,13 +70,18 @@ void LineSnapScroll::onMoveEnded(bool completed) {
     const auto target = std::exchange(toPos_, std::nullopt);
     if (!completed || !target) return;
     dirtyPosition_ = pulledPastStart_ = false;
-    showPosition(*target);
+    placeContent(*target);
 }
 
 void LineSnapScroll::onStart() {
     ScrollController::onStart();
     needsSnap_ = dirtyPosition_ = false;
-    placeContent(focusPosition());
+    if (model().numBuilders() > 0) {
+        placeContent(focusPosition());
+    } else {
+        model().unloadInvisiblePages();
+        model().loadVisiblePages();
+    }
 }
 
 void LineSnapScroll::onStop() {
@@ -85,11 +90,11 @@ void LineSnapScroll::onStop() {
 }
 
 void LineSnapScroll::follow(double target) {
-    needsSnap_ = true;
-    if (!elasticOnBorders_) return showPosition(target);
+    needsSnap_ = dirtyPosition_ = true;
+    if (!elasticOnBorders_) return reportPosition(target);
     const Range range = windowRange();
     pulledPastStart_ = target > range.top;
-    showPosition(range.elastic(target));
+    reportPosition(range.elastic(target));
 }
 
 int LineSnapScroll::nearestIndex(int index) const {

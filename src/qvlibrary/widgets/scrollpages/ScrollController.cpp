@@ -165,6 +165,14 @@ void ScrollController::showPosition(double position) {
               Progress{-position, model_.totalScrollableSize() - scrollSize_});
 }
 
+void ScrollController::reportPosition(double position) {
+    content_.setPosition(model_.pointOf({along(crossAxis(axis()), content_.position()), position}));
+    callIfSet(onEnterFrame_, *this,
+              Progress{-position, model_.totalScrollableSize() - scrollSize_});
+    model_.unloadInvisiblePages();
+    model_.loadVisiblePages();
+}
+
 void ScrollController::placeContent(double position) {
     content_.setPosition(model_.pointOf({along(crossAxis(axis()), content_.position()), position}));
     model_.unloadInvisiblePages();

@@ -116,6 +116,9 @@ protected:
     /// Puts the content there, renews the pages and tells the listener.
     void showPosition(double position);
 
+    /// The same, telling the listener before the pages are renewed.
+    void reportPosition(double position);
+
     /// Puts the content there and renews the pages.
     void placeContent(double position);
 

@@ -30,7 +30,6 @@ void MomentumScrolling::setPosition(LayoutAxis axis, double position) {
         content_.setX(position);
     } else {
         content_.setY(position);
-        if (scrollBar) scrollBar->follow(position);
     }
 }
 
@@ -58,7 +57,13 @@ void MomentumScrolling::bounceBack(LayoutAxis axis) {
     TweenParams bounce{.time = kBounceTime, .easing = easing::outQuad};
     (axis == horizontal ? bounce.x : bounce.y) = target;
     (axis == horizontal ? horizontalBounce_ : verticalBounce_) = tweenTo(content_, bounce);
-    if (axis == vertical && scrollBar) scrollBar->follow(target);
+    if (axis == vertical && scrollBar) {
+        if (*limit == Limit::start) {
+            scrollBar->toStart();
+        } else {
+            scrollBar->toEnd();
+        }
+    }
 }
 
 void MomentumScrolling::touch(const TouchEvent& event, Millis touchDown) {
@@ -110,6 +115,7 @@ void MomentumScrolling::drag(Vec2 finger) {
         if (lastMove != 0) dragDirection_ = directionOn(axis, lastMove < 0);
     }
     if (!options_.isBounceEnabled) bounceBack(axis);
+    if (axis == vertical && scrollBar && !passedLimit(axis)) scrollBar->follow(position(axis));
 }
 
 void MomentumScrolling::release(Millis time, bool keepVelocity) {
@@ -149,9 +155,11 @@ std::optional<ScrollDirection> MomentumScrolling::glide(Millis now) {
     const LayoutAxis axis = movingAxis();
     if (!scrolls(axis)) return std::nullopt;
     setPosition(axis, position(axis) + velocity_ * elapsed.count());
+    if (axis == vertical && scrollBar) scrollBar->follow(position(axis));
     const auto limit = passedLimit(axis);
     if (!limit) return std::nullopt;
     if (picked_) bounceBack(axis);
+    // The content comes to rest at either end, so the bar fades out also at a sideways one.
     comeToRest();
     return directionOn(axis, limit == Limit::end);
 }

@@ -31,13 +31,25 @@ ScrollBar::ScrollBar(const ScrollViewOptions& view)
     stack(own.bottomFrame, theme.bottomFrame, cap);
 
     setX(view.width / 2);
-    follow(0);
+    toStart();
     setAlpha(0);
 }
 
 void ScrollBar::follow(double contentY) {
-    const double progress = std::clamp(-contentY / (scrollHeight_ - viewHeight_), 0.0, 1.0);
-    setY(-viewHeight_ / 2 + progress * (viewHeight_ - length_));
+    if (contentY >= 0 || -contentY >= scrollHeight_) return;
+    setOffset(-contentY / (scrollHeight_ - viewHeight_) * (viewHeight_ - length_));
+}
+
+void ScrollBar::toStart() {
+    setOffset(0);
+}
+
+void ScrollBar::toEnd() {
+    setOffset(viewHeight_ - length_);
+}
+
+void ScrollBar::setOffset(double fromTop) {
+    setY(-viewHeight_ / 2 + fromTop);
 }
 
 void ScrollBar::show() {

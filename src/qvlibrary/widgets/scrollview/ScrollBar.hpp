@@ -22,8 +22,13 @@ class ScrollBar : public Group {
 public:
     explicit ScrollBar(const ScrollViewOptions& view);
 
-    /// Goes to the place that stands for that position of the content.
+    /// Goes to the place that stands for that position of the content, while the content lies
+    /// above the view's top by less than the scroll height; elsewhere it stays where it is.
     void follow(double contentY);
+
+    /// The places for the content at its start and at its end.
+    void toStart();
+    void toEnd();
 
     void show();
     void fadeOut();
@@ -32,6 +37,8 @@ private:
     double viewHeight_;
     double scrollHeight_;
     double length_;
+    void setOffset(double fromTop);
+
     std::optional<Tween> fade_;  ///< Present from a fade's start to the next `show`.
 };
 

@@ -13,8 +13,8 @@ constexpr double kRestSpeed = 0.01;
 constexpr double kReturnSpeed = 100;
 constexpr Millis kBounceTime = 400ms;
 
-/// The first step that is more than 100 ms after the press.
-constexpr Millis kHighlightDelay = 101ms;
+/// How long a row is held before it is highlighted: the first frame after that shows it.
+constexpr Millis kHighlightDelay = 100ms;
 
 /// Shared by every list. The rest of a list's touch and motion is its own, so that building a
 /// second list does not make the first one's handlers move the second.
@@ -64,7 +64,7 @@ void QVTableView::enableSelected() {
 void QVTableView::cleanUp() {
     rowTouches_.clear();
     motion_.disconnect();
-    highlightDelay_.cancel();
+    highlightCheck_.disconnect();
     tween_.cancel();
     press_.reset();
     listItems_->clear();
@@ -88,9 +88,12 @@ void QVTableView::press(const Ref<TableRow>& row, const TouchEvent& event) {
     tween_.cancel();
     trackVelocity();
     if (row->canHighlight()) {
-        highlightDelay_ = Timer(kHighlightDelay, [this, row = std::weak_ptr(row)] {
-            if (const auto held = row.lock()) highlight(held);
-        });
+        highlightCheck_ = require<Frames>().enterFrame.listen(
+            [this, row = std::weak_ptr(row), pressed = launchTime()](const FrameEvent& frame) {
+                if (frame.time - pressed <= kHighlightDelay) return;
+                highlightCheck_.disconnect();
+                if (const auto held = row.lock()) highlight(held);
+            });
     }
 }
 
@@ -130,7 +133,7 @@ void QVTableView::highlight(const Ref<TableRow>& row) {
 }
 
 void QVTableView::dropPassingHighlight() {
-    highlightDelay_.cancel();
+    highlightCheck_.disconnect();
     if (require<SelectionMode>().on) return;
     listItems_->highlight(std::nullopt);
     if (const auto loose = std::exchange(looseHighlight_, {}).lock()) loose->setHighlighted(false);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/time/Timers.hpp"
 #include "engine/time/Tweens.hpp"
 #include "qvlibrary/widgets/table/TableRows.hpp"
 
@@ -71,7 +70,7 @@ private:
 
     Connections rowTouches_;
     Connection motion_;  ///< The frame handler that measures the drag, or the one that flings.
-    Timer highlightDelay_;
+    Connection highlightCheck_;  ///< Highlights a held row once it has been held long enough.
     Tween tween_;
     std::weak_ptr<TableRow> looseHighlight_;  ///< A row made by `newListItem`, when highlighted.
 };
