@@ -65,12 +65,10 @@ ContentClientManager::ContentClientManager(QVContentStack& stack)
     ensure(client_, "ERROR : ContentClientManager : there is no current case!");
     trialsManager_ = std::make_shared<QVTrialsManager>(client_->energyManagerConfig());
     trialsManager_->init();
-    trialsManager_->check();
 
     put(newBackground({.style = styles::background::DarkOverlay()}), centerX(), centerY());
     addBackButton([this] { backButtonEvent(); });
     addCoinButton();
-    addExperienceBar();
     addClient();
     addActions();
 }
@@ -83,20 +81,21 @@ void ContentClientManager::addClient() {
     const double figureX = centerX() + column + 2;
     const double feetY = middle + 78;
 
-    put(newImage(general::sheet.frame("tatame_center")), figureX, feetY - 4);
-    character_ = put(make<Character>(client_), figureX, feetY);
-    character_->setScale(0.73);
-
     const Action openShop = control(sounds::MenuIn, [this] { showEnergyPopup(); });
     energyMeter_ =
         put(make<EnergyMeter>(trialsManager_, client_->energyCredit(), lifetime().guard(openShop)),
-            figureX, feetY + 23);
+            figureX, feetY + 29);
     gameObject_insert(*energyMeter_);
 
+    addExperienceBar();
     clientInfo_ =
         put(make<ClientInfo>(contentStack(), client_), centerX() - column + 4, middle + 30);
     clientInfo_->setScale(1.12);
     gameObject_insert(*clientInfo_);
+
+    put(newImage(general::sheet.frame("tatame_center")), figureX, feetY - 4);
+    character_ = put(make<Character>(client_), figureX, feetY);
+    character_->setScale(0.73);
 }
 
 void ContentClientManager::addActions() {
@@ -180,8 +179,8 @@ void ContentClientManager::reveal(const Stats& previousStatus) {
 
 void ContentClientManager::showBriefing() {
     const auto briefed = [this] {
-        allowCaseEnd();
         if (inCharge()) showTutorial();
+        allowCaseEnd();
     };
     contentStack().pushContentAndStart(routes::briefing,
                                        {.animated = true, .callback = guardUntilStop(briefed)});
