@@ -12,7 +12,6 @@
 #include "game/ui/Character.hpp"
 #include "game/ui/TopBar.hpp"
 #include "game/ui/Tutorial.hpp"
-#include "game/ui/Util.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/contents/QVContentStack.hpp"
@@ -103,7 +102,6 @@ void ContentClientManager::addActions() {
     const auto addAction = [this](int column, const ButtonStyle& style, const char* label,
                                   Action action) {
         auto button = newButton({.style = style, .label = label, .onRelease = std::move(action)});
-        Util::fitLabel(*button, 100);
         return buttonsGroup_->put(button, column * 0.33 * screenWidth(), 0);
     };
     addAction(-1, styles::button::Diet, "DIETS",
