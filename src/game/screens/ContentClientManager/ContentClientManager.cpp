@@ -16,6 +16,7 @@
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/contents/QVContentStack.hpp"
 #include "qvlibrary/core/Assert.hpp"
+#include "qvlibrary/input/QVBackKeyListeners.hpp"
 #include "qvlibrary/input/QVTouchLocker.hpp"
 #include "qvlibrary/motion/QVEasing.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
@@ -141,6 +142,10 @@ void ContentClientManager::onStop() {
     character_->stop();
 }
 
+void ContentClientManager::onDeactivate() {
+    backHandler_.disconnect();
+}
+
 void ContentClientManager::creditButtonEvent() {
     if (inCharge()) FullScreen::creditButtonEvent();
 }
@@ -165,7 +170,7 @@ void ContentClientManager::animateMinigamesButton() {
 }
 
 void ContentClientManager::reveal(const Stats& previousStatus) {
-    answerBackKey([this] { backButtonEvent(); });
+    backHandler_ = backKey().insertBackKeyListener([this] { backButtonEvent(); });
     if (client_->isSuccessful()) {
         allowCaseEnd();
     } else if (!client_->config().displayedBriefing) {
@@ -247,6 +252,8 @@ void ContentClientManager::allowCaseEnd() {
 
 void ContentClientManager::deadlineEventListener(bool isSuccessful) {
     if (!deadlineEventListenerActive_ || !inCharge()) return;
+    // Taken off at once: while the screen waits to leave, the back key is nobody's.
+    backHandler_.disconnect();
     unlockStack();
     QVTouchLocker::lockLocalTouch(*this);
 
