@@ -24,8 +24,8 @@ protected:
     static double coins() { return require<QVCredits>().getCredits(kCreditSoftCurrency); }
     static double experience() { return require<PlayerLevelManager>().getCurrentExperience(); }
 
-    /// The energy bar is the lower of the two.
-    double energyFill() { return findAll("bar_fill").back().width() / (22 * 3.82); }
+    /// The energy bar lies beneath the experience bar, whose fill is of the same frame.
+    double energyFill() { return findAll("bar_fill").front().width() / (22 * 3.82); }
 
     /// The outline of the coach mark with that caption, which is drawn just before it.
     Bounds markWith(std::string_view caption) {

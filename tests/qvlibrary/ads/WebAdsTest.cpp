@@ -124,6 +124,7 @@ TEST_F(WebAdsTest, TheOverlayClosesAtItsButtonOrWithThePurchaseAndSellsOnlyOnce)
     EXPECT_THAT(support::visibleTexts(), IsEmpty());
     support::tapAt({302, 462});
     EXPECT_FALSE(scenes.hasOverlay());
+    EXPECT_FALSE(native().webViews.page());
 }
 
 }  // namespace

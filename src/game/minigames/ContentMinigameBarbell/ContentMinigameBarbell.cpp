@@ -51,6 +51,8 @@ ContentMinigameBarbell::ContentMinigameBarbell(QVContentStack& stack)
 
 void ContentMinigameBarbell::addLifter() {
     const Vec2 feet{centerX(), centerY() + 150};
+    // Smaller only on screens that are too short for the whole lifter, where the plates would
+    // reach under the header with the gadgets' bonus.
     const double scale = std::min((feet.y - playTop()) / kLifterHeight, 1.0);
     characterLowerBody_ = addCharacter(feet);
     characterUpperBody_ = addCharacterOnMat(feet + Vec2{0, 5});

@@ -99,6 +99,7 @@ void ContentMinigameWeight::miss() {
     character_->setTimeScale(1);
     if (firstLift_) {
         character_->setToSetupPose();
+        // The setup pose takes the gadgets off with every other attachment: put them on again.
         dressCharacters();
         character_->startIdleWeightAnimation(true);
         return;

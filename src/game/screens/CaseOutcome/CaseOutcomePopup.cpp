@@ -58,6 +58,7 @@ void CaseOutcomePopup::addNextButton(const ButtonStyle& style, const std::string
 
 void CaseOutcomePopup::onOpening() {
     require<QVAudio>().playSound(openSound_);
+    onOpenSound();
 
     const Ref<ExperienceBar>& bar = params_.expBar;
     bar->setVisible(true);

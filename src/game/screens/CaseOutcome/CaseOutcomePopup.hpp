@@ -35,6 +35,9 @@ protected:
 
     void onOpening() override;
 
+    /// Runs as the popup opens, right after its sound.
+    virtual void onOpenSound() {}
+
 private:
     void onClosed() override;
     void presentNewLevel();

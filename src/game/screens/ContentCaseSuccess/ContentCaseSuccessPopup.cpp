@@ -22,9 +22,8 @@ ContentCaseSuccessPopup::ContentCaseSuccessPopup(QVContentStack& stack,
     addNextButton(general::button::Next);
 }
 
-void ContentCaseSuccessPopup::onOpening() {
+void ContentCaseSuccessPopup::onOpenSound() {
     interactions().notify(InteractionSignals::completedCasesCount);
-    CaseOutcomePopup::onOpening();
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ public:
     ContentCaseSuccessPopup(QVContentStack& stack, const CaseOutcomePopupParams& params);
 
 private:
-    void onOpening() override;
+    void onOpenSound() override;
 };
 
 }  // namespace game

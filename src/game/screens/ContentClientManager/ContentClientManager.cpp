@@ -12,11 +12,11 @@
 #include "game/ui/Character.hpp"
 #include "game/ui/TopBar.hpp"
 #include "game/ui/Tutorial.hpp"
-#include "game/ui/Util.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/contents/QVContentStack.hpp"
 #include "qvlibrary/core/Assert.hpp"
+#include "qvlibrary/input/QVBackKeyListeners.hpp"
 #include "qvlibrary/input/QVTouchLocker.hpp"
 #include "qvlibrary/motion/QVEasing.hpp"
 #include "qvlibrary/persistence/QVSettings.hpp"
@@ -65,12 +65,10 @@ ContentClientManager::ContentClientManager(QVContentStack& stack)
     ensure(client_, "ERROR : ContentClientManager : there is no current case!");
     trialsManager_ = std::make_shared<QVTrialsManager>(client_->energyManagerConfig());
     trialsManager_->init();
-    trialsManager_->check();
 
     put(newBackground({.style = styles::background::DarkOverlay()}), centerX(), centerY());
     addBackButton([this] { backButtonEvent(); });
     addCoinButton();
-    addExperienceBar();
     addClient();
     addActions();
 }
@@ -83,20 +81,21 @@ void ContentClientManager::addClient() {
     const double figureX = centerX() + column + 2;
     const double feetY = middle + 78;
 
-    put(newImage(general::sheet.frame("tatame_center")), figureX, feetY - 4);
-    character_ = put(make<Character>(client_), figureX, feetY);
-    character_->setScale(0.73);
-
     const Action openShop = control(sounds::MenuIn, [this] { showEnergyPopup(); });
     energyMeter_ =
         put(make<EnergyMeter>(trialsManager_, client_->energyCredit(), lifetime().guard(openShop)),
-            figureX, feetY + 23);
+            figureX, feetY + 29);
     gameObject_insert(*energyMeter_);
 
+    addExperienceBar();
     clientInfo_ =
         put(make<ClientInfo>(contentStack(), client_), centerX() - column + 4, middle + 30);
     clientInfo_->setScale(1.12);
     gameObject_insert(*clientInfo_);
+
+    put(newImage(general::sheet.frame("tatame_center")), figureX, feetY - 4);
+    character_ = put(make<Character>(client_), figureX, feetY);
+    character_->setScale(0.73);
 }
 
 void ContentClientManager::addActions() {
@@ -104,7 +103,6 @@ void ContentClientManager::addActions() {
     const auto addAction = [this](int column, const ButtonStyle& style, const char* label,
                                   Action action) {
         auto button = newButton({.style = style, .label = label, .onRelease = std::move(action)});
-        Util::fitLabel(*button, 100);
         return buttonsGroup_->put(button, column * 0.33 * screenWidth(), 0);
     };
     addAction(-1, styles::button::Diet, "DIETS",
@@ -144,6 +142,10 @@ void ContentClientManager::onStop() {
     character_->stop();
 }
 
+void ContentClientManager::onDeactivate() {
+    backHandler_.disconnect();
+}
+
 void ContentClientManager::creditButtonEvent() {
     if (inCharge()) FullScreen::creditButtonEvent();
 }
@@ -168,7 +170,7 @@ void ContentClientManager::animateMinigamesButton() {
 }
 
 void ContentClientManager::reveal(const Stats& previousStatus) {
-    answerBackKey([this] { backButtonEvent(); });
+    backHandler_ = backKey().insertBackKeyListener([this] { backButtonEvent(); });
     if (client_->isSuccessful()) {
         allowCaseEnd();
     } else if (!client_->config().displayedBriefing) {
@@ -180,8 +182,8 @@ void ContentClientManager::reveal(const Stats& previousStatus) {
 
 void ContentClientManager::showBriefing() {
     const auto briefed = [this] {
-        allowCaseEnd();
         if (inCharge()) showTutorial();
+        allowCaseEnd();
     };
     contentStack().pushContentAndStart(routes::briefing,
                                        {.animated = true, .callback = guardUntilStop(briefed)});
@@ -250,6 +252,8 @@ void ContentClientManager::allowCaseEnd() {
 
 void ContentClientManager::deadlineEventListener(bool isSuccessful) {
     if (!deadlineEventListenerActive_ || !inCharge()) return;
+    // Taken off at once: while the screen waits to leave, the back key is nobody's.
+    backHandler_.disconnect();
     unlockStack();
     QVTouchLocker::lockLocalTouch(*this);
 

@@ -30,6 +30,7 @@ private:
 
     void onStart() override;
     void onStop() override;
+    void onDeactivate() override;
     void creditButtonEvent() override;
     void backButtonEvent();
     void bannerHolderCallback();
@@ -56,6 +57,7 @@ private:
     Ref<EnergyMeter> energyMeter_;
     Ref<Group> buttonsGroup_;
     Ref<WidgetButton> minigamesButton_;
+    Connection backHandler_;
 
     /// Off until the reveal, and while the player reads a briefing or buys energy.
     bool deadlineEventListenerActive_ = false;

@@ -22,7 +22,6 @@ constexpr Vec2 kTimerPlace{4, 21};
 
 EnergyMeter::EnergyMeter(Ref<QVTrialsManager> energy, const std::string& credit, Action onButton)
     : QVGameObject(GameObjectNotifications), energy_(std::move(energy)) {
-    put(newImage(styles::image::timeHolder), kTimerPlace.x, kTimerPlace.y);
     gameObject_insert(*add<EnergyBar>(energy_));
 
     const auto showBalance = [full = energy_->getMaxTrials()](CreditButton& button,
@@ -42,6 +41,7 @@ EnergyMeter::EnergyMeter(Ref<QVTrialsManager> energy, const std::string& credit,
     energyCurrencyButton_->setScale(1.1);
     gameObject_insert(*energyCurrencyButton_);
 
+    put(newImage(styles::image::timeHolder), kTimerPlace.x, kTimerPlace.y);
     energyTimeText_ = newText({.style = styles::text::EnergyTimer,
                                .width = energyCurrencyButton_->width() / 2,
                                .align = TextAlign::center});

@@ -36,6 +36,8 @@ ContentEquipmentShop::ContentEquipmentShop(QVContentStack& stack)
                             {.style = styles::Description, .label = "Score bonus in exercises"},
                             {.titleWidth = {}, .lineWidth = 150}));
     addShelves();
+    // Over the shelves, not beneath them: the top shelf reaches the screen's edge and would cover
+    // the offer's countdown.
     addOfferButton();
     showOwnedGadgets();
 }
@@ -92,12 +94,12 @@ void ContentEquipmentShop::showOwnedGadgets() {
 void ContentEquipmentShop::onStart() {
     analytics().setScreenName("Power Gifts");
     showBanner();
+    fadeFromBlack();
     answerBackKey([this] { backButtonEvent(); });
     listenWhileActive(kNotificationDidBuy, [this](const QVProduct& product) { didBuy(product); });
     for (const Bundle& bundle : BundlesData()) {
         listenWhileActive(bundle.signal, [this] { showOwnedGadgets(); });
     }
-    fadeFromBlack();
 }
 
 void ContentEquipmentShop::onStop() {

@@ -42,6 +42,7 @@ GadgetCell::GadgetCell(const Params& params) : gadget_(params.gadget) {
     put(newImage(styles::sheet.frame(gadget_.shopIcon)), 0, -15)->setScale(0.7);
     addDescription();
     const auto name = newText({.style = styles::EquipmentName, .label = gadget_.name});
+    // The longest name, "Weightlifting Belt", would otherwise run over its cell's frame.
     Util::fitToWidth(*put(name, 0, 24), 80);
     addButton(params);
     if (!params.locked) return;

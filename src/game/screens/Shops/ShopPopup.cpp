@@ -26,6 +26,8 @@ bool ShopPopup::offers(const QVProduct& product) const {
 }
 
 void ShopPopup::onOpening() {
+    // Only what it sells: a late answer for a product of another shop would otherwise close it and
+    // announce goods that it never sold.
     listenUntilStop(kNotificationDidBuy, [this](const QVProduct& product) {
         if (!offers(product)) return;
         awaitsStore_ = false;

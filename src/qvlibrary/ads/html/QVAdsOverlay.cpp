@@ -17,6 +17,7 @@ constexpr double kOverlayCloseSize = 26;
 constexpr Size kRemoveAdsSize{100, 25};
 
 void closeOverlay() {
+    ads().hideFull();
     require<SceneManager>().hideOverlay();
 }
 
@@ -70,8 +71,8 @@ void QVAdsOverlay::enterScene(const Json&) {
 }
 
 void QVAdsOverlay::exitScene() {
+    // A purchase answered after the overlay has gone must not close whatever is shown by then.
     purchaseListeners_.clear();
-    ads().hideFull();
 }
 
 void QVAdsOverlay::buy(const QVProduct& product) {

@@ -14,6 +14,7 @@ bool QVVungle::start(const Json& networkParams) {
     plugin().init({.appId = appId});
     postVideoSignals();
     plugin().registerInterstitialInvalidatedCallback(guard([this] { consumeVideoObject(); }));
+    // Once for each show: a repeated report must not pay twice.
     plugin().registerIncentivizedInterstitialClosedCallback(
         guard([this](bool giveReward) { callIfSet(std::exchange(reward_, {}), giveReward); }));
     plugin().registerIncentivizedInterstitialAvailabilityChangedCallback(
