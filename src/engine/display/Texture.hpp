@@ -35,7 +35,8 @@ public:
     /// Null when the picture is only to be had whole. May throw what the band source throws.
     std::unique_ptr<PictureBands> loadInBands() const { return bands_ ? bands_() : nullptr; }
 
-    /// The colour at a point from (0, 0) to (1, 1). The pixels stay in memory from then on.
+    /// The colour at a point from (0, 0) to (1, 1), not premultiplied. The pixels stay in memory
+    /// from then on.
     Color sample(Vec2 uv) const;
 
     std::unique_ptr<Upload>& upload() const { return upload_; }

@@ -5,9 +5,6 @@
 namespace engine {
 namespace {
 
-/// Rows a band: a large sheet is then held a quarter of a megabyte at a time.
-constexpr int kBandRows = 32;
-
 Pixels whitePixel() {
     Pixels pixels({1, 1});
     std::ranges::fill(pixels.rgba, 255);
@@ -51,7 +48,7 @@ void GpuTexture::fill(PictureBands& bands) {
     bool opaque = true;
     int top = 0;
     glBindTexture(GL_TEXTURE_2D, name_);
-    for (Pixels band = bands.next(kBandRows); !band.rgba.empty(); band = bands.next(kBandRows)) {
+    for (Pixels band = bands.next(); !band.rgba.empty(); band = bands.next()) {
         if (band.size.width != size_.width || top + band.size.height > size_.height) break;
         opaque = band.premultiply() && opaque;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, band.size.width, band.size.height, GL_RGBA,

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "bake/art/Kit.hpp"
+#include "bake/picture/GamePng.hpp"
 #include "bake/picture/Svg.hpp"
 #include "bake/picture/Variants.hpp"
 
@@ -41,7 +42,7 @@ void writePicture(const Output& output, const Path& folder, const Frame& frame) 
         return renderSvg(frame.drawing.svg, frame.scale.value_or(kFinestScale));
     });
     if (frame.scale) {
-        output.write(name + ".png", image.png());
+        output.write(name + ".png", gamePng(image));
     } else {
         writeVariants(output, name, image);
     }
