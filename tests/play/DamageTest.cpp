@@ -5,10 +5,12 @@
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "engine/base/Json.hpp"
 #include "engine/storage/Database.hpp"
 #include "engine/storage/Files.hpp"
+#include "game/config/QVCreditsConfig.hpp"
 #include "game/model/CaseManager.hpp"
 #include "play/Veteran.hpp"
 #include "qvlibrary/core/i18n/QVI18n.hpp"
@@ -119,11 +121,27 @@ bool isSocialAccount(const fs::path& name) {
     return name.filename() == "SocialAccount.json";
 }
 
+/// Buys coins from the client's screen, and is back there. Which leaves the store's record of
+/// what was bought.
+class BuyingTest : public TrainerTest {
+protected:
+    void buyCoins() {
+        tap("bt_getmorecoins_notpressed");
+        waitForScreen("ContentSoftCurrencyShop");
+        tap("icon_buy_notpressed");
+        waitUntil([this] { return driver().dialog() != nullptr; }, "the store's question");
+        driver().answer(1);
+        waitForScreen("ContentPurchasePopup");
+        tap("OK!");
+        waitForScreen("ContentClientManager");
+    }
+};
+
 /// Plays a little, and then launches on copies of that save, each damaged in one place.
-class DamageTest : public TrainerTest, public testing::WithParamInterface<Damage> {
+class DamageTest : public BuyingTest, public testing::WithParamInterface<Damage> {
 protected:
     void SetUp() override {
-        TrainerTest::SetUp();
+        BuyingTest::SetUp();
         makeVeteran();
         openClient();
         buyCoins();
@@ -156,18 +174,6 @@ protected:
         driver().answer(2);
         waitUntil([] { return qv::QVFB::didLogin(); }, "the login");
         wait(1s);
-    }
-
-    /// Which leaves the store's record of what was bought.
-    void buyCoins() {
-        tap("bt_getmorecoins_notpressed");
-        waitForScreen("ContentSoftCurrencyShop");
-        tap("icon_buy_notpressed");
-        waitUntil([this] { return driver().dialog() != nullptr; }, "the store's question");
-        driver().answer(1);
-        waitForScreen("ContentPurchasePopup");
-        tap("OK!");
-        waitForScreen("ContentClientManager");
     }
 
     fs::path copyOfSave() {
@@ -340,6 +346,148 @@ TEST_F(ReadOnlyDataTest, TheSavesStayWholeWhenTheDataFolderStopsBeingWritable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, DamageTest, testing::ValuesIn(kDamages),
+                         testing::PrintToStringParamName());
+
+/// What the tables' database, its log or its index became while the game was closed.
+struct DatabaseDamage {
+    const char* name;
+    void (*apply)(const fs::path& documents);
+    /// What is kept aside as damaged, with a new database begun in the place of a damaged one and
+    /// the database going on alone after a log that is no file; nothing for one that can be read
+    /// but not written, whose changes are kept until it can be.
+    const char* aside;
+};
+
+void PrintTo(const DatabaseDamage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+template <std::uintmax_t kSize>
+void cutTables(const fs::path& documents) {
+    fs::resize_file(documents / "tables.db", kSize);
+}
+
+template <const char* kName>
+void putPipe(const fs::path& documents) {
+    fs::remove(documents / kName);
+    ASSERT_EQ(mkfifo((documents / kName).c_str(), 0600), 0);
+}
+
+template <const char* kName>
+void putEndlessLink(const fs::path& documents) {
+    fs::remove(documents / kName);
+    fs::create_symlink("/dev/zero", documents / kName);
+}
+
+template <const char* kName>
+void putFolder(const fs::path& documents) {
+    fs::remove(documents / kName);
+    fs::create_directories(documents / kName / "inside");
+}
+
+/// As a copy of a running game's folder would leave it, for a player who may not write it.
+void putIndexNotWritable(const fs::path& documents) {
+    std::ofstream(documents / "tables.db-shm", std::ios::binary) << std::string(32768, '\0');
+    fs::permissions(documents / "tables.db-shm", fs::perms::owner_read);
+}
+
+constexpr char kTables[] = "tables.db";
+constexpr char kLog[] = "tables.db-wal";
+constexpr char kIndex[] = "tables.db-shm";
+
+const DatabaseDamage kDatabaseDamages[] = {
+    {"CutTo1000", cutTables<1000>, "tables.db.damaged"},
+    {"CutTo4096", cutTables<4096>, "tables.db.damaged"},
+    {"CutTo6144", cutTables<6144>, "tables.db.damaged"},
+    {"APipe", putPipe<kTables>, "tables.db.damaged"},
+    {"ALinkToZeroes", putEndlessLink<kTables>, "tables.db.damaged"},
+    {"IndexAFolder", putFolder<kIndex>, nullptr},
+    {"IndexNotWritable", putIndexNotWritable, nullptr},
+    {"LogAFolder", putFolder<kLog>, "tables.db-wal.damaged"},
+    {"LogAPipe", putPipe<kLog>, "tables.db-wal.damaged"},
+    {"LogALinkToZeroes", putEndlessLink<kLog>, "tables.db-wal.damaged"},
+};
+
+/// Plays a session on a save whose database was damaged or made unusable, and then launches again.
+class DatabaseDamageTest : public BuyingTest, public testing::WithParamInterface<DatabaseDamage> {
+protected:
+    void SetUp() override {
+        BuyingTest::SetUp();
+        makeVeteran();
+        relaunch();
+        openClient();
+        train<Runner>(game::Workout::run);
+        driver().quit();
+        takeFaults();
+        documents = dataFolder.path() / "documents";
+        ASSERT_TRUE(fs::exists(documents / "tables.db"));
+        ASSERT_FALSE(fs::exists(documents / "tables.db-wal"));
+    }
+
+    static int coins() { return require<qv::QVCredits>().getCredits(game::kCreditSoftCurrency); }
+
+    /// The notices that the player was given, once each, on the terminal.
+    std::vector<std::string> notices() const {
+        std::vector<std::string> told;
+        for (const std::string& line : console) {
+            if (line.starts_with("A save ")) told.push_back(line);
+        }
+        return told;
+    }
+
+    fs::path documents;
+};
+
+TEST_P(DatabaseDamageTest, ThePlayerIsToldAndKeepsWhatTheSessionEarned) {
+    const DatabaseDamage& damage = GetParam();
+    const int before = coins();
+    damage.apply(documents);
+    // Root would write where the player may not; the threads of the game inherit it.
+    std::optional<KeptToPermissions> asThePlayer;
+    if (!damage.aside) asThePlayer.emplace();
+    relaunch();
+
+    // The window says it, as the terminal does.
+    waitFor(damage.aside ? "A save could not be read" : "A save cannot be kept");
+    wait(500ms);
+    screenshot(std::string("database-") + damage.name);
+    const int atLaunch = coins();
+    if (!damage.aside || damage.aside == std::string_view("tables.db-wal.damaged")) {
+        EXPECT_EQ(atLaunch, before) << "the tables of a sound database are lost";
+    }
+    openClient();
+    buyCoins();
+    const int earned = coins();
+    EXPECT_GT(earned, atLaunch);
+    // Told once, however often the game saved.
+    const std::string told =
+        damage.aside ? fmt::format(
+                           "A save could not be read: {} was damaged. The game goes on "
+                           "with what could be read of it, and keeps the old one as {}.",
+                           fs::path(damage.aside).stem().string(), damage.aside)
+                     : "A save cannot be kept: tables.db: it cannot be written (attempt to write "
+                       "a readonly database). The game goes on, and saves nothing over it while "
+                       "this lasts.";
+    EXPECT_THAT(notices(), testing::ElementsAre(told));
+
+    if (damage.aside) {
+        EXPECT_TRUE(fs::exists(fs::symlink_status(documents / damage.aside)));
+    } else {
+        // What the session saved is kept meanwhile, and goes in once the database can be written.
+        fs::remove_all(documents / "tables.db-shm");
+        asThePlayer.reset();
+        wait(1500ms);
+    }
+    driver().quit();
+    takeFaults();
+    console.clear();
+    relaunch();
+    EXPECT_EQ(coins(), earned);
+    EXPECT_THAT(notices(), testing::IsEmpty());
+    EXPECT_THAT(takeFaults(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, DatabaseDamageTest, testing::ValuesIn(kDatabaseDamages),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -58,7 +58,8 @@ bool copyIfThere(const fs::path& from, const fs::path& to) {
     std::ifstream in(from, std::ios::binary);
     if (!in) return !fs::exists(from);
     std::ofstream out(to, std::ios::binary);
-    out << in.rdbuf();
+    // Nothing to copy, as in a log that is begun, would count as a failure of the stream.
+    if (in.peek() != std::ifstream::traits_type::eof()) out << in.rdbuf();
     return !in.bad() && out.flush().good();
 }
 
@@ -83,7 +84,15 @@ Soundness check(const fs::path& copy) {
 
 }  // namespace
 
+bool isNoFile(const fs::path& file) {
+    std::error_code unknown;
+    const fs::file_status status = fs::status(file, unknown);
+    return fs::exists(status) && !fs::is_regular_file(status);
+}
+
 Soundness soundnessOf(const fs::path& database) {
+    const std::string log = "-wal";
+    if (isNoFile(database) || isNoFile(database.string() + log)) return Soundness::damaged;
     // While it reads, the log only grows, and a copy of the database then has nothing in it that
     // the log does not bring again. A file that SQLite cannot read at all is copied without it.
     const Connection reader = openWithoutWaiting(database);
@@ -95,7 +104,6 @@ Soundness soundnessOf(const fs::path& database) {
     const CopyFolder folder;
     if (!folder.path()) return Soundness::unknown;
     const fs::path copy = *folder.path() / database.filename();
-    const std::string log = "-wal";
     if (!copyIfThere(database.string() + log, copy.string() + log) ||
         !copyIfThere(database, copy)) {
         return Soundness::unknown;

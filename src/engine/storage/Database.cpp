@@ -97,6 +97,7 @@ DatabaseError::Kind DatabaseError::kind() const {
         case SQLITE_IOERR:
         case SQLITE_FULL:
         case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
         case SQLITE_PROTOCOL: return Kind::io;
         default: return Kind::other;
     }

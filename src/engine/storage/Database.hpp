@@ -30,7 +30,9 @@ public:
     enum class Kind {
         busy,     ///< Someone else holds the file; it may work later.
         damaged,  ///< The file is not a sound database, as this connection reads it.
-        io,       ///< The system refused a read or a write, or the disk is full; it may pass.
+        /// The system refused a read or a write, or let the file only be read, or the disk is
+        /// full; it may pass.
+        io,
         other,
     };
 

@@ -76,10 +76,16 @@ std::map<std::filesystem::path, std::vector<Left>> leftIn(
             const fs::path name = entry.path().lexically_relative(folder);
             if (entry.is_symlink() && isSaveName(name.string())) links.push_back(entry.path());
         }
-        // The drafts of a save kept through a link lie beside the file that it leads to.
+        // The drafts of a save kept through a link lie beside the file that it leads to, if it
+        // leads where a save can be kept: beside a folder, a device or a circle, they are others'.
         for (const fs::path& link : links) {
-            const fs::path place = saveLinks::placeOf(link);
-            if (place == link || fs::is_symlink(fs::symlink_status(place))) continue;
+            fs::path place;
+            try {
+                place = saveLinks::checkedPlaceOf(link);
+            } catch (const FileError&) {
+                continue;
+            }
+            if (place == link) continue;
             std::error_code missing;
             fs::directory_iterator beside(place.parent_path(), missing);
             if (missing == std::errc::no_such_file_or_directory) continue;

@@ -119,6 +119,29 @@ void PendingSaves::overtake(const fs::path& file, std::optional<std::uint64_t> s
     overtaken_.insert_or_assign(file, std::exchange(held->second.draft, {}));
 }
 
+void PendingSaves::removeDraftsOf(const fs::path& file) {
+    const auto removeDraft = [](const fs::path& draft) {
+        std::error_code error;
+        if (!fs::remove(draft, error) && error) {
+            throw FileError::refused(draft, FileStep::write, "removing a draft of the new name",
+                                     error);
+        }
+    };
+    if (const auto kept = overtaken_.find(file); kept != overtaken_.end()) {
+        removeDraft(kept->second);
+        overtaken_.erase(kept);
+    }
+    const auto held = saves_.find(file);
+    if (held == saves_.end() || held->second.draft.empty()) return;
+    removeDraft(held->second.draft);
+    Save& save = held->second;
+    save.draft.clear();
+    // Its bytes are held still, and the writer's flush under way, if any, is of a draft gone.
+    if (save.state == State::drafted) save.state = State::refused;
+    save.version = ++versions_;
+    checkInvariants();
+}
+
 void PendingSaves::dropOvertaken(const fs::path& file) {
     const auto kept = overtaken_.find(file);
     if (kept == overtaken_.end()) return;
@@ -232,10 +255,20 @@ Change PendingSaves::writeInPlace(const fs::path& file, std::string_view bytes,
     Save save{.bytes = std::string(bytes), .draft = drafts::nameOf(file, next_++, bytes)};
     try {
         if (permissions) {
-            fileBytes::create(save.draft, bytes, *permissions);
+            try {
+                fileBytes::create(save.draft, bytes, *permissions);
+            } catch (const FileError&) {
+                std::error_code ignored;
+                fs::remove(save.draft, ignored);  // Cut short, it is taken up by no launch.
+                throw;
+            }
         } else {
             handOverDraft(save.draft, bytes);
         }
+    } catch (const FileError& error) {
+        return failed(error);
+    }
+    try {
         dropOvertaken(file);
         if (const auto held = saves_.find(file); held != saves_.end()) {
             if (!held->second.draft.empty()) discard(held->second.draft);
@@ -243,8 +276,9 @@ Change PendingSaves::writeInPlace(const fs::path& file, std::string_view bytes,
         }
         promote(file, save);
     } catch (const FileError& error) {
-        std::error_code ignored;
-        fs::remove(save.draft, ignored);
+        // Whole, the draft would be taken up by a launch over newer content.
+        discard(save.draft);
+        checkInvariants();
         return failed(error);
     }
     checkInvariants();
@@ -381,18 +415,35 @@ Change PendingSaves::rename(const fs::path& from, const fs::path& to) {
         return {.jobs = std::move(jobs)};
     }
 
-    keepReaders(from, to);
     std::error_code error;
+    if (!fs::exists(fs::symlink_status(from, error))) {
+        return failed(FileError::refused(
+            from, FileStep::write, doing,
+            error ? error : std::make_error_code(std::errc::no_such_file_or_directory)));
+    }
+    // A launch would take up a draft of the new name over what is renamed onto it.
+    try {
+        removeDraftsOf(to);
+    } catch (const FileError& failure) {
+        return failed(failure);
+    }
+    keepReaders(from, to);
     fs::rename(from, to, error);
     // A link may lead to another file system, where the bytes go in a draft of their own.
-    if (error == std::errc::cross_device_link) return copyAcross(from, to);
-    if (error) return failed(FileError::refused(from, FileStep::write, doing, error));
-    // Only now: a draft of the new name would be renamed over what is there now.
-    dropOvertaken(to);
-    if (const auto held = saves_.find(to); held != saves_.end()) {
-        if (!held->second.draft.empty()) discard(held->second.draft);
-        saves_.erase(held);
+    if (error == std::errc::cross_device_link) {
+        Change change = copyAcross(from, to);
+        if (change.failure && change.jobs.empty() && saves_.contains(to)) {
+            change.jobs.push_back({Kind::save, to});
+        }
+        return change;
     }
+    if (error) {
+        // The new name keeps its newest content, to be drafted afresh.
+        std::vector<WriterJob> jobs;
+        if (saves_.contains(to)) jobs.push_back({Kind::save, to});
+        return failed(FileError::refused(from, FileStep::write, doing, error), std::move(jobs));
+    }
+    saves_.erase(to);
     const auto carried = saves_.find(from);
     if (carried == saves_.end()) {
         checkInvariants();

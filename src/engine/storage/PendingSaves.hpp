@@ -201,6 +201,10 @@ private:
     void overtake(const std::filesystem::path& file, std::optional<std::uint64_t> sequence);
     /// Removes the file's overtaken draft, when its file changes otherwise than by a newer save.
     void dropOvertaken(const std::filesystem::path& file);
+    /// Removes the file's overtaken draft and its save's draft, before other content goes in
+    /// place: the save is then refused, its bytes still held. Throws a `FileError` while one
+    /// cannot go, and leaves it as it was.
+    void removeDraftsOf(const std::filesystem::path& file);
     /// Ends the writer's flush of the draft: an overtaken one that was flushed goes over its file,
     /// and one whose flush failed goes. Gives whether it went over its file.
     bool endFlush(const std::filesystem::path& file, const std::filesystem::path& draft,

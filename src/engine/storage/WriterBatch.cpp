@@ -117,7 +117,8 @@ void WriterBatch::save(const fs::path& file) {
 
 void WriterBatch::flushFile(const fs::path& file) {
     try {
-        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        // A pipe put aside in a save's place would hold the writer for as long as nobody writes.
+        const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0 && errno == ENOENT) {
             // Removed or renamed away since: its folder tells.
             outcome_.recovered.push_back(file);
@@ -129,8 +130,9 @@ void WriterBatch::flushFile(const fs::path& file) {
             if (fstat(descriptor, &status) != 0) {
                 throw FileError::refused(file, Step::flush, "looking at it to flush it");
             }
-            // A database or a log that SQLite wrote keeps its bytes through a failure.
-            KeptWrites::flush(tools_.disk, descriptor, file);
+            // A database or a log that SQLite wrote keeps its bytes through a failure. What is no
+            // file holds nothing to flush; only its name does.
+            if (S_ISREG(status.st_mode)) KeptWrites::flush(tools_.disk, descriptor, file);
         } catch (const FileError&) {
             close(descriptor);
             throw;

@@ -1,6 +1,5 @@
 #include "game/ui/CreditButton.hpp"
 
-#include "game/ui/GameSignals.hpp"
 #include "qvlibrary/economy/QVCredits.hpp"
 #include "qvlibrary/economy/ShopSignals.hpp"
 
@@ -24,7 +23,6 @@ void CreditButton::update() {
 void CreditButton::onStart() {
     update();
     listenUntilStop(kNotificationDidBuy, [this] { update(); });
-    listenUntilStop(kProfileProfit, [this] { update(); });
 }
 
 }  // namespace game

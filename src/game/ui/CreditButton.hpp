@@ -9,7 +9,8 @@
 namespace game {
 
 /// A button whose label is the balance of a credit. The label is empty until the button starts.
-/// From then on it follows purchases and videos; any other change shows at the next `update`.
+/// From then on it follows purchases; any other change, coins of a video too, shows at the next
+/// `update`.
 class CreditButton : public WidgetButton, public QVGameObject {
 public:
     using LabelBuilder = std::function<void(CreditButton& button, double balance)>;

@@ -79,7 +79,7 @@ void Popup::borrow(const Ref<DisplayObject>& widget) {
 
 void Popup::onStart() {
     backKeyEnabled_ = options_.backKey == BackKey::atOnce;
-    if (options_.backKey != BackKey::passes) {
+    if (options_.backKey == BackKey::atOnce || options_.backKey == BackKey::whenEnabled) {
         holdUntilStop(backKey().insertBackKeyListener([this] {
             if (backKeyEnabled_ && active()) closeButtonEvent();
         }));
@@ -103,7 +103,9 @@ void Popup::onStart() {
 }
 
 void Popup::opened() {
-    if (options_.backKey == BackKey::whenOpen) enableBackKey();
+    if (options_.backKey == BackKey::whenOpen && active()) {
+        answerBackKey([this] { closeButtonEvent(); });
+    }
     onOpened();
 }
 

@@ -22,10 +22,12 @@ namespace game {
 ///     }
 class Popup : public QVContent {
 public:
-    /// When the back key begins to close the popup. Before that and during the closing it does
-    /// nothing at all.
+    /// When the back key begins to close the popup. Unless said otherwise, it does nothing at all
+    /// before that and during the closing.
     enum class BackKey {
         atOnce,
+        /// Once the box has its full size, until the popup closes. Before and after, the key
+        /// reaches whatever lies beneath.
         whenOpen,
         whenEnabled,  ///< After `enableBackKey`.
         passes,       ///< The popup leaves the key to whatever lies beneath.

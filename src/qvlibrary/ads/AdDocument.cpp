@@ -92,6 +92,8 @@ void readConfigs(const Json& configs, AdsInfo& info) {
     const Json& moreGames = field(configs, "moreGames");
     info.moreGames.cache = isSet(field(moreGames, "cache"));
     readNumber(moreGames, "delayCacheFor", info.moreGames.delayCacheFor);
+
+    if (configs.contains("native")) info.native.emplace();
 }
 
 }  // namespace

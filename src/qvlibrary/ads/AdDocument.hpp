@@ -69,6 +69,9 @@ struct MoreGamesSettings {
     Millis delayCacheFor{};
 };
 
+/// The native ads take no settings of their own: a section of them is read and left unused.
+struct NativeSettings {};
+
 /// The ad server's document: which networks serve what, and how often.
 struct AdsInfo {
     bool debug = false;
@@ -76,6 +79,7 @@ struct AdsInfo {
     InterstitialSettings interstitial;
     IncentivizedSettings incentivizedInterstitial;
     MoreGamesSettings moreGames;
+    std::optional<NativeSettings> native;  ///< Whether the document has a section for them.
     std::vector<NetworkEntry> networks;
     std::optional<ScreenEntries> interstitialScreens;
     std::optional<ScreenEntries> nativeScreens;

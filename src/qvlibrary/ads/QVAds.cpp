@@ -67,6 +67,7 @@ void configureManagers(const AdsInfo& info, const std::function<bool()>& noAds) 
     interstitials().setConfiguration(info.interstitial);
     videos().setConfiguration(info.incentivizedInterstitial);
     moreGames().setConfiguration(info.moreGames);
+    if (info.native) nativeAds().setConfiguration(*info.native);
 
     // The credit is read again for each entry.
     for (const NetworkEntry& entry : info.networks) {

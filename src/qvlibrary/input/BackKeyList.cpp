@@ -18,10 +18,10 @@ void confirmExitApp() {
 
 }  // namespace
 
-Connection BackKeyList::insertBackKeyListener(Action listener, std::size_t index) {
+Connection BackKeyList::insertBackKeyListener(Action listener, int position) {
     const int id = ++lastId_;
-    listeners_.insert(listeners_.begin() + std::min(index, listeners_.size()),
-                      {id, std::move(listener)});
+    const auto index = std::clamp<std::ptrdiff_t>(position - 1, 0, std::ssize(listeners_));
+    listeners_.insert(listeners_.begin() + index, {id, std::move(listener)});
     return Connection(lifetime_.guard([this, id] {
         std::erase_if(listeners_, [id](const Entry& entry) { return entry.id == id; });
     }));
@@ -33,7 +33,7 @@ Connection BackKeyList::addBackKeyListener(Action listener) {
 }
 
 Connection BackKeyList::addHomeBackKeyListener() {
-    return insertBackKeyListener(confirmExitApp, listeners_.size());
+    return insertBackKeyListener(confirmExitApp, static_cast<int>(listeners_.size()) + 1);
 }
 
 Connection BackKeyList::addConfirmExit() {

@@ -12,8 +12,8 @@ namespace qv {
 /// consumes every release of that key. Each handler stays for as long as its handle is held.
 class BackKeyList : public QVGameObject {
 public:
-    /// At the front, or at `index`, from 0.
-    Connection insertBackKeyListener(Action listener, std::size_t index = 0);
+    /// At `position`, counted from 1, the front; the entries from there on move back by one.
+    Connection insertBackKeyListener(Action listener, int position = 1);
 
     /// As the only entry.
     Connection addBackKeyListener(Action listener);
@@ -27,12 +27,19 @@ public:
     Connection addConfirmExit();
 
     /// Silences this list alone.
-    Connection lock() { return locks_.lock(); }
+    Connection lock(LockToken token = {}) { return locks_.lock(std::move(token)); }
     bool isLocked() const { return locks_.isLocked(); }
+    bool isLockedBy(const LockToken& token) const { return locks_.isLockedBy(token); }
+
+    /// Nothing: quitting is not an event that this list takes.
+    void addQuitAppEvent() {}
+    void removeQuitAppEvent() {}
 
     /// One lock that has no holder, however often it is added.
-    void addBackKeyBlocker() { blocker_ = lock(); }
+    void addBackKeyBlocker() { blocker_ = lock(std::string(kBlockerToken)); }
     void removeBackKeyBlocker() { blocker_.disconnect(); }
+
+    static constexpr std::string_view kBlockerToken = "QVBackKeyListenersBlockerToken";
 
 private:
     struct Entry {

@@ -15,8 +15,8 @@ public:
 
     BackKeyList& getSharedInstance() { return shared_; }
 
-    Connection insertBackKeyListener(Action listener, std::size_t index = 0) {
-        return shared_.insertBackKeyListener(std::move(listener), index);
+    Connection insertBackKeyListener(Action listener, int position = 1) {
+        return shared_.insertBackKeyListener(std::move(listener), position);
     }
     Connection addBackKeyListener(Action listener) {
         return shared_.addBackKeyListener(std::move(listener));
@@ -28,8 +28,13 @@ public:
     void removeBackKeyBlocker() { shared_.removeBackKeyBlocker(); }
 
     /// Silences every list until the handle is given back.
-    Connection lock() { return locks_.lock(); }
+    Connection lock(LockToken token = {}) { return locks_.lock(std::move(token)); }
     bool isLocked() const { return locks_.isLocked(); }
+    bool isLockedBy(const LockToken& token) const { return locks_.isLockedBy(token); }
+
+    /// Nothing: quitting is not an event that these lists take.
+    void addQuitAppEvent() {}
+    void removeQuitAppEvent() {}
 
     /// Asks the player whether to leave the game, unless that question is open already.
     void confirmExitApp();

@@ -85,11 +85,9 @@ private:
         // An edge touches its side: only its insets along that side count.
         if (slot.across == Side::along) {
             piece.width = piece.width.value_or(across.room());
-            if (*piece.width <= 0) return;
             down = {size_.height, 0, 0};
         } else if (slot.down == Side::along) {
             piece.height = piece.height.value_or(down.room());
-            if (*piece.height <= 0) return;
             across = {size_.width, 0, 0};
         }
 

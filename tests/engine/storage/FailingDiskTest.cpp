@@ -10,6 +10,7 @@
 #include "engine/storage/ForgetfulDisk.hpp"
 #include "engine/storage/SaveWriter.hpp"
 #include "support/EngineTest.hpp"
+#include "support/ReadOnlyFolder.hpp"
 
 namespace engine {
 namespace {
@@ -217,6 +218,94 @@ TEST_F(FailingDiskTest, AnOlderDraftThatCannotBeRemovedHoldsBackTheNewestContent
         EXPECT_EQ(onDisk(pathOf("save")), tried.found) << tried.what;
         EXPECT_THAT(writer().takeFailures(), IsEmpty()) << tried.what;
         files().remove("save", documents);
+    }
+}
+
+/// The draft of the file that the writer flushes, which is held meanwhile.
+fs::path draftUnderFlush(const fs::path& file) {
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        if (const auto found = drafts::parse(entry.path()); found && found->file == file) {
+            return entry.path();
+        }
+    }
+    return {};
+}
+
+TEST_F(FailingDiskTest, ARenameOntoAFileWaitsUntilItsNewerDraftsAreGone) {
+    struct Case {
+        const char* what;
+        bool overtaken;  ///< Whether a newer save of the file came while its draft was flushed.
+        std::string newest;
+    };
+    const Case cases[] = {{"a draft on its way", false, "new"},
+                          {"an overtaken one", true, "newer"}};
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        files().write("other", documents, "other");
+        files().write("save", documents, "old");
+        writer().finish();
+        forgetful->hold();
+        files().write("save", documents, "new");
+        forgetful->awaitHeldFlush();
+        // The draft becomes something that cannot be removed, while the writer flushes it.
+        const fs::path draft = draftUnderFlush(pathOf("save"));
+        ASSERT_FALSE(draft.empty());
+        fs::remove(draft);
+        fs::create_directories(draft / "inside");
+        if (tried.overtaken) files().write("save", documents, "newer");
+
+        // Renamed over, the file's content would be older than the draft that a launch takes up.
+        EXPECT_THAT(
+            [&] { files().rename("other", "save", documents); },
+            testing::ThrowsMessage<FileError>(HasSubstr("removing a draft of the new name")));
+        EXPECT_EQ(files().read("other", documents), "other");
+        EXPECT_EQ(files().read("save", documents), tried.newest);
+        EXPECT_EQ(onDisk(pathOf("save")), "old");
+
+        fs::remove_all(draft);
+        files().rename("other", "save", documents);
+        forgetful->letGo();
+        writer().finish();
+        EXPECT_THAT(writer().takeFailures(), IsEmpty());
+        relaunch();
+        EXPECT_EQ(files().read("save", documents), "other");
+        EXPECT_FALSE(files().exists("other", documents));
+    }
+}
+
+/// Takes the write permission off the folder of the next draft as soon as it is handed over, as
+/// the player or another program could.
+class FolderLockedAfterTheDraft : public Disk {
+public:
+    void handOver(const fs::path& file, std::string_view bytes, fileBytes::Writing how) override {
+        Disk::handOver(file, bytes, how);
+        if (drafts::parse(file) && locking.exchange(false)) {
+            fs::permissions(file.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+        }
+    }
+
+    std::atomic<bool> locking = false;
+};
+
+TEST_F(FailingDiskTest, AWriteInPlaceThatFailsLeavesNoDraftForALaunchToTakeUp) {
+    const auto locked = std::make_shared<FolderLockedAfterTheDraft>();
+    disk = locked;
+    relaunch();
+    const fs::path folder = dataFolder.path() / "temporary";
+    files().write("save", temporary, "old");
+    {
+        // Root would rename and remove all the same.
+        const support::KeptToPermissions kept;
+        locked->locking = true;
+        EXPECT_THAT([] { files().write("save", temporary, "new"); },
+                    testing::ThrowsMessage<FileError>(HasSubstr("Permission denied")));
+        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    }
+    files().write("save", temporary, "newer");
+    relaunch();
+    EXPECT_EQ(files().read("save", temporary), "newer");
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_FALSE(drafts::parse(entry.path())) << entry.path();
     }
 }
 

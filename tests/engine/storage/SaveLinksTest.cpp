@@ -291,8 +291,12 @@ TEST_F(SaveLinksTest, ALaunchTakesUpOnlyTheDraftsOfWhereALinkLeads) {
     const std::vector<fs::path> others{
         drafts::nameOf(elsewhere / "other", 7, "other"),
         drafts::nameOf(elsewhere / "x.1-3-00000000.part", 7, "draft of a draft"),
+        // Beside a folder that a link of a save's name leads to.
+        drafts::nameOf(elsewhere / "folder", 7, "planted"),
     };
     relaunch([&] {
+        fs::create_directories(elsewhere / "folder" / "inside");
+        fs::create_symlink(elsewhere / "folder", link.parent_path() / "folder");
         put(target, "old");
         fs::create_symlink(target, link);
         put(drafts::nameOf(target, 8, "older"), "older");

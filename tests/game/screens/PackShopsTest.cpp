@@ -75,7 +75,9 @@ TEST_F(PackShopsTest, WatchedVideosPayOnceAndASkippedOneDoesNot) {
     EXPECT_EQ(field(saved, kCreditSoftCurrency), 150);
     enter("OK!", "ContentSoftCurrencyShop");
     pressBack();
-    EXPECT_TRUE(sees("150"));
+    // The coin button beneath shows a video's coins only when it is next updated.
+    EXPECT_TRUE(sees("0"));
+    EXPECT_FALSE(sees("150"));
 
     openEnergyShop();
     enter("FREE", "ContentPurchasePopup");

@@ -96,9 +96,13 @@ TEST_F(SettingsTest, RestoresOnceAndOpensALegalPageAboveItself) {
 TEST_F(SettingsTest, TheBackKeyClosesItOnlyOnceItIsOpen) {
     reachHome();
     tap("bt_options_notpressed");
+    // While the box grows, the key is the home screen's, which asks whether to leave the game.
+    wait(150ms);
     driver().back();
     wait(1s);
     EXPECT_EQ(topScreen(), "ContentSettings");
+    ASSERT_TRUE(driver().dialog());
+    driver().answer(2);
     EXPECT_FALSE(driver().dialog());
     driver().back();
     wait(500ms);

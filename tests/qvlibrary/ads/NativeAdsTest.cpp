@@ -1,8 +1,10 @@
 #include "AdsTest.hpp"
 #include "engine/base/AppSettings.hpp"
 #include "engine/base/Journal.hpp"
+#include "qvlibrary/ads/AdDocument.hpp"
 #include "qvlibrary/ads/QVAds.hpp"
 #include "qvlibrary/ads/native/NativeAdView.hpp"
+#include "qvlibrary/ads/native/QVNativeAd.hpp"
 #include "qvlibrary/economy/QVCredits.hpp"
 #include "support/FakeNative.hpp"
 
@@ -49,6 +51,8 @@ TEST_F(NativeAdsTest, AnAdIsLoadedAheadShownOnceAndReplaced) {
     const auto view = ads().createNativeIfNoCredits("Home");
     ASSERT_TRUE(view);
     EXPECT_EQ(view->contentBounds().width(), 40);
+    ASSERT_TRUE(view->image());
+    EXPECT_EQ(view->image()->parent(), view.get());
     EXPECT_EQ(view->info.title, "Placeholder for an ad");
     EXPECT_EQ(view->info.rating, 4.5);
     EXPECT_EQ(takeRequests("?seen").size(), 1U);
@@ -143,6 +147,28 @@ TEST_F(ManualNativeAdsTest, AnAdForNoScreenServesEveryScreenOfItsNetworkUntilOne
     EXPECT_FALSE(ads().createNative("Home"));
     step(2);
     EXPECT_THAT(network().asked, ElementsAre("Home", "Shop", "Home"));
+}
+
+TEST_F(ManualNativeAdsTest, ASecondListOfScreensKeepsTheReadyAdsAndTheRunningLoad) {
+    const std::string document = R"({
+        "configs": {"native": {"anything": 1}},
+        "networks": [{"name": "pubnative", "enabled": true, "type": ["native"]}],
+        "types": {"native": {"Home": {"networks": ["pubnative"]}}}})";
+    serve(document);
+    step(2);
+    network().answers.at(0)(std::make_shared<AdObject>());
+
+    const ScreenEntries screens = readAdsInfo(*parseJson(document)).nativeScreens.value();
+    require<QVNativeAd>().addScreensInfo(screens);
+    step(2);
+    ASSERT_EQ(network().asked.size(), 2U) << "the screen loads one more";
+    require<QVNativeAd>().addScreensInfo(screens);
+    step(2);
+    EXPECT_EQ(network().asked.size(), 2U) << "while it loads, it starts no other load";
+
+    const auto view = ads().createNative("Home");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->info.title, "Placeholder");
 }
 
 TEST_F(NativeAdsTest, NothingIsLoadedForAPlayerWhoHasBoughtTheAdsAway) {

@@ -297,6 +297,15 @@ TEST_F(NetworksTest, ChartboostKeepsScreensApartAndTellsOnlyOfTheShownPagesFailu
     EXPECT_TRUE(network.getPreparedInterstitial("End"));
     EXPECT_FALSE(network.getPreparedInterstitial("Home"));
 
+    // An ad that an unasked load has replaced still shows what is held for its screen.
+    const auto older = network.getPreparedInterstitial("End");
+    plugin.reports().interstitialLoaded(true, "End");
+    takeArgs("QVNChartboost", "showInterstitial");
+    network.displayInterstitial(older, "End");
+    EXPECT_THAT(takeArgs("QVNChartboost", "showInterstitial"), testing::SizeIs(1));
+    EXPECT_FALSE(network.getPreparedInterstitial("End"));
+    plugin.reports().interstitialClosed();
+
     int failures = 0;
     network.init(params(), MoreGamesCallbacks{.fail = [&] { ++failures; }});
     plugin.reports().moreGamesFailed();

@@ -96,7 +96,7 @@ TEST_F(PopupTest, AnUpdateThatMayWaitClosesEveryWayAndTakesItsStackAlong) {
     EXPECT_EQ(storeVisits(), 1u);
 }
 
-TEST_F(PopupTest, AForcedUpdateCannotBeClosedOrCovered) {
+TEST_F(PopupTest, AForcedUpdateIsNeverCoveredAndOnlyTheBackKeyClosesIt) {
     openForcedUpdate(false);
     wait(600ms);
     stack->pushContentAndStart(contentOf<PatientPopup>());
@@ -105,13 +105,17 @@ TEST_F(PopupTest, AForcedUpdateCannotBeClosedOrCovered) {
     tapAt(kUpdate);
     stack->popContent();
 
-    EXPECT_FALSE(backKeyGetsThrough());
     tapAt(kLater);
     wait(1s);
     tapAt(kUpdate);
     EXPECT_EQ(storeVisits(), 2u);
     EXPECT_TRUE(pressed.empty());
     EXPECT_THAT(visibleTexts(), ElementsAre("This game is outdated,\n please update!", "Update"));
+
+    pressBack();
+    wait(500ms);
+    EXPECT_THAT(pressed, ElementsAre(Button::later));
+    EXPECT_THAT(visibleTexts(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ protected:
 TEST_F(BackKeyTest, TheFirstEntryAloneAnswersAndTheKeyIsAlwaysConsumed) {
     Connection a = backKey().insertBackKeyListener(note('a'));
     Connection b = backKey().insertBackKeyListener(note('b'));
-    Connection c = backKey().insertBackKeyListener(note('c'), 1);
+    Connection c = backKey().insertBackKeyListener(note('c'), 2);
     for (Connection* entry : {&b, &c, &a}) {
         pressBack();
         entry->disconnect();
@@ -32,6 +32,23 @@ TEST_F(BackKeyTest, TheFirstEntryAloneAnswersAndTheKeyIsAlwaysConsumed) {
     pressBack();
     EXPECT_EQ(answers, "bca");
     EXPECT_FALSE(exiting());
+}
+
+TEST_F(BackKeyTest, ALockIsKnownByItsToken) {
+    const int button = 0;
+    Connection byButton = backKey().lock(&button);
+    Connection byName = backKey().lock(std::string("popup"));
+    EXPECT_TRUE(backKey().isLockedBy(&button));
+    EXPECT_TRUE(backKey().isLockedBy(std::string("popup")));
+    EXPECT_FALSE(backKey().isLockedBy(std::string("other")));
+    byButton.disconnect();
+    EXPECT_FALSE(backKey().isLockedBy(&button));
+    EXPECT_TRUE(backKey().isLocked());
+
+    backKey().getSharedInstance().addBackKeyBlocker();
+    EXPECT_TRUE(backKey().getSharedInstance().isLockedBy(std::string(BackKeyList::kBlockerToken)));
+    backKey().getSharedInstance().removeBackKeyBlocker();
+    EXPECT_FALSE(backKey().getSharedInstance().isLocked());
 }
 
 TEST_F(BackKeyTest, AnyLockSilencesIt) {

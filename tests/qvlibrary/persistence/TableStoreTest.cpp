@@ -399,7 +399,7 @@ TEST_F(TableStore, DamageSeenInPlayMovesNothingAsideWhileTheDiskHoldsTheDatabase
     EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
-TEST_F(TableStore, ADatabaseWhoseTableHasAnotherShapeIsKeptAsideAtTheNextWrite) {
+TEST_F(TableStore, ADatabaseWhoseTableHasAnotherShapeIsKeptAsideAtItsFirstUse) {
     Database(pathOf("QVTableToDiskMetadata.db"))
         .execute("CREATE TABLE qvtabletodiskmetadata (id INTEGER PRIMARY KEY, name TEXT UNIQUE)");
     Database(pathOf("tables.db")).execute("CREATE TABLE tabletodb (x INTEGER, y BLOB)");
@@ -410,8 +410,8 @@ TEST_F(TableStore, ADatabaseWhoseTableHasAnotherShapeIsKeptAsideAtTheNextWrite) 
                                       "not id, filename, usedModulePath"),
                             HasSubstr("the table tabletodb has the columns x, y, not id, file, "
                                       "content")));
-    EXPECT_THAT(console, ElementsAre(HasSubstr("keeps the old one as tables.db.damaged"),
-                                     HasSubstr("as QVTableToDiskMetadata.db.damaged")));
+    EXPECT_THAT(console, ElementsAre(HasSubstr("as QVTableToDiskMetadata.db.damaged"),
+                                     HasSubstr("keeps the old one as tables.db.damaged")));
 
     relaunch();
     EXPECT_EQ(tables().read("save"), rich);

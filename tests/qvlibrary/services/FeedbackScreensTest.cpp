@@ -97,14 +97,14 @@ TEST_F(FeedbackScreensTest, OnlyTheStarVoteAnswersTheBackKeyWhileItOpens) {
     EXPECT_THAT(takeHeard(), ElementsAre("delayedRating"));
 }
 
-TEST_F(FeedbackScreensTest, RemoteStarsReplaceTheLocalOnesAndThoseWithoutAnActionAreSkipped) {
+TEST_F(FeedbackScreensTest, RemoteStarsReplaceTheLocalOnesOneForOne) {
     remote.texts["QVContentScreeningConfig"] = R"({"message": "Well?", "starsConfig": [
         {"action": "thankAction"}, {"label": "Fine", "action": "anything"}, 7, {}, {},
-        {"label": "No action"}, {"label": "Sixth", "action": "rateAction"}]})";
+        {"label": "No action"}, {"label": "Seventh", "action": "rateAction"}]})";
     const auto content = QVContentScreening::with({.title = "Local question"});
     open(content);
     EXPECT_THAT(visibleTexts(), Contains("Well?"));
-    EXPECT_EQ(placesOf("ratingstar").size(), 6U);
+    EXPECT_EQ(placesOf("ratingstar").size(), 7U);
 
     vote(1);
     native->alerts.press(1);
@@ -118,6 +118,11 @@ TEST_F(FeedbackScreensTest, RemoteStarsReplaceTheLocalOnesAndThoseWithoutAnActio
 
     open(content);
     vote(6);
+    EXPECT_TRUE(stack->isEmpty());
+    EXPECT_EQ(native->popups.storePages.size(), 1U);
+
+    open(content);
+    vote(7);
     EXPECT_THAT(stack->moduleNames(), ElementsAre("QVContentRating"));
 
     // The remote list sets the number of stars, to none; one that is not a list leaves them.

@@ -56,8 +56,8 @@ TEST_F(GameNetworkTest, AnUnlockThatFailsIsSentAgainAtEachLoginUntilItIsConfirme
     step(2);
     EXPECT_EQ(confirmed, 0);
     EXPECT_EQ(onDisk("kGameNetworkAchievementsKey")["first"]["unlocked"], true);
-    EXPECT_TRUE(gameNetwork().isAchievementUnlocked("local"));
-    EXPECT_FALSE(gameNetwork().isAchievementUnlocked("unknown"));
+    EXPECT_EQ(gameNetwork().isAchievementUnlocked("local"), true);
+    EXPECT_EQ(gameNetwork().isAchievementUnlocked("unknown"), std::nullopt);
 
     relaunch();
     step(5);
@@ -77,7 +77,7 @@ TEST_F(GameNetworkTest, OnlyGameCenterResetsAndOnlyOnceItHasAgreed) {
         startOn({.apple = apple, .google = !apple});
         gameNetwork().unlockAchievement("first");
         gameNetwork().resetAchievements();
-        EXPECT_TRUE(gameNetwork().isAchievementUnlocked("first"));
+        EXPECT_EQ(gameNetwork().isAchievementUnlocked("first"), true);
         step(2);
         EXPECT_EQ(gameNetwork().isAchievementUnlocked("first"), !apple);
     }
@@ -130,7 +130,9 @@ TEST_F(GameNetworkTest, DoesNothingOnTheSimulator) {
     gameNetwork().login([](const auto&) { ADD_FAILURE(); });
     gameNetwork().logout([](const auto&) { ADD_FAILURE(); });
     gameNetwork().unlockAchievement("first");
+    gameNetwork().loadAchievements();
     step(4);
+    EXPECT_EQ(gameNetwork().isAchievementUnlocked("first"), std::nullopt);
     EXPECT_THAT(takeRequests(), IsEmpty());
     EXPECT_TRUE(require<QVSettings>().read("kGameNetworkAchievementsKey").is_null());
 }

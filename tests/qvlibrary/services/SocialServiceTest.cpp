@@ -118,6 +118,20 @@ TEST_F(SocialServiceTest, DuplicateAndEmptyRequestsAreDeleted) {
     EXPECT_EQ(saved("inboundRequests"), "[]");
 }
 
+TEST_F(SocialServiceTest, DeletingARequestThatIsNotStoredStillSavesAndPostsTheList) {
+    logIn();
+    fbService().fetchInboundRequests();
+    network->reply(page(R"({"id":"1","from":{"id":"a"},"data":"{}"})"));
+    std::vector<std::string> posted;
+    const Connection listening = sharedBus().listen(
+        QVAsyncData::DataSignal{"kFacebookService", "inboundRequests"},
+        [&](const Json& value, const std::string&) { posted.push_back(toJsonText(value)); });
+    fbService().deleteRequest({{"id", "9"}});
+    EXPECT_EQ(posted.size(), 1U);
+    EXPECT_EQ(saved("inboundRequests"), posted.at(0));
+    EXPECT_THAT(network->takeCalls(), ElementsAre("GET me/apprequests", "POST 9"));
+}
+
 TEST_F(SocialServiceTest, AnswerOfOnlyEmptyRequestsLeavesNoneStored) {
     logIn();
     fbService().fetchInboundRequests();

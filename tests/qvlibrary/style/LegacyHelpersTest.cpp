@@ -89,6 +89,11 @@ TEST_F(LegacyHelpersTest, ALabelIsAlignedInsideItsBox) {
     EXPECT_NEAR(boxOf(TextAlign::left).xMin, 40, 1e-9);
     EXPECT_NEAR(boxOf(TextAlign::center).center().x, 140, 1e-9);
     EXPECT_NEAR(boxOf(TextAlign::right).xMax, 240, 1e-9);
+    EXPECT_EQ(refusal([] {
+                  QVUI::newLabel({.bounds = {{0, 0, 10, 10}}});
+              }),
+              "ERROR : QVUI : newLabel - a label with bounds needs a text");
+    EXPECT_THAT(QVUI::newLabel({})->children(), testing::IsEmpty());
 }
 
 TEST_F(LegacyHelpersTest, AParagraphBreaksByCount) {
@@ -105,9 +110,9 @@ TEST_F(LegacyHelpersTest, AParagraphBreaksByCount) {
     EXPECT_THAT(linesOf("a  b \n toolong", 5), ElementsAre("a  b ", "", "toolong "));
 }
 
-TEST_F(LegacyHelpersTest, TheDevicesSuffixGoesBeforeTheLastFullStop) {
+TEST_F(LegacyHelpersTest, TheDevicesSuffixGoesBeforeEveryFullStop) {
     EXPECT_THAT([] { QVUI::newImageAllRect(require<Stage>(), "bg.v2.png", 320, 480); },
-                ThrowsMessage<FileError>(HasSubstr("bg.v2_960x540.png")));
+                ThrowsMessage<FileError>(HasSubstr("bg_960x540.v2_960x540.png")));
     device.platformName = "iPhone OS";
     relaunch();
     EXPECT_THAT(QVUI::newImageAllRect(require<Stage>(), "icon.png", 320, 480)->contentBounds(),

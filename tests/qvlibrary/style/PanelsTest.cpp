@@ -29,8 +29,11 @@ TEST_F(PanelsTest, BorderPiecesLieInsideTheRectangle) {
         EXPECT_THAT(border->contentBounds(), isBox({-50, -30, 50, 30}));
     }
 
+    // An edge that its insets leave no room is built all the same, with no tiles.
     const BorderStyle crowded{.topBorder = {{frame("red"), tiled, 50, 50}}};
-    EXPECT_EQ(newBorder({.style = crowded, .width = 100})->numChildren(), 1);
+    const auto border = newBorder({.style = crowded, .width = 100});
+    ASSERT_EQ(border->numChildren(), 2);
+    EXPECT_FALSE(border->child(1)->boundsInParent());
     const BoxStyle broken{.color = kRed, .border = BorderStyle{.topBorder = {{frame("pink")}}}};
     EXPECT_THAT(refusal([&] { newBox({broken}); }),
                 StartsWith("ERROR : QVStyle : newBorder - cant find border image\n"));

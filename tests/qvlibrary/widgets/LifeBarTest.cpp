@@ -92,6 +92,20 @@ TEST_F(LifeBarTest, EachAnimationReachesItsOwnTarget) {
     }
 }
 
+TEST_F(LifeBarTest, WithoutAMaskOnlyAnAnimatedMaskStepFails) {
+    for (const QVLifeBar::Animation& animation :
+         {QVLifeBar::Animation(kLifeBarAnimationMoveMask),
+          QVLifeBar::Animation(kLifeBarAnimationScaleMask)}) {
+        const auto bar = make<QVLifeBar>(layered({.mask = "", .animation = animation}));
+        bar->setValue(15, false, count);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(refusal([&] { bar->setValue(25, true); }),
+                  "ERROR : QVLifeBar : this animation needs a mask");
+        completions = 0;
+    }
+    EXPECT_NE(make<QVLifeBar>(layered())->fillGroup().mask(), nullptr);
+}
+
 TEST_F(LifeBarTest, TheLabelCountsAndStopsWithTheBar) {
     const auto bar = make<LabeledLifeBar>(
         LabeledLifeBar::Params{.bar = layered({.initialValue = 25, .speed = 0.01}),

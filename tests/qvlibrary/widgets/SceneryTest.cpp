@@ -93,6 +93,31 @@ TEST_F(StageTest, ListenersMayEmptyTheStageInTheMiddleOfAnUpdate) {
     EXPECT_THAT(group->children(), IsEmpty());
 }
 
+TEST_F(StageTest, ANewConfigurationKeepsTheKeysItLeavesOutAndPositionsCountFromTheNewest) {
+    const auto group = make<Group>();
+    QVStage stage(*group, {.shouldAddItemOnUpdate = false, .stageOffsetRight = 250});
+    int finishes = 0;
+    stage.configuration().onFinish = [&](QVStage&) { ++finishes; };
+    stage.addParamsToBuffer(squareAt(100));
+    stage.setConfiguration({.stageOffsetLeft = 50});
+    EXPECT_THAT(stage.itemParamsBuffer(), IsEmpty());
+    EXPECT_FALSE(stage.configuration().shouldAddItemOnUpdate);
+    EXPECT_EQ(stage.getInsertFrameAbsolute().xMin, 50);
+    EXPECT_EQ(stage.getInsertFrameAbsolute().xMax, 250);
+
+    for (const double x : {100, 120, 140}) {
+        stage.addParamsToBuffer(squareAt(x));
+    }
+    stage.addItemFromBuffer(1);
+    stage.removeParamsFromBuffer(2);
+    stage.removeParamsFromBuffer(0);
+    EXPECT_THAT(xsOf(stage.items()), ElementsAre(140));
+    ASSERT_THAT(stage.itemParamsBuffer(), SizeIs(1));
+    EXPECT_EQ(stage.itemParamsBuffer()[0]->triggerX, 120);
+    stage.finish();
+    EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(GridTest, KeepsTheScreenCoveredAsItsGroupMovesAndOneUpdateAfterAJump) {
     const auto group = make<Group>();
     QVGridController grid(*group,
@@ -126,7 +151,7 @@ TEST_F(GridTest, ImagesRepeatOnlyOnALoopingAxis) {
                      [] {
                          return GridDimensions{3, 1};
                      },
-                 .getZIndexForItem = [](auto&, auto&, GridCell) { return 0; }});
+                 .getZIndexForItem = [](auto&, auto&, GridCell) { return 1; }});
     EXPECT_THAT(asked, ElementsAre(GridCell{1, 1}, GridCell{2, 1}));
     EXPECT_THAT(xsOf(group->children()), ElementsAre(245, 85));
     for (const auto& [column, image] : {std::pair{0, 3}, {4, 1}, {-4, 2}}) {
@@ -154,7 +179,7 @@ TEST_F(ParallaxTest, EachLayerFollowsItsShareOfEveryMove) {
     const auto parallax =
         newParallax({.style = ParallaxStyle{.layers = {{.grid = grid},
                                                        {.grid = grid, .velocityFactor = {0.5, 0}},
-                                                       {grid, 0, 7, 0, 2}},
+                                                       {grid, 0, 7, 0, 3}},
                                             .velocity = 2}});
     const auto onScreen = [&] {
         std::vector<Vec2> origins;

@@ -184,6 +184,15 @@ TEST_F(ScrollListTest, AFlickMovesOnByOneAndASlowDragEndsOnTheNearestItem) {
     }
 }
 
+TEST_F(ScrollListTest, LockingOnTheNearestItemTakesTheLaterOfTwoAndGivesItsPosition) {
+    list = QVScrollList::newHorizontalScrollList(complete({.numItems = 3}));
+    list->itemsGroup().translate(-50, 0);
+    EXPECT_EQ(list->lockOnClosestItem(), 1);
+    EXPECT_EQ(focused(), 2);
+    wait(120ms);
+    EXPECT_EQ(focusedCenter(), (Vec2{160, 240}));
+}
+
 TEST_F(ScrollListTest, AFlingGlidesByItsSpeedUntilFrictionABorderOrAFingerStopsIt) {
     history(12);
     drag({160, 450}, {160, 150}, 14);

@@ -95,7 +95,8 @@ TEST_F(ScrollPagesTest, PagesLiveOnlyWhileTheyTouchTheWindow) {
     EXPECT_EQ(first->gameObject_state(), LifeState::alive);
 
     pull(190, 139);
-    EXPECT_EQ(pages.controller().getScrollPosition(), 51) << "a finger at rest flings nothing";
+    EXPECT_NEAR(pages.controller().getScrollPosition(), 51 + (51 - 1.6) * 0.92 / 0.08, 2)
+        << "a finger held still lets go with the velocity of its last move";
     EXPECT_FALSE(first->isLive());
     EXPECT_EQ(first->gameObject_state(), LifeState::dead);
     EXPECT_EQ(pages.content().numChildren(), 5);
@@ -117,8 +118,11 @@ TEST_F(ScrollPagesTest, AFlingGlidesToAStopBetweenHardEnds) {
 
     hold(10, 60);
     controller.setScrollDisabled(true);
+    wait(2s);
+    const double atRest = controller.getScrollPosition();
+    EXPECT_LT(atRest, 750) << "the cancelled drag glides on with its last move";
     touchMove({50, 160});
-    EXPECT_EQ(controller.getScrollPosition(), 750);
+    EXPECT_EQ(controller.getScrollPosition(), atRest);
 }
 
 TEST_F(ScrollPagesTest, AnObjectOnAPageHandsAStrayingTouchOver) {
@@ -165,9 +169,12 @@ TEST_F(ScrollPagesTest, TheWheelIsElasticAndSnapsBackWithoutAJump) {
     pull(190, 10);
     EXPECT_EQ(controller.getScrollPosition(), 25) << "a touch during the snap is swallowed";
 
-    pull(190, 80);
+    drag({50, 190}, {50, 80}, 55);
+    wait(1s);
     EXPECT_EQ(controller.getFocusedIndex(), 3);
     EXPECT_EQ(controller.getScrollPosition(), 125);
+    pull(190, 80);
+    EXPECT_EQ(controller.getFocusedIndex(), 10) << "a finger held still lets go of its last move";
 }
 
 TEST_F(ScrollPagesTest, TheWheelKeepsItsFocusOffTheEndsAndComesToRest) {

@@ -141,6 +141,27 @@ TEST_F(TableViewTest, AHeaderStaysAtTheTopUntilTheNextPushesItOut) {
     EXPECT_THAT(taps, ElementsAre(1));
 }
 
+TEST_F(TableViewTest, ARowMadeOnItsOwnScrollsAndHighlightsLikeTheListsRows) {
+    const auto list = newList(40);
+    std::vector<std::string> own;
+    const auto row = QVTableView::newListItem({"icon.png", "icon.png", 320, 60},
+                                              make<Rect>(0, 0, 10, 10), 7, [&](const TouchEvent&) {
+                                                  own.push_back("tap");
+                                                  return true;
+                                              });
+    row->setY(400);
+    touchDown({100, 430});
+    step(7);
+    EXPECT_TRUE(row->isHighlighted());
+    touchUp({100, 430});
+    EXPECT_FALSE(row->isHighlighted());
+    EXPECT_THAT(own, ElementsAre("tap"));
+    EXPECT_THAT(taps, IsEmpty());
+
+    pull(430, 330);
+    EXPECT_EQ(list->listItems().y(), -100);
+}
+
 TEST_F(TableViewTest, ATapMayCleanTheListUp) {
     Ref<QVTableView> list;
     list = QVTableView::newList(

@@ -127,7 +127,7 @@ TEST_F(WidgetButtonTest, TheLabelAndTheExtraContentFollowTheLook) {
     const auto held = make<Rect>(0, 0, 2, 2);
     auto options = twoFrames();
     options.labelColor = PerLook{kRed, kBlue};
-    options.extraContent = {{resting, 2, -1}, {held}, 0};
+    options.extraContent = {{resting, 2, -1}, {held}, 1};
     const auto button = widget::newButton(options);
     button->labelScale = {0.7, 0.6};
     EXPECT_EQ(resting->localToContent(), kOn + (Vec2{2, -1}));
@@ -182,21 +182,31 @@ TEST_F(WidgetButtonTest, FilesShapesAndTextAloneChangeTheirLookWhilePressed) {
     EXPECT_EQ(text->getLabel(), "Skip");
 }
 
-TEST_F(WidgetButtonTest, NineSlicesFillTheSizeAskedForInBothLooks) {
+// The bottom corners are 30 by 20 and the others 10 by 10: the middle row is as high as the button
+// less the top corners, the middle edges are centred by a top and a bottom corner's half heights,
+// and the right column stands by the top-right corner.
+TEST_F(WidgetButtonTest, NineSlicesAreLaidOutFromTheTopCornersAndKeepTheirSizesInBothLooks) {
     const auto button = widget::newButton(nineSlices(100, 60));
-    const DisplayObject& middle = *button->child(7);
+    const auto placeOf = [&](int child) { return *button->child(child)->boundsInParent(); };
     for (const Color color : {kBlue, kRed}) {
-        EXPECT_THAT(button->contentBounds(), isBox({0, 0, 100, 60}));
-        EXPECT_THAT(middle.contentBounds(), isBox({10, 10, 90, 40}));
-        EXPECT_THAT(Screenshot().at(20, 20), looksLike(color));
-        touchDown({50, 30}, color == kBlue ? 1 : 2);
+        EXPECT_THAT(placeOf(0), isBox({0, 0, 10, 10}));
+        EXPECT_THAT(placeOf(3), isBox({90, 0, 100, 10}));
+        EXPECT_THAT(placeOf(7), isBox({10, 10, 90, 50}));
+        EXPECT_THAT(placeOf(1), isBox({0, 15, 10, 55}));
+        EXPECT_THAT(placeOf(4), isBox({90, 15, 100, 55}));
+        EXPECT_THAT(placeOf(2), isBox({-10, 50, 20, 70}));
+        EXPECT_THAT(placeOf(5), isBox({80, 50, 110, 70}));
+        EXPECT_THAT(placeOf(8), isBox({10, 50, 90, 60}));
+        EXPECT_THAT(Screenshot().at(30, 20), looksLike(color));
+        touchDown({60, 30}, color == kBlue ? 1 : 2);
     }
 }
 
 TEST_F(WidgetButtonTest, NineSlicesThatAreTooSmallShowTheirCornersAlone) {
     const auto button = widget::newButton(nineSlices(20, 20));
     EXPECT_THAT(visibleFrames(), SizeIs(4));
-    EXPECT_THAT(*button->child(5)->boundsInParent(), isBox({10, 10, 20, 30}));
+    EXPECT_THAT(*button->child(2)->boundsInParent(), isBox({-10, 10, 20, 30}));
+    EXPECT_THAT(*button->child(5)->boundsInParent(), isBox({0, 10, 30, 30}));
     EXPECT_EQ(button->label()->position(), (Vec2{10, 15}));
 }
 

@@ -19,7 +19,7 @@ double Lifter::bandsMiddle() const {
     // The banner's strip and the ad lie at the foot of the screen.
     auto bands = findAll("rect");
     std::erase_if(bands, [](const Bounds& band) { return band.yMax > 300; });
-    return bands.at(0).center().y;
+    return (bands.at(0).yMin + bands.back().yMax) / 2;
 }
 
 void Lifter::act() {

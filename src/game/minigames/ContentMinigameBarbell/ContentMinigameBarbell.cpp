@@ -19,13 +19,14 @@ namespace {
 
 // Tilts, in degrees.
 constexpr double kRotationThreshold = 45;
-constexpr double kFallenTilt = kRotationThreshold - 0.5;  ///< The hinge may stop a hair short.
+/// The hinge lets the body lean a little further than the threshold, so that one that has fallen
+/// against its limit lies beyond it, where it ends the workout, and one at exactly 45 does not.
+constexpr double kHingeLimit = kRotationThreshold + 0.5;
 constexpr double kSteadyTilt = 5;
 constexpr double kScorelessTilt = 20;
 
-// In the figure's coordinates. The shape is the same for every client, so all play alike.
+// In the figures' coordinates.
 constexpr Vec2 kHips{0, -100};
-constexpr Bounds kUpperBodyShape{-130, -370, 130, -100};
 constexpr double kDensity = 50;
 
 /// Sets the strength of all three below. With it a push turns the lifter by about 3 degrees a
@@ -52,7 +53,7 @@ void ContentMinigameBarbell::addLifter() {
     const Vec2 feet{centerX(), centerY() + 150};
     const double scale = std::min((feet.y - playTop()) / kLifterHeight, 1.0);
     characterLowerBody_ = addCharacter(feet);
-    characterUpperBody_ = addCharacterOnMat(feet + Vec2{0, 5 * scale});
+    characterUpperBody_ = addCharacterOnMat(feet + Vec2{0, 5});
     characterLowerBody_->setScale(scale);
     characterUpperBody_->setScale(scale);
 
@@ -72,13 +73,15 @@ void ContentMinigameBarbell::addControls() {
 }
 
 void ContentMinigameBarbell::addBodies() {
-    const BodyPart upperHalf{
-        .shape = cornersOf(kUpperBodyShape), .density = kDensity, .isSensor = true};
+    Group& upperSkeleton = *characterUpperBody_->skeleton();
+    const BodyPart upperHalf{.shape = cornersOf(upperSkeleton.localBounds().value_or(Bounds{})),
+                             .density = kDensity,
+                             .isSensor = true};
     const BodyPart lowerHalf{.radius = 1, .isSensor = true};
-    upperBody_.emplace(*characterUpperBody_->skeleton(), BodyType::dynamic, std::vector{upperHalf});
+    upperBody_.emplace(upperSkeleton, BodyType::dynamic, std::vector{upperHalf});
     lowerBody_.emplace(*characterLowerBody_->skeleton(), BodyType::fixed, std::vector{lowerHalf});
     hips_.emplace(*lowerBody_, *upperBody_, kHips);
-    hips_->setRotationLimits(-kRotationThreshold, kRotationThreshold);
+    hips_->setRotationLimits(-kHingeLimit, kHingeLimit);
     require<Physics>().setGravity({0, 9.8});
 }
 
@@ -133,7 +136,7 @@ void ContentMinigameBarbell::disturb() {
 }
 
 void ContentMinigameBarbell::checkLoss() {
-    if (std::abs(tilt()) <= kFallenTilt) return;
+    if (std::abs(tilt()) <= kRotationThreshold) return;
     require<QVAudio>().playSound(sounds::WeightLose);
     stopTimer("barbellTimer");
     for (const auto& button : buttons_) {

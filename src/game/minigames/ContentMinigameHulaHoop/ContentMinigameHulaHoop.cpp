@@ -1,8 +1,6 @@
 #include "game/minigames/ContentMinigameHulaHoop/ContentMinigameHulaHoop.hpp"
 
-#include "engine/display/Container.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/time/Frames.hpp"
 #include "game/config/QVAudioConfig.hpp"
 #include "game/minigames/ContentMinigameHulaHoop/HoopBand.hpp"
 #include "game/minigames/frame/MinigameStylesheet.hpp"
@@ -27,14 +25,6 @@ Ref<DisplayObject> newHoop() {
     return newImage(MinigameStylesheet::sheet.frame("hula_hoop"));
 }
 
-Ref<Group> newNearHalfOfHoop() {
-    const auto hoop = newHoop();
-    const double drop = hoop->height() / 4;
-    auto half = make<Group>();
-    half->put(make<Container>(hoop->width(), 2 * drop), 0, drop)->put(hoop, 0, -drop);
-    return half;
-}
-
 }  // namespace
 
 ContentMinigameHulaHoop::ContentMinigameHulaHoop(QVContentStack& stack)
@@ -42,10 +32,9 @@ ContentMinigameHulaHoop::ContentMinigameHulaHoop(QVContentStack& stack)
     require<Physics>().start();
     require<Physics>().setGravity({0, 0});
 
+    character_ = addCharacterOnMat({centerX(), centerY() + 150});
     band_ = add<HoopBand>();
     addHoop();
-    character_ = addCharacterOnMat({centerX(), centerY() + 150});
-    hoopFront_ = put(newNearHalfOfHoop(), hoop_->x(), hoop_->y());
     addFloor();
     pressImage_ = add<TapHint>();
     addTouchHalves([this](Side side) { buttonEvent(side); });
@@ -54,7 +43,6 @@ ContentMinigameHulaHoop::ContentMinigameHulaHoop(QVContentStack& stack)
 void ContentMinigameHulaHoop::addHoop() {
     hoop_ = put(newHoop(), centerX(), band_->y());
     hoopBody_.emplace(*hoop_);
-    hoopBody_->setFixedRotation(true);
     swingTo(Side::left);
 }
 
@@ -74,13 +62,10 @@ void ContentMinigameHulaHoop::swingTo(Side side) {
 
 void ContentMinigameHulaHoop::onWorkoutStart() {
     character_->startHulaHoopAnimation();
-    holdUntilStop(
-        require<Frames>().exitFrame.listen([this] { hoopFront_->setPosition(hoop_->position()); }));
 }
 
 void ContentMinigameHulaHoop::onWorkoutStop() {
     require<Physics>().stop();
-    hoopFront_->setPosition(hoop_->position());
 }
 
 void ContentMinigameHulaHoop::onPause() {

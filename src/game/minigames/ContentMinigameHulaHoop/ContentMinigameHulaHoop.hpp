@@ -29,8 +29,7 @@ private:
 
     Ref<HoopBand> band_;
     Ref<Character> character_;
-    Ref<DisplayObject> hoop_;       ///< Behind the figure.
-    Ref<DisplayObject> hoopFront_;  ///< Its near half once more, before the figure.
+    Ref<DisplayObject> hoop_;  ///< Behind the figure.
     Ref<TapHint> pressImage_;
     std::optional<Body> hoopBody_;
     std::optional<Body> floorBody_;

@@ -30,7 +30,7 @@ constexpr double kPerfectFraction = 0.3;
 constexpr double kGoodPoints = 5;
 constexpr double kPerfectPoints = 12;
 
-// The rope's path, from the screen's centre, and its scale midway behind and in front.
+// The rope's path, from the screen's centre, and its vertical scale midway behind and in front.
 constexpr double kRopeMaxY = 170;
 constexpr double kRopeMinY = -165;
 constexpr double kMinRopeScale = 0.85;
@@ -59,6 +59,7 @@ ContentMinigameRope::ContentMinigameRope(QVContentStack& stack)
 void ContentMinigameRope::onWorkoutStart() {
     character_->startIdleRopeAnimation();
     initialTime_ = launchTime();
+    rope_->setYScale(1);
 }
 
 void ContentMinigameRope::onTouchEvent(const TouchEvent& event) {
@@ -110,10 +111,10 @@ void ContentMinigameRope::moveRopeDown(Millis time, Action onComplete) {
 /// on a frame, and what a turn overruns comes off the player's time to jump.
 void ContentMinigameRope::swingRope(double toY, double midwayScale, Millis time,
                                     Action onComplete) {
-    rope_->setScale(1);
+    rope_->setYScale(1);
     transitionTo(
         rope_,
-        {.scale = midwayScale, .time = time, .easing = QVEasing::loopEasing(easing::outSine)},
+        {.yScale = midwayScale, .time = time, .easing = QVEasing::loopEasing(easing::outSine)},
         kScaleTween);
     transitionTo(
         rope_,

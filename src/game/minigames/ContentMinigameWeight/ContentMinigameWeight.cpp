@@ -22,9 +22,8 @@ constexpr double kRestingHeight = 80;
 
 ContentMinigameWeight::ContentMinigameWeight(QVContentStack& stack)
     : ContentMinigame(stack, Workout::weight, {.touchLock = false}) {
-    bands_ = add<LiftBands>();
     character_ = addCharacterOnMat({centerX(), centerY() + 150});
-    insert(bands_->perfectBand());
+    bands_ = add<LiftBands>();
     addTouchSurface(wholeScreen(), [this](const TouchEvent& event) { onTouchEvent(event); });
 }
 

@@ -12,17 +12,9 @@ constexpr double kLeastPerfectSize = 1;
 constexpr Color kGoodColor{1, 0.84, 0, 0.5};
 constexpr Color kPerfectColor{0, 0.8, 0.05, 0.5};
 
-/// Lies under the bands, whose yellow would turn green over the sea.
-constexpr Color kVeilColor{1, 1, 1, 0.6};
-constexpr Color kEdgeColor = Color::bytes(58, 29, 59);
-constexpr double kEdgeWidth = 1;
-
 }  // namespace
 
 LiftBands::LiftBands() : centerPosition_(centerY() - 30), badBottomTreshold_(centerY() + 15) {
-    goodBands_ = add<Group>();
-    perfectBand_ = add<Rect>(centerX(), centerPosition_, screenWidth(), perfectSize_);
-    perfectBand_->setFillColor(kPerfectColor);
     updateRects();
 }
 
@@ -44,20 +36,18 @@ void LiftBands::updatePositions() {
 }
 
 void LiftBands::updateRects() {
-    perfectBand_->setHeight(perfectSize_);
-    goodBands_->removeChildren();
-    const auto addBand = [this](double offset, double height, const Color& color) {
-        goodBands_->add<Rect>(centerX(), centerPosition_ + offset, screenWidth(), height)
-            ->setFillColor(color);
+    removeChildren();
+    const double goodTop = centerPosition_ - perfectSize_ / 2 - goodSize();
+    const double perfectTop = centerPosition_ - perfectSize_ / 2;
+    const double goodBottom = centerPosition_ + perfectSize_ / 2;
+    const double stripTop = goodBottom + goodSize();
+    const auto addBand = [this](double top, double height) {
+        return add<Rect>(centerX(), top + height / 2, screenWidth(), height);
     };
-    const double wholeSize = perfectSize_ + 2 * goodSize();
-    addBand(0, wholeSize, kVeilColor);
-    for (const double side : {-1, 1}) {
-        addBand(side * (wholeSize + kEdgeWidth) / 2, kEdgeWidth, kEdgeColor);
-    }
-    const double goodOffset = (perfectSize_ + goodSize()) / 2;
-    addBand(-goodOffset, goodSize(), kGoodColor);
-    addBand(goodOffset, goodSize(), kGoodColor);
+    addBand(goodTop, goodSize())->setFillColor(kGoodColor);
+    addBand(perfectTop, perfectSize_)->setFillColor(kPerfectColor);
+    addBand(goodBottom, goodSize())->setFillColor(kGoodColor);
+    addBand(stripTop, badBottomTreshold_ - stripTop)->setVisible(false);
 }
 
 }  // namespace game

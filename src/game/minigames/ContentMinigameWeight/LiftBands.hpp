@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// The bands across the screen in which the weight is to be let go: a green one between two yellow.
+/// The bands across the screen in which the weight is to be let go: a green one between two yellow,
+/// and below them an invisible strip where a release is judged and lost.
 class LiftBands : public Group {
 public:
     enum class Verdict { tooEarly, missed, good, perfect };
@@ -19,9 +20,6 @@ public:
     /// Narrows all three, as far as they go.
     void updatePositions();
 
-    /// The green band. It may be put elsewhere in the screen, such as in front of the figure.
-    const Ref<Rect>& perfectBand() const { return perfectBand_; }
-
 private:
     double goodSize() const;
     void updateRects();
@@ -29,8 +27,6 @@ private:
     double centerPosition_;
     double badBottomTreshold_;  ///< A release below it is not judged.
     double perfectSize_ = 12;
-    Ref<Group> goodBands_;
-    Ref<Rect> perfectBand_;
 };
 
 }  // namespace game

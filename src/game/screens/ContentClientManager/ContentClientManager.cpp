@@ -204,9 +204,9 @@ void ContentClientManager::showTutorial() {
     add<Tutorial>(std::vector{
         markAround(*clientInfo_,
                    {.more = {4, 28},
-                    .boxOffset = {0, -32},
+                    .boxOffset = {0, -25},
                     .text = "These are the\nperson's current\nSTATS, GOALS\nand DEADLINE",
-                    .textOffset = {150, -21}}),
+                    .textOffset = {150, -14}}),
         markAround(*buttonsGroup_,
                    {.more = {6, 6},
                     .text = "Do EXERCISES and earn POINTS\nto reach the person's goals",

@@ -41,7 +41,8 @@ ContentEnergyShop::ContentEnergyShop(QVContentStack& stack, const EnergyShopPara
                        .rows = energyShopData,
                        .amountOf = energyOf,
                        .payForVideo = videoPayment(params.trialsManager),
-                       .videoTapNeedsVideo = false}),
+                       .videoTapNeedsVideo = false,
+                       .followsLoadedVideos = true}),
       closeCallback_(params.closeCallback) {}
 
 void ContentEnergyShop::didBuy(const QVProduct& product) {

@@ -54,7 +54,11 @@ void ContentEquipmentShop::addShelves() {
         }
         y += pitch;
     }
-    placeShelves();
+    // Midway between the top bar and the banner's strip rather than at the screen's middle, where
+    // the lowest shelf's buttons would lie under the banner on the shorter screens, out of reach.
+    // They stay there when the player buys the ads away meanwhile. A shelf's drawing lies low in
+    // its frame.
+    shelves_->setPosition(centerX(), (screenTop() + topBar::kHeight + freeBottom()) / 2 - 8);
 }
 
 Ref<GadgetCell> ContentEquipmentShop::newCell(const Equipment& gadget) {
@@ -67,11 +71,6 @@ Ref<GadgetCell> ContentEquipmentShop::newCell(const Equipment& gadget) {
                            .locked = require<PlayerLevelManager>().getLevel() < gadget.lvlToUnlock,
                            .onBuy = [this, &gadget] { buy(gadget); },
                            .onLocked = showBundlePopup});
-}
-
-/// Midway between the top bar and the banner. A shelf's drawing lies low in its frame.
-void ContentEquipmentShop::placeShelves() {
-    shelves_->setPosition(centerX(), (screenTop() + topBar::kHeight + freeBottom()) / 2 - 8);
 }
 
 void ContentEquipmentShop::addOfferButton() {
@@ -92,7 +91,7 @@ void ContentEquipmentShop::showOwnedGadgets() {
 
 void ContentEquipmentShop::onStart() {
     analytics().setScreenName("Power Gifts");
-    showBanner([this] { placeShelves(); });
+    showBanner();
     answerBackKey([this] { backButtonEvent(); });
     listenWhileActive(kNotificationDidBuy, [this](const QVProduct& product) { didBuy(product); });
     for (const Bundle& bundle : BundlesData()) {

@@ -26,7 +26,6 @@ private:
 
     void addShelves();
     Ref<GadgetCell> newCell(const Equipment& gadget);
-    void placeShelves();
     void addOfferButton();
     void showOwnedGadgets();
 

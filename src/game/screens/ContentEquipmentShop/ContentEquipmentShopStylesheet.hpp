@@ -33,7 +33,6 @@ inline const ButtonStyle Locked{.sheet = sheet,
                                 .labelColor = Colors::White,
                                 .labelYOffset = -5};
 
-/// The label is centred on the part of the button that is on the screen.
 inline const ButtonStyle offerButton{.sheet = sheet,
                                      .defaultImage = "icon_offer_notpressed",
                                      .overImage = "icon_offer_pressed",
@@ -41,7 +40,6 @@ inline const ButtonStyle offerButton{.sheet = sheet,
                                      .fontSize = 12,
                                      .labelColor = Colors::White,
                                      .labelScale = {1, 0.91},
-                                     .labelXOffset = -6,
                                      .labelYOffset = -2};
 
 inline const ImageStyle chains = sheet.frame("btn_center_locked_chain");

@@ -3,12 +3,13 @@
 #include "game/model/CaseManager.hpp"
 #include "game/model/PlayerLevelManager.hpp"
 #include "game/screens/ContentMinigameLauncher/WorkoutTiles.hpp"
+#include "game/ui/BannerHolder.hpp"
 #include "game/ui/CreditButton.hpp"
-#include "game/ui/EnergyBar.hpp"
 #include "game/ui/PadlockShaker.hpp"
 #include "qvlibrary/analytics/QVAnalytics.hpp"
 #include "qvlibrary/audio/QVAudio.hpp"
 #include "qvlibrary/contents/QVContentStack.hpp"
+#include "qvlibrary/core/device/QVScreenDimensions.hpp"
 #include "qvlibrary/input/QVTouchLocker.hpp"
 #include "qvlibrary/widgets/QVStyle.hpp"
 
@@ -21,7 +22,6 @@ constexpr double kColumnPitch = 88;
 constexpr double kRowPitch = 81;
 constexpr double kHeaderY = -130;
 constexpr double kFirstRowY = -70;
-constexpr double kEnergyRowY = 155;
 constexpr double kShrunk = 0.0001;
 
 struct GoalFrames {
@@ -43,7 +43,7 @@ ContentMinigameLauncher::ContentMinigameLauncher(QVContentStack& stack,
                                                  const MinigameLauncherParams& params)
     : Popup(stack, {.box = {300, 330},
                     .dimTime = 300ms,
-                    .backKey = BackKey::whenOpen,
+                    .backKey = BackKey::whenEnabled,
                     .closeSound = &sounds::MenuOut}),
       params_(params),
       client_(require<CaseManager>().getCurrentCase()),
@@ -53,11 +53,11 @@ ContentMinigameLauncher::ContentMinigameLauncher(QVContentStack& stack,
     if (!memory_.favorite()) memory_.setFavorite(chooseFavoriteMinigame(client_->goal(), level));
     trialsManager_->init();
 
+    borrowEnergyWidgets();
     addTitle("Exercise List", 1.3);
     addCloseButton(1);
     addHeaderRow();
     addGrid(level);
-    addEnergyRow();
 }
 
 void ContentMinigameLauncher::addHeaderRow() {
@@ -111,17 +111,21 @@ void ContentMinigameLauncher::createLockedButton(Vec2 place) {
     slot->put(padlock, 0, 17);
 }
 
-/// The box covers the place where the lent widgets stood, so they go on its bottom edge.
-void ContentMinigameLauncher::addEnergyRow() {
-    constexpr double kBarX = -38;
-    constexpr double kTimerX = 66;
-    const auto row = contentGroup().put(make<Group>(), 0, kEnergyRowY);
-    energyBar_ = row->put(make<EnergyBar>(trialsManager_), kBarX, 0);
-    gameObject_insert(*energyBar_);
-    row->put(params_.energyCurrencyButton, kBarX + EnergyBar::kButtonOffset.x,
-             EnergyBar::kButtonOffset.y);
-    row->put(newImage(styles::image::timeHolder), kTimerX, -1);
-    row->put(params_.energyTimeText, kTimerX, -1);
+/// The lent widgets lie between the dimming and the box. The box covers the place where they stand
+/// on the client screen, so they go side by side below it, above the banner's strip.
+void ContentMinigameLauncher::borrowEnergyWidgets() {
+    constexpr double kButtonX = -25;
+    constexpr double kTimerX = 72;
+    const double boxBottom = centerY() + boxBounds().yMax;
+    const double freeBottom =
+        screenBottom() - (BannerHolder::adsRemoved() ? 0 : BannerHolder::kHeight);
+    const double y = (boxBottom + freeBottom) / 2;
+    borrow(params_.energyCurrencyButton);
+    borrow(params_.energyTimeText);
+    if (params_.energyCurrencyButton) {
+        params_.energyCurrencyButton->setPosition({centerX() + kButtonX, y});
+    }
+    if (params_.energyTimeText) params_.energyTimeText->setPosition({centerX() + kTimerX, y});
 }
 
 void ContentMinigameLauncher::onOpening() {
@@ -132,6 +136,10 @@ void ContentMinigameLauncher::onOpening() {
         memory_.setFavoriteWasShown();
         contentStack().pushContentAndStart(routes::favoriteMinigame);
     }
+}
+
+void ContentMinigameLauncher::onOpened() {
+    enableBackKey();
 }
 
 void ContentMinigameLauncher::onClosed() {
@@ -185,7 +193,6 @@ void ContentMinigameLauncher::startWorkout(Route<> workout, QVStateButton& butto
     trialsManager_->addCurrentTrials(-1);
     callIfSet(params_.spendCallback);
     params_.energyCurrencyButton->update();
-    energyBar_->update();
     showEnergyAnimation(button.contentBounds().center());
 }
 

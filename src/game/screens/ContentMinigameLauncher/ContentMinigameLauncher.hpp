@@ -13,8 +13,6 @@ class StateImage;
 
 namespace game {
 
-class EnergyBar;
-
 /// The "Exercise List": the nine workouts, in a column for each stat. Choosing one spends a point
 /// of the client's energy, and the screen beneath then opens it.
 class ContentMinigameLauncher : public Popup {
@@ -23,12 +21,13 @@ public:
 
 private:
     void addHeaderRow();
+    void borrowEnergyWidgets();
     void addGrid(int level);
     void addWorkoutButton(Workout workout, Vec2 place);
     void createLockedButton(Vec2 place);
-    void addEnergyRow();
 
     void onOpening() override;
+    void onOpened() override;
     void onClosed() override;
     void closeButtonEvent() override;
     void deadlineEventListener();
@@ -44,7 +43,6 @@ private:
     WorkoutMemory memory_;
     Ref<QVTrialsManager> trialsManager_;
     PerStat<Ref<StateImage>> goalIcons_;
-    Ref<EnergyBar> energyBar_;
 
     /// Once there is one, no tap, key or deadline comes between the player and the workout.
     std::optional<Route<>> startedWorkout_;

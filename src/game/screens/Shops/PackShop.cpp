@@ -76,14 +76,15 @@ void PackShop::onOpening() {
     ShopPopup::onOpening();
     startTimer(
         500ms, [this] { setViewAdEnable(); }, Repeat::forever);
-    listenUntilStop(kQVAdsIncentivizedInterstitialLoaded, [this] { setViewAdEnable(); });
+    if (stock_.followsLoadedVideos) {
+        listenUntilStop(kQVAdsIncentivizedInterstitialLoaded, [this] { setViewAdEnable(); });
+    }
 }
 
 void PackShop::setViewAdEnable() {
     if (available_ || !ads().hasIncentivizedOfferAvailable()) return;
     available_ = true;
     adButton_->setLabel("FREE");
-    fitRowLabel(*adButton_);
     Util::setGrayScale(*adButton_, 0);
 }
 

@@ -27,6 +27,10 @@ protected:
         /// Whether a tap on the video row waits for a ready video, rather than leaving that to
         /// the ads, which then answer only while another video is on screen.
         bool videoTapNeedsVideo = true;
+
+        /// Whether the video row turns "FREE" as soon as a video has loaded, rather than at the
+        /// next look, twice a second.
+        bool followsLoadedVideos = false;
     };
 
     PackShop(QVContentStack& stack, Stock stock);

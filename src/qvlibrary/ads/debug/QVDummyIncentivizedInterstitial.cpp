@@ -15,9 +15,8 @@ public:
         insert(QVTouchLocker::newGlobalLocker());
         addBackground();
         addCloseButton();
-        const auto title = put(newDummyText({.text = "Dummy Interstitial Video", .fontSize = 30}),
-                               centerX(), centerY() - 20);
-        title->setScale(std::min(1.0, 0.95 * screenWidth() / title->width()));
+        put(newDummyText({.text = "Dummy Interstitial Video", .fontSize = 30}), centerX(),
+            centerY() - 20);
         countdown_ = put(newDummyText({.fontSize = 20}), centerX(), centerY() + 20);
     }
 

@@ -6,10 +6,16 @@
 
 namespace qv {
 
+/// Covers the visible screen, and lets touches through.
+inline Ref<Rect> newAdShade(const Color& color) {
+    auto shade = make<Rect>(require<QVScreenDimensions>().visible());
+    shade->setFillColor(color);
+    return shade;
+}
+
 /// Covers the visible screen, and swallows every touch.
 inline Ref<Rect> newAdBackdrop(const Color& color) {
-    auto backdrop = make<Rect>(require<QVScreenDimensions>().visible());
-    backdrop->setFillColor(color);
+    auto backdrop = newAdShade(color);
     backdrop->touch.add([](const TouchEvent&) { return true; });
     backdrop->tap.add([](const TapEvent&) { return true; });
     return backdrop;

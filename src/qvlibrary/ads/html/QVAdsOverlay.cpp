@@ -50,7 +50,7 @@ std::string QVAdsOverlay::path() {
 }
 
 void QVAdsOverlay::createScene(Group& view, const Json&) {
-    view.insert(newAdBackdrop({0, 0, 0, 190 / 255.0}));
+    view.insert(newAdShade({0, 0, 0, 190 / 255.0}));
 
     const double bottom = screenBottom() - kButtonMargin;
     const std::string folder = configQV().assetsFolder.value_or(configQV().libAssetsFolder);

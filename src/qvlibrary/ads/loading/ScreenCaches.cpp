@@ -20,8 +20,12 @@ void ScreenCaches::configure(
 
     NetworkOrdering ordering(loading.networkType, screen, std::move(started));
     ordering.generateNewOrderedNetworkList();
+    if (const auto found = screens_.find(screen); found != screens_.end()) {
+        found->second.ordering = std::move(ordering);
+        found->second.loader.setTimeToTryNext(loading.timeToTryNext);
+        return;
+    }
     loading.onLoaded = [this](const Ref<AdObject>& ad) { file(ad); };
-    screens_.erase(screen);
     screens_.try_emplace(screen, std::move(ordering), std::move(loading));
 }
 

@@ -17,7 +17,9 @@ namespace qv {
 class ScreenCaches {
 public:
     /// Gives a screen those of the listed networks that `findStarted` knows, and its waterfall,
-    /// whose `screen` names it. What an earlier configuration has cached is dropped.
+    /// whose `screen` names it. A screen configured before keeps its cache and its waterfall, whose
+    /// attempts go on; only its networks and their order, and the waterfall's time to try the next
+    /// network, are new.
     void configure(AdObjectLoader::Params loading, const std::vector<ScreenNetwork>& networks,
                    const std::function<AdNetworkModule*(const std::string& name)>& findStarted);
 

@@ -22,6 +22,9 @@ public:
     /// Takes the player to what is advertised.
     virtual void open() const = 0;
 
+    /// The ad's icon, for an owner that lays it out itself; null for a view without one.
+    virtual Ref<DisplayObject> image() const { return nullptr; }
+
     NativeAdInfo info;  ///< Filled in by the manager.
 };
 

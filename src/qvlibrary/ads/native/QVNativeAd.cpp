@@ -36,8 +36,6 @@ void QVNativeAd::addScreensInfo(const ScreenEntries& screens) {
                            .logsAttempts = false},
                           entry.networks.value_or(std::vector<ScreenNetwork>()), findStarted);
         caches_.open(screen);
-        // A load that was running has ended with the screen's old waterfall.
-        caching_.erase(screen);
         cacheScreen(screen);
     }
 }

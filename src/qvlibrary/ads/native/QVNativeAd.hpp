@@ -8,9 +8,13 @@ namespace qv {
 /// on request. Screens load side by side, and a ready ad never expires.
 class QVNativeAd {
 public:
+    /// Takes the document's settings for native ads, and ignores them.
+    void setConfiguration(const NativeSettings& /*settings*/) {}
+
     void addNetwork(const NetworkEntry& entry);
 
-    /// Starts loading for each screen.
+    /// Orders each screen's networks anew, and starts loading for it unless it is loading already.
+    /// What a screen has cached stays.
     void addScreensInfo(const ScreenEntries& screens);
 
     /// Null when no ad is ready or its view cannot be built. Either way the screen loads again.

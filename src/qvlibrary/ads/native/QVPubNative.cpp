@@ -22,16 +22,18 @@ struct PubNativeObject : AdObject {
 class PubNativeView : public NativeAdView {
 public:
     PubNativeView(NativeAdOffer ad, Size iconSize) : ad_(std::move(ad)) {
-        add<Image>(ad_.iconFile, iconSize, Directory::caches);
+        image_ = add<Image>(ad_.iconFile, iconSize, Directory::caches);
         setAnchorChildren(true);
         ad_.confirmImpression();
     }
 
     NativeAdInfo getInfo() const override { return ad_.data; }
     void open() const override { ad_.open(); }
+    Ref<DisplayObject> image() const override { return image_; }
 
 private:
     NativeAdOffer ad_;
+    Ref<Image> image_;
 };
 
 NativeAdsRequest baseRequest(const Json& config) {

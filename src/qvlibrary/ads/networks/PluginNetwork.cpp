@@ -99,8 +99,13 @@ Ref<AdObject> PluginNetwork::getPreparedInterstitial(const std::string& screen) 
     return interstitials_.held(locationOf(screen));
 }
 
+/// With a location for each screen, any ad held for the ad's screen is shown, also one that has
+/// come since, unasked; with one location, only the very ad that is held.
 void PluginNetwork::displayInterstitial(const Ref<AdObject>& ad, const std::string&) {
-    if (!interstitials_.take(ad)) return;
+    if (!ad) return;
+    const bool held = locations_ == Locations::perScreen ? interstitials_.takeAny(ad->screen)
+                                                         : interstitials_.take(ad);
+    if (!held) return;
     willCoverScreen();
     plugin_->showInterstitial(ad->screen);
 }

@@ -25,6 +25,9 @@ public:
     /// Lets go of the ad, and gives whether it was the one held.
     bool take(const Ref<AdObject>& ad);
 
+    /// Lets go of whatever ad is held for the location, and gives whether there was one.
+    bool takeAny(const AdLocation& location) { return ads_.erase(location) > 0; }
+
     void drop(const AdLocation& location) { ads_.erase(location); }
 
 private:

@@ -62,9 +62,8 @@ void QVContentBlockedVersion::finish(BlockedVersionChoice pressed) {
 }
 
 Connection QVContentBlockedVersion::takeBackKey() {
-    return backKey().insertBackKeyListener([this] {
-        if (canClose_) later();
-    });
+    // Also a popup without a Later button closes by the back key.
+    return backKey().insertBackKeyListener([this] { later(); });
 }
 
 void QVContentBlockedVersion::onBoxStart() {

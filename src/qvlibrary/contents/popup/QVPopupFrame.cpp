@@ -86,7 +86,7 @@ void QVPopupFrame::onStart() {
                        .onCancel = locksBackKey ? Action(opened) : Action{}},
                       kScaleTransition);
 
-    if (locksBackKey) backKeyLock_ = backKey().lock();
+    if (locksBackKey) backKeyLock_ = backKey().lock(this);
     holdWhileActive(takeBackKey());
 }
 

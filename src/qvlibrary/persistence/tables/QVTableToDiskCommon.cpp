@@ -49,9 +49,32 @@ void closeWithLog(MappedTable& mapped) {
     }
 }
 
+/// The player hears once of a database that the system does not let the game use, since until it
+/// does, what changes in its tables is not kept. Another program's lock holds a write back for a
+/// moment alone, but a read that it holds back keeps the table from being written.
+void tellFailing(const Schema& schema, const Access& access, const DatabaseError& error) {
+    const DatabaseError::Kind kind = error.kind();
+    if (kind != DatabaseError::Kind::io && (kind != DatabaseError::Kind::busy || access.writes)) {
+        return;
+    }
+    const std::string reason = sqliteCategory().message(error.code());
+    DamagedSaves::tellNotKept(schema.dbFilename,
+                              access.writes ? fmt::format("it cannot be written ({})", reason)
+                                            : fmt::format("it could not be read ({})", reason));
+}
+
 Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
                 const Action& work) {
     const auto path = require<Files>().path(schema.dbFilename, access.directory);
+    using Place = std::pair<std::filesystem::path, Outcome>;
+    for (const auto& [file, outcome] :
+         {Place{path, Outcome::damaged}, Place{path.string() + "-wal", Outcome::noLog}}) {
+        if (!isNoFile(file)) continue;
+        reportFailure(
+            fmt::format("{}: establish_connection to '{}' failed", mapped.name(), path.string()),
+            DatabaseError(0, fmt::format("{} is not a regular file", file.string())));
+        return outcome;
+    }
     if (require<SqlStore>().find(path)) {
         sendErrorMessage(fmt::format("{}: trying to re-open connection to database {}",
                                      mapped.name(), path.string()));
@@ -84,40 +107,42 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
         failing.files.erase(path);
         return Outcome::done;
     } catch (const WrongShape& wrong) {
-        // It stays as it is until a write puts it aside, like a damaged one.
+        // It goes aside like a damaged one.
         reportFailure(failure,
                       DatabaseError(0, fmt::format("the table {} has the columns {}, not {}",
                                                    schema.table, wrong.columns, schema.columns)));
         return Outcome::damaged;
     } catch (const DatabaseError& error) {
         reportFailure(failure, error);
-        switch (error.kind()) {
-            case DatabaseError::Kind::busy:
-            case DatabaseError::Kind::io: return Outcome::held;
-            case DatabaseError::Kind::other: return Outcome::failed;
-            case DatabaseError::Kind::damaged: break;
-        }
         // A read error, or a page that a failed write-back left wrong in the system's memory,
         // looks the same to a connection as damage; only a fresh look at the bytes tells.
-        return soundnessOf(path) == Soundness::damaged ? Outcome::damaged : Outcome::held;
+        if (error.kind() == DatabaseError::Kind::damaged &&
+            soundnessOf(path) == Soundness::damaged) {
+            return Outcome::damaged;
+        }
+        tellFailing(schema, access, error);
+        return error.kind() == DatabaseError::Kind::other ? Outcome::failed : Outcome::held;
     }
 }
 
 /// The log goes aside with its database; a new database would otherwise have it played into it.
-/// The writer is done with the file first; while it is not, the file stays, and the next write
-/// tries again.
-bool moveAside(const MappedTable& mapped, const std::string& fileName, Directory directory) {
+/// A log that is no file goes aside alone, as it holds no commits, and the database goes on. Its
+/// index goes either way. The writer is done with the file first; while it is not, the file stays,
+/// and the next use tries again.
+bool moveAside(const MappedTable& mapped, const std::string& database, Directory directory,
+               Outcome outcome) {
     const auto& files = require<Files>();
+    const std::string fileName = outcome == Outcome::noLog ? database + "-wal" : database;
     try {
         const auto busy = files.writer().finish(SaveWriter::kAtSuspend);
-        const auto path = std::filesystem::absolute(files.path(fileName, directory));
+        const auto path = std::filesystem::absolute(files.path(database, directory));
         if (std::ranges::find(busy, path) != busy.end()) return false;
         const std::string aside = nameForDamaged(fileName, directory);
         files.rename(fileName, aside, directory);
-        if (files.exists(fileName + "-wal", directory)) {
+        if (outcome == Outcome::damaged && files.exists(fileName + "-wal", directory)) {
             files.rename(fileName + "-wal", aside + "-wal", directory);
         }
-        files.remove(fileName + "-shm", directory);
+        files.remove(database + "-shm", directory);
         DamagedSaves::tellKeptAside(fileName, aside);
         return true;
     } catch (const FileError& error) {
@@ -146,11 +171,14 @@ bool isMade(const Schema& schema, Directory directory) {
 Outcome withConnection(MappedTable& mapped, const Schema& schema, const Access& access,
                        const Action& work) {
     const Outcome outcome = attempt(mapped, schema, access, work);
-    if (outcome == Outcome::damaged && access.writes &&
-        moveAside(mapped, schema.dbFilename, access.directory)) {
-        return attempt(mapped, schema, access, work);
+    if (outcome != Outcome::damaged && outcome != Outcome::noLog) return outcome;
+    // A read of a database begun anew finds nothing, and makes nothing. One that stays where it
+    // is cannot be written over, as it cannot be opened.
+    if (!moveAside(mapped, schema.dbFilename, access.directory, outcome) ||
+        (outcome == Outcome::damaged && !access.writes)) {
+        return outcome;
     }
-    return outcome;
+    return attempt(mapped, schema, access, work);
 }
 
 }  // namespace qv::QVTableToDiskCommon

@@ -21,8 +21,8 @@ struct Schema {
 struct Access {
     Directory directory;
 
-    /// A file that is damaged on the disk is moved aside and begun anew, but only for the sake of
-    /// a write.
+    /// Whether the work changes the file; a read of one that is damaged on the disk leaves it
+    /// missing, for the next write to begin anew.
     bool writes = false;
 
     /// What the report of a failure of the work begins with.
@@ -32,6 +32,7 @@ struct Access {
 enum class Outcome {
     done,
     damaged,  ///< The file is damaged as it lies on the disk: a fresh launch would find it so.
+    noLog,    ///< What lies in the place of the file's log is no file.
     /// It may pass, and the file may well hold the tables: a lock, a read or write error, or
     /// damage that the disk does not show.
     held,
@@ -39,7 +40,9 @@ enum class Outcome {
 };
 
 /// Opens the class's file, makes its table when that is missing, does the work and closes the file.
-/// Every failure is reported, but for one that was reported since the file last worked.
+/// Every failure is reported, but for one that was reported since the file last worked, and the
+/// player is told once of a file that cannot be used. A file that is damaged on the disk, or is no
+/// file, is kept aside, and begun anew for a write; a log that is no file is kept aside alone.
 Outcome withConnection(MappedTable& mapped, const Schema& schema, const Access& access,
                        const Action& work);
 

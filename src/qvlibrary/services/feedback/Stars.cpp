@@ -79,9 +79,9 @@ Stars withRemoteStars(const Stars& local, const Json& starsConfig) {
     Stars stars;
     const Json& entries = starsConfig;
     for (std::size_t place = 0; place < entries.size(); ++place) {
+        // The remote list sets the number of stars: an entry beyond the local ones without an
+        // action is a star whose vote only closes the popup.
         const Json& action = field(entries[place], "action");
-        if (action.is_null() && place >= local.size()) continue;
-
         Star star = place < local.size() ? local[place] : Star{};
         star.label = asText(field(entries[place], "label")).value_or(star.label);
         if (!action.is_null()) star.action = actionNamed(action, local);

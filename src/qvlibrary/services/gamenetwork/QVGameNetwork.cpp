@@ -127,14 +127,17 @@ void QVGameNetwork::unlockAchievement(const std::string& id, Action extraCallbac
     if (!identifier) return;
     plugin_->unlockAchievement({.identifier = *identifier, .showsCompletionBanner = showBanner},
                                lifetime_.guard([id, extraCallback](const Answer& answer) {
+                                   // A refused unlock stays unsent, to be sent again at the
+                                   // next login, rather than counting as received for good.
                                    if (answer.failed()) return;
                                    setFlag(id, kSent, true);
                                    callIfSet(extraCallback);
                                }));
 }
 
-bool QVGameNetwork::isAchievementUnlocked(const std::string& id) const {
-    return plugin_ && isSet(id, kUnlocked);
+std::optional<bool> QVGameNetwork::isAchievementUnlocked(const std::string& id) const {
+    if (!plugin_ || !field(savedAchievements(), id).is_object()) return std::nullopt;
+    return isSet(id, kUnlocked);
 }
 
 void QVGameNetwork::resetAchievements() {

@@ -28,12 +28,18 @@ public:
     /// Calls back when the network confirms it. An id that is not configured is ignored.
     void unlockAchievement(const std::string& id, Action extraCallback = {},
                            bool showBanner = false);
-    bool isAchievementUnlocked(const std::string& id) const;
-    bool isAchievUnlocked(const std::string& id) const { return isAchievementUnlocked(id); }
+    /// Nothing for an achievement that is not saved.
+    std::optional<bool> isAchievementUnlocked(const std::string& id) const;
+    std::optional<bool> isAchievUnlocked(const std::string& id) const {
+        return isAchievementUnlocked(id);
+    }
     const Achievements& getAchievementsArray() const { return config_.achievements; }
     const Achievements& getAchievArray() const { return getAchievementsArray(); }
     /// On Game Center only: clears them on the network and, once that succeeded, here.
     void resetAchievements();
+
+    /// Does nothing: the configured achievements are merged with the saved ones at the start.
+    void loadAchievements() const {}
     void showAchievements() const;
 
     /// Fails an assertion for a board that is not configured.

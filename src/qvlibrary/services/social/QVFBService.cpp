@@ -230,8 +230,7 @@ void QVFBService::deleteRequest(const Json& request, FBDataCallback callback,
     Json stored = asList(data_.getLocalData(kInboundRequests));
     const auto found = std::find_if(stored.begin(), stored.end(),
                                     [&](const Json& kept) { return field(kept, "id") == id; });
-    if (found == stored.end()) return;
-    stored.erase(found);
+    if (found != stored.end()) stored.erase(found);
     data_.writeLocalDataAndSave(kInboundRequests, std::move(stored));
 }
 

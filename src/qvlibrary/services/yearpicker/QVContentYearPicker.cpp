@@ -6,11 +6,6 @@
 #include "qvlibrary/style/Texts.hpp"
 
 namespace qv {
-namespace {
-
-constexpr double kLinksMargin = 12;
-
-}  // namespace
 
 ContentConfig QVContentYearPicker::with(Params params) {
     return {configQV().libPath + "QVContents.QVContentYearPicker.QVContentYearPicker",
@@ -52,10 +47,6 @@ void QVContentYearPicker::addLegalLinks(const Stylesheet& styles) {
     const auto& sounds = styles.frame.sound;
     const auto links = QVLegalLinks::newPrivacyPolicyAndTermsOfService(
         {.style = styles.externalLink, .buttonSound = sounds ? sounds->button : SoundRef{}});
-
-    // How long the line is depends on the language, so it shrinks to stay inside the box.
-    const double room = styles.box.boxDimensions.width - 2 * kLinksMargin;
-    links->setScale(std::min(1.0, room / links->width()));
     boxGroup().put(links, styles.externalLinksPosition.x, styles.externalLinksPosition.y);
 }
 

@@ -50,13 +50,7 @@ YearWheel::YearWheel(QVGameObject& owner, const YearWheelStyle& style, int targe
 }
 
 std::optional<int> YearWheel::getYear() const {
-    // While the wheel spins, the focus is still on the year that it has left.
-    const auto& controller = pages_->controller();
-    const int index =
-        controller.snappingContent()
-            ? controller.getFocusedIndex()
-            : *pages_->model().getBuilderIndexForPositionClamped(-controller.getScrollPosition());
-    return years_.at(index - 1);
+    return years_.at(pages_->controller().getFocusedIndex() - 1);
 }
 
 void YearWheel::addCell(std::optional<int> year, const YearWheelStyle& style) {

@@ -15,7 +15,8 @@ public:
     /// a child of `owner`, and stop with it.
     YearWheel(QVGameObject& owner, const YearWheelStyle& style, int targetAge, Action onArrow);
 
-    /// The year in the middle, or the one on its way there; absent for the placeholder.
+    /// The year of the focused cell, which a glide leaves until it snaps; absent for the
+    /// placeholder.
     std::optional<int> getYear() const;
 
 private:

@@ -1,15 +1,17 @@
 #include "qvlibrary/style/legacy/LegacyLabel.hpp"
 
+#include "qvlibrary/core/Assert.hpp"
 #include "qvlibrary/style/legacy/QVUI.hpp"
 
 namespace qv {
 
 LegacyLabel::LegacyLabel(Params params) : params_(std::move(params)) {
     if (!params_.bounds) return;
+    ensure(params_.text.has_value(), "ERROR : QVUI : newLabel - a label with bounds needs a text");
     if (params_.shadow)
         shadow_ = addText(QVUI::shadowFor(params_.textColor), params_.shadowOffSetY);
     text_ = addText(params_.textColor, 0);
-    setText(params_.text);
+    setText(*params_.text);
 }
 
 Ref<TextObject> LegacyLabel::addText(const Color& color, double drop) {
@@ -29,6 +31,8 @@ void LegacyLabel::setText(const std::string& text) {
     }
 }
 
+// The text's edge, or its middle, is put on the box's; placing its middle at left + W, at
+// left + width - W, or at twice the box's middle would put it beside or outside the box.
 double LegacyLabel::centerFor(double textWidth) const {
     const Box& box = *params_.bounds;
     if (params_.align == TextAlign::left) return box.left + textWidth / 2;

@@ -15,8 +15,8 @@ public:
     };
 
     struct Params {
-        std::optional<Box> bounds;  ///< Without them the label stays an empty group.
-        std::string text;
+        std::optional<Box> bounds;        ///< Without them the label stays an empty group.
+        std::optional<std::string> text;  ///< Needed with `bounds`.
         double size = 20;
         std::string font = kSystemFontBold;
         Color textColor;

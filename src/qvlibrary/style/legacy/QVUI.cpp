@@ -22,9 +22,20 @@ bool isLight(const Color& color) {
     return (color.r + color.g + color.b) / 3 > 127.0 / 255;
 }
 
+/// Every full stop of the name, not only the extension's, takes the suffix before it.
+std::string withSuffixAtEveryStop(const std::string& file, std::string_view suffix) {
+    std::string named;
+    for (const char c : file) {
+        if (c == '.') named += suffix;
+        named += c;
+    }
+    return named;
+}
+
 Ref<Image> loadForDevice(const std::string& file, Size size) {
     if (!platform().android && !platform().iPad) return make<Image>(file, size);
-    auto image = make<Image>(withImageSuffix(file, platform().android ? "_960x540" : "_1024x768"));
+    auto image =
+        make<Image>(withSuffixAtEveryStop(file, platform().android ? "_960x540" : "_1024x768"));
     image->setScale(platform().android ? 320.0 / 540 : 480.0 / 1024);
     return image;
 }

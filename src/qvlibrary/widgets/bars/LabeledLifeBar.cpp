@@ -14,7 +14,7 @@ constexpr double kCountingLead = 1.5;
 
 QVLifeBar::Params withLabeledDefaults(QVLifeBar::Params bar) {
     if (!bar.mask) {
-        bar.mask = require<QVLifeBarConfig>().generalResourcesFolder + "mask_loading_bar.png";
+        bar.mask = require<QVLifeBarConfig>().generalResourcesFolder + "mask_loading_bar";
     }
     if (!bar.animationTime) bar.animationTime = kLabeledStepTime;
     return bar;

@@ -42,10 +42,10 @@ void QVLifeBar::addFills() {
         fillImages_.push_back(fillGroup_->put(image, 0, 0));
     }
 
-    const std::string file = params_.mask.value_or(
-        require<QVLifeBarConfig>().generalResourcesFolder + "mask_life_bar.png");
+    const std::string file =
+        params_.mask.value_or(require<QVLifeBarConfig>().generalResourcesFolder + "mask_life_bar");
     if (file.empty()) return;
-    fillGroup_->setMask(Mask{.texture = loadScaledMask(file).texture,
+    fillGroup_->setMask(Mask{.texture = loadScaledMask(maskFile(file)).texture,
                              .x = params_.maskOffset.x,
                              .y = params_.maskOffset.y,
                              .scaleX = params_.maskScale.x,
@@ -132,30 +132,42 @@ void QVLifeBar::animationRotate(QVLifeBar& bar, int segment, double fraction, bo
     bar.animate(image, {.rotation = target}, std::abs(target - image.rotation()), std::move(done));
 }
 
+// A step that is not animated only sets the mask, and so does nothing on a bar without one.
 void QVLifeBar::animationMoveMask(QVLifeBar& bar, int, double fraction, bool animated,
                                   Action done) {
-    Mask& mask = bar.maskToAnimate();
     const Vec2 target = bar.positionAt(fraction);
     if (!animated) {
-        mask.x = target.x;
-        mask.y = target.y;
+        if (Mask* mask = bar.fillGroup_->mask()) {
+            mask->x = target.x;
+            mask->y = target.y;
+        }
         return callIfSet(done);
     }
+    const Mask& mask = bar.maskToAnimate();
     bar.animate(*bar.fillGroup_, {.maskX = target.x, .maskY = target.y},
                 (target - Vec2{mask.x, mask.y}).length(), std::move(done));
 }
 
 void QVLifeBar::animationScaleMask(QVLifeBar& bar, int, double fraction, bool animated,
                                    Action done) {
-    Mask& mask = bar.maskToAnimate();
     const Vec2 target = bar.scaleAt(fraction, bar.params_.maskScale);
     if (!animated) {
-        mask.scaleX = target.x;
-        mask.scaleY = target.y;
+        if (Mask* mask = bar.fillGroup_->mask()) {
+            mask->scaleX = target.x;
+            mask->scaleY = target.y;
+        }
         return callIfSet(done);
     }
+    const Mask& mask = bar.maskToAnimate();
     bar.animate(*bar.fillGroup_, {.maskScaleX = target.x, .maskScaleY = target.y},
                 (target - Vec2{mask.scaleX, mask.scaleY}).length(), std::move(done));
+}
+
+std::string QVLifeBar::maskFile(const std::string& name) {
+    // The default masks are named without an extension; their pictures are PNG files.
+    const auto mark = name.find_last_of("./");
+    const bool hasExtension = mark != std::string::npos && name[mark] == '.';
+    return hasExtension ? name : name + ".png";
 }
 
 Mask& QVLifeBar::maskToAnimate() const {

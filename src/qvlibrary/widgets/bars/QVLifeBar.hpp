@@ -107,6 +107,7 @@ private:
     void addFills();
     void run(Run steps);
     Vec2 scaleAt(double fraction, Vec2 full) const;
+    static std::string maskFile(const std::string& name);
     Mask& maskToAnimate() const;
     void animate(DisplayObject& target, TransitionParams values, double distance, Action done);
 

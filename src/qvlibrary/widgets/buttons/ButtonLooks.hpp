@@ -82,7 +82,8 @@ struct ButtonExtra {
 struct ExtraContent {
     ButtonExtra normal;
     ButtonExtra over;           ///< Without it, `normal` shows in both looks.
-    std::optional<int> zIndex;  ///< Its place among the button's children, from 0; else on top.
+    std::optional<int> zIndex;  ///< Its place among the button's children: 1 is beneath everything,
+                                ///< and without one it is on top.
 };
 
 }  // namespace qv

@@ -6,7 +6,7 @@
 namespace qv {
 
 /// A body of any size: four corners as they are, with the edges and the middle stretched between
-/// them. It is never smaller than its corners.
+/// them. Where the button is no larger than its top corners, the stretched pieces are hidden.
 class NineSliceBody : public ButtonBody {
 public:
     NineSliceBody(Group& button, const Ref<const ImageSheet>& sheet, const NineSlice<int>& frames,
@@ -19,24 +19,20 @@ public:
     LabelGuides labelGuides() const override { return guides_; }
 
 private:
-    /// The stretch of a column or a row.
-    struct Span {
-        double start = 0;
-        double length = 0;
-
-        double center() const { return start + length / 2; }
-    };
-
+    /// A stretched piece keeps its stretched width or height in both looks; a corner takes the size
+    /// of the frame that it shows.
     struct Piece {
         Ref<Image> image;
         PerLook<int> frames;
-        Size size;
+        std::optional<double> width;
+        std::optional<double> height;
     };
 
-    void addPiece(const Ref<const ImageSheet>& sheet, const PerLook<int>& frames, Span column,
-                  Span row);
+    Piece& addPiece(const Ref<const ImageSheet>& sheet, const PerLook<int>& frames,
+                    std::optional<double> width, std::optional<double> height);
 
     Group& button_;
+    Ref<const ImageSheet> sheet_;
     Size size_;
     LabelGuides guides_;
     std::vector<Piece> pieces_;

@@ -79,7 +79,7 @@ void WidgetButton::addExtraContent(const ExtraContent& content) {
         extras_.over->setVisible(false);
     }
     extras_.normal = take(content.normal);
-    insert(content.zIndex.value_or(numChildren()), holder);
+    insert(content.zIndex ? *content.zIndex - 1 : numChildren(), holder);
 }
 
 void WidgetButton::setLabel(std::string text) {

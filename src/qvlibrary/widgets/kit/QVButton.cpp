@@ -76,7 +76,7 @@ bool QVButton::begin(const TouchEvent& event) {
     const ButtonConfig& config = button_.config;
     require<Stage>().setFocus(*touchArea_, event.id);
     touchId_ = event.id;
-    if (!backKeyLock_) backKeyLock_ = backKey().lock();
+    if (!backKeyLock_) backKeyLock_ = backKey().lock(this);
     touchIsInBounds_ = isInBounds(event.position());
     if (*touchIsInBounds_) {
         config.graphics.toPressed()(button_, event);

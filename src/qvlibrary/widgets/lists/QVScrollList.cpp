@@ -104,8 +104,10 @@ std::optional<int> QVScrollList::getClosestItem() const {
     return closest;
 }
 
-void QVScrollList::lockOnClosestItem() {
-    if (const auto closest = getClosestItem()) focusOnItem(*items_->items()[*closest].object, true);
+std::optional<int> QVScrollList::lockOnClosestItem() {
+    const auto closest = getClosestItem();
+    if (closest) focusOnItem(*items_->items()[*closest].object, true);
+    return closest;
 }
 
 void QVScrollList::lockOnNextItem(int closest, bool forward) {

@@ -45,7 +45,8 @@ public:
 
     /// The position, from 0, of the built item nearest the centre point; the later one in a tie.
     std::optional<int> getClosestItem() const;
-    void lockOnClosestItem();
+    /// Focuses the nearest item with the time of a snap, and gives its position as above.
+    std::optional<int> lockOnClosestItem();
 
     void alignWithMinBorder();
     void alignWithMaxBorder();

@@ -69,7 +69,8 @@ struct GridParams {
     std::function<GridImage(QVGridController&, GridCell imageIndex)> getImageForCoordinates;
     std::function<GridDimensions()> getGridDimensions;
 
-    /// The new item's position among the group's children, from 0; nothing for the top.
+    /// The new item's position among the group's children, from 1 at the bottom; nothing for the
+    /// top.
     std::function<std::optional<int>(QVGridController&, DisplayObject& item, GridCell)>
         getZIndexForItem;
 };

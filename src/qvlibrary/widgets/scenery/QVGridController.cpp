@@ -128,7 +128,7 @@ QVStage::Item QVGridController::addItem(const StageItemParams& params) {
     image->setPosition(center + offset);
     const auto zIndex =
         params_.getZIndexForItem ? params_.getZIndexForItem(*this, *image, cell) : std::nullopt;
-    parent->insert(zIndex.value_or(parent->numChildren()), image);
+    parent->insert(zIndex ? *zIndex - 1 : parent->numChildren(), image);
     return image;
 }
 

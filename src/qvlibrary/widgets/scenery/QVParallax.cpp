@@ -8,7 +8,7 @@ QVParallax::QVParallax(const ParallaxStyle& params)
     : velocity(params.velocity), orientation(params.orientation) {
     for (const ParallaxLayer& layer : params.layers) {
         const auto group = make<StageGroup>();
-        insert(layer.zIndex, group);
+        insert(layer.zIndex - 1, group);
         layers_.push_back(
             {QVGridController::newGridController(*group, layer.grid), layer.velocityFactor});
         shift(layers_.back(), {layer.layerXOffset, layer.layerYOffset});

@@ -19,7 +19,8 @@ struct ParallaxLayer {
     double layerXOffset = 0;
     double layerYOffset = 0;
     VelocityFactor velocityFactor;
-    int zIndex = 0;  ///< Among the layers before it. At 0, the first of the list ends on top.
+    int zIndex = 1;  ///< Among the layers before it, from 1 at the bottom. At 1, the first of the
+                     ///< list ends on top.
 };
 
 struct ParallaxStyle {

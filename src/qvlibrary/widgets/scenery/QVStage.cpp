@@ -28,13 +28,30 @@ std::vector<T> oldestFirst(const std::vector<T>& list) {
 
 }  // namespace
 
-QVStage::QVStage(Group& group, StageConfiguration configuration) : group_(weakRefTo(group)) {
-    setConfiguration(std::move(configuration));
+QVStage::QVStage(Group& group, StageConfiguration configuration)
+    : group_(weakRefTo(group)), configuration_(std::move(configuration)) {
+    updateBuffer();
 }
 
-void QVStage::setConfiguration(StageConfiguration configuration) {
+void QVStage::setConfiguration(StageConfigurationChange change) {
     clearBuffer();
-    configuration_ = std::move(configuration);
+    StageConfiguration& to = configuration_;
+    const auto copy = [](auto& key, auto& given) {
+        if (given) key = std::move(given);
+    };
+    if (change.shouldAddItemOnUpdate) to.shouldAddItemOnUpdate = *change.shouldAddItemOnUpdate;
+    if (change.minimumBufferSize) to.minimumBufferSize = *change.minimumBufferSize;
+    if (change.maximumBufferSize) to.maximumBufferSize = *change.maximumBufferSize;
+    copy(to.stageOffsetLeft, change.stageOffsetLeft);
+    copy(to.stageOffsetRight, change.stageOffsetRight);
+    copy(to.stageOffsetTop, change.stageOffsetTop);
+    copy(to.stageOffsetBottom, change.stageOffsetBottom);
+    copy(to.stageExitOffsetLeft, change.stageExitOffsetLeft);
+    copy(to.stageExitOffsetRight, change.stageExitOffsetRight);
+    copy(to.stageExitOffsetTop, change.stageExitOffsetTop);
+    copy(to.stageExitOffsetBottom, change.stageExitOffsetBottom);
+    copy(to.addNewItemParamsToBuffer, change.addNewItemParamsToBuffer);
+    copy(to.onFinish, change.onFinish);
     updateBuffer();
 }
 
@@ -74,8 +91,9 @@ void QVStage::removeParamsFromBuffer(const StageItemParams& params) {
     std::erase_if(buffer_, [target = &params](const auto& held) { return held.get() == target; });
 }
 
-void QVStage::removeParamsFromBuffer(int index) {
-    if (index >= 0 && index < std::ssize(buffer_)) buffer_.erase(buffer_.begin() + index);
+void QVStage::removeParamsFromBuffer(int position) {
+    if (position >= 1 && position <= std::ssize(buffer_))
+        buffer_.erase(buffer_.begin() + position - 1);
 }
 
 void QVStage::updateBuffer() {
@@ -96,8 +114,8 @@ void QVStage::addItemToStage(const StageItemParams& params) {
     dispatchStageEvent(StageEvent::Phase::add, item);
 }
 
-void QVStage::addItemFromBuffer(int index) {
-    const auto params = buffer_.at(index);
+void QVStage::addItemFromBuffer(int position) {
+    const auto params = buffer_.at(position - 1);
     addItemToStage(*params);
     removeParamsFromBuffer(*params);
 }

@@ -42,6 +42,23 @@ struct StageConfiguration {
     std::function<void(QVStage&)> onFinish;
 };
 
+/// The keys that `setConfiguration` copies onto a stage; a key left out keeps the stage's value.
+struct StageConfigurationChange {
+    std::optional<bool> shouldAddItemOnUpdate;
+    std::optional<int> minimumBufferSize;
+    std::optional<int> maximumBufferSize;
+    std::optional<double> stageOffsetLeft;
+    std::optional<double> stageOffsetRight;
+    std::optional<double> stageOffsetTop;
+    std::optional<double> stageOffsetBottom;
+    std::optional<double> stageExitOffsetLeft;
+    std::optional<double> stageExitOffsetRight;
+    std::optional<double> stageExitOffsetTop;
+    std::optional<double> stageExitOffsetBottom;
+    std::function<void(QVStage&)> addNewItemParamsToBuffer;
+    std::function<void(QVStage&)> onFinish;
+};
+
 /// Spawns scenery: it turns buffered records into items as they come near the screen, and removes
 /// the items that have left it. Its owner moves the group and calls `update`.
 class QVStage {
@@ -57,10 +74,12 @@ public:
     Ref<Group> group() const { return group_.lock(); }
     int tick() const { return tick_; }
 
+    /// The callbacks, and every other key, may also be set here directly.
+    StageConfiguration& configuration() { return configuration_; }
     const StageConfiguration& configuration() const { return configuration_; }
 
-    /// Empties the buffer, then asks for a refill under the new configuration.
-    void setConfiguration(StageConfiguration configuration);
+    /// Empties the buffer, copies the keys given, then asks for a refill under the result.
+    void setConfiguration(StageConfigurationChange change);
 
     void init() { update(); }
 
@@ -73,8 +92,10 @@ public:
     /// Newest first.
     const std::vector<Ref<StageItemParams>>& itemParamsBuffer() const { return buffer_; }
     Ref<StageItemParams> addParamsToBuffer(StageItemParams params);
+    /// A record that is not in the buffer removes nothing.
     void removeParamsFromBuffer(const StageItemParams& params);
-    void removeParamsFromBuffer(int index);
+    /// Counted from 1, the newest record; a position outside the buffer removes nothing.
+    void removeParamsFromBuffer(int position);
     void clearBuffer() { buffer_.clear(); }
 
     /// Raises "lowBuffer" and calls the refill if the buffer is low.
@@ -88,7 +109,8 @@ public:
     Item lastItem() const { return items_.empty() ? nullptr : items_.front(); }
 
     void addItemToStage(const StageItemParams& params);
-    void addItemFromBuffer(int index);
+    /// Counted from 1, the newest record.
+    void addItemFromBuffer(int position);
 
     /// An item that is not on the stage is ignored.
     void removeItemFromStage(Item item);

@@ -6,9 +6,6 @@ namespace {
 constexpr double kPagesFriction = 0.92;
 constexpr double kLeastVelocity = 1.6;
 
-/// A finger that has rested for this many frames flings nothing when it is lifted.
-constexpr int kRestingFrames = 5;
-
 }  // namespace
 
 InertialScrollController::InertialScrollController(ScrollPagesBase& scrollPages, LineMosaic& model,
@@ -31,12 +28,8 @@ std::optional<double> InertialScrollController::advance() {
         vel_ = std::abs(vel_) > kLeastVelocity ? vel_ * kPagesFriction : 0;
         return toPos_.value_or(contentPosition() + vel_);
     }
-    if (toPos_) {
-        vel_ = *toPos_ - std::exchange(oldPos_, *toPos_);
-        stillFrames_ = 0;
-    } else if (++stillFrames_ >= kRestingFrames) {
-        stopGlide();
-    }
+    // A finger held still keeps the velocity of its last move, which the glide takes on release.
+    if (toPos_) vel_ = *toPos_ - std::exchange(oldPos_, *toPos_);
     return toPos_;
 }
 

@@ -38,7 +38,6 @@ private:
     double startPosition_;
     double vel_ = 0;
     double oldPos_ = 0;
-    int stillFrames_ = 0;
     bool firstUpdate_ = false;
 };
 

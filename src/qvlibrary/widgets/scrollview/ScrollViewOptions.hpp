@@ -39,6 +39,7 @@ struct ScrollViewOptions {
     double width = 320;
     double height = 480;
     std::string id = "widget_scrollView";
+    Directory baseDir = Directory::resource;  ///< Kept by the clipping container.
     std::function<void(const ScrollViewEvent&)> listener;
 
     bool hideBackground = false;  ///< Hidden, it still catches touches.

@@ -46,6 +46,9 @@ public:
         return put(make<T>(std::forward<Args>(args)...));
     }
 
+    /// The base directory that it was given.
+    Directory baseDir() const { return options_.baseDir; }
+
     /// The group that moves.
     Group& getView() { return *view_; }
     Vec2 getContentPosition() const { return view_->position(); }

@@ -16,8 +16,15 @@ constexpr Millis kBounceTime = 400ms;
 /// The first step that is more than 100 ms after the press.
 constexpr Millis kHighlightDelay = 101ms;
 
+/// Shared by every list. The rest of a list's touch and motion is its own, so that building a
+/// second list does not make the first one's handlers move the second.
 struct SelectionMode {
     bool on = false;
+};
+
+/// The list that rows made on their own belong to.
+struct CurrentTableView {
+    std::weak_ptr<QVTableView> list;
 };
 
 }  // namespace
@@ -25,9 +32,29 @@ struct SelectionMode {
 QVTableView::QVTableView(Params params) : listItems_(add<TableRows>(std::move(params))) {
     setY(listItems_->params().top);
     for (const auto& row : listItems_->rows()) {
-        rowTouches_ += row->touch.listen(
-            [this, &row = *row](const TouchEvent& event) { return onRowTouch(row, event); });
+        rowTouches_ += row->touch.listen([this, row = std::weak_ptr(row)](const TouchEvent& event) {
+            const auto held = row.lock();
+            return held && onRowTouch(held, event);
+        });
     }
+}
+
+Ref<QVTableView> QVTableView::newList(Params params) {
+    auto list = make<QVTableView>(std::move(params));
+    require<CurrentTableView>().list = list;
+    return list;
+}
+
+Ref<TableRow> QVTableView::newListItem(const TableRowLook& look, const Ref<DisplayObject>& content,
+                                       int id, std::function<bool(const TouchEvent&)> onRelease) {
+    auto row = make<TableRow>(look, content, id);
+    row->onRelease = std::move(onRelease);
+    row->touch.add([row = std::weak_ptr(row)](const TouchEvent& event) {
+        const auto list = require<CurrentTableView>().list.lock();
+        const auto held = row.lock();
+        return list && held && list->onRowTouch(held, event);
+    });
+    return row;
 }
 
 void QVTableView::enableSelected() {
@@ -43,26 +70,27 @@ void QVTableView::cleanUp() {
     listItems_->clear();
 }
 
-bool QVTableView::onRowTouch(TableRow& row, const TouchEvent& event) {
+bool QVTableView::onRowTouch(const Ref<TableRow>& row, const TouchEvent& event) {
     if (event.phase == TouchPhase::began) {
         press(row, event);
-    } else if (press_ && press_->row == &row) {
+    } else if (press_ && press_->row == row.get()) {
         if (event.isOver()) return release(row, event);
         drag(event.y);
     }
     return true;
 }
 
-void QVTableView::press(TableRow& row, const TouchEvent& event) {
-    require<Stage>().setFocus(row, event.id);
-    press_ = Press{.row = &row, .startY = event.y, .lastY = event.y};
+void QVTableView::press(const Ref<TableRow>& row, const TouchEvent& event) {
+    require<Stage>().setFocus(*row, event.id);
+    press_ = Press{.row = row.get(), .startY = event.y, .lastY = event.y};
     speed_ = 0;
     returning_ = false;
     tween_.cancel();
     trackVelocity();
-    if (row.canHighlight()) {
-        highlightDelay_ =
-            Timer(kHighlightDelay, [this, id = row.id()] { listItems_->highlight(id); });
+    if (row->canHighlight()) {
+        highlightDelay_ = Timer(kHighlightDelay, [this, row = std::weak_ptr(row)] {
+            if (const auto held = row.lock()) highlight(held);
+        });
     }
 }
 
@@ -75,23 +103,37 @@ void QVTableView::drag(double touchY) {
     listItems_->scroll(y + (atAnEnd ? step / 2 : step));
 }
 
-bool QVTableView::release(TableRow& row, const TouchEvent& event) {
-    const bool tapped = row.contentBounds().contains(event.position()) &&
+bool QVTableView::release(const Ref<TableRow>& row, const TouchEvent& event) {
+    const bool tapped = row->contentBounds().contains(event.position()) &&
                         std::abs(event.y - press_->startY) < kTapDistance;
     press_.reset();
     require<Stage>().releaseFocus(event.id);
     startFling(event.time);
 
-    const auto& onRelease = listItems_->params().onRelease;
-    if (tapped) listItems_->highlight(row.id());
+    const auto onRelease = row->onRelease ? row->onRelease : listItems_->params().onRelease;
+    // Also the first tap, when no row was highlighted before, highlights the tapped row.
+    if (tapped) highlight(row);
     const bool handled = tapped && onRelease ? onRelease(event) : true;
     dropPassingHighlight();
     return handled;
 }
 
+// The highlight follows the record, not the row object, so that a recycled row does not carry it
+// to another record.
+void QVTableView::highlight(const Ref<TableRow>& row) {
+    if (const auto loose = std::exchange(looseHighlight_, {}).lock()) loose->setHighlighted(false);
+    const bool own = std::ranges::find(listItems_->rows(), row) != listItems_->rows().end();
+    listItems_->highlight(own ? std::optional(row->id()) : std::nullopt);
+    if (own) return;
+    row->setHighlighted(true);
+    looseHighlight_ = row;
+}
+
 void QVTableView::dropPassingHighlight() {
     highlightDelay_.cancel();
-    if (!require<SelectionMode>().on) listItems_->highlight(std::nullopt);
+    if (require<SelectionMode>().on) return;
+    listItems_->highlight(std::nullopt);
+    if (const auto loose = std::exchange(looseHighlight_, {}).lock()) loose->setHighlighted(false);
 }
 
 void QVTableView::trackVelocity() {
@@ -123,6 +165,8 @@ void QVTableView::scrollList(Millis elapsed) {
         speed_ = 0;
         motion_.disconnect();
     }
+    // At 100 units a millisecond, the way back would throw the rows far past the start before
+    // the bounce; so it keeps its speed, without friction, and stops one row past the start.
     if (!returning_) speed_ *= kFriction;
 
     const Params& params = listItems_->params();

@@ -14,12 +14,13 @@ public:
 
     explicit QVTableView(Params params);
 
-    static Ref<QVTableView> newList(Params params) { return make<QVTableView>(std::move(params)); }
+    /// The list becomes the one that the touches of every row made by `newListItem` act on.
+    static Ref<QVTableView> newList(Params params);
 
+    /// A row of its own, which the last list made by `newList` scrolls, highlights and reports
+    /// the taps of, calling `onRelease` for them.
     static Ref<TableRow> newListItem(const TableRowLook& look, const Ref<DisplayObject>& content,
-                                     int id) {
-        return make<TableRow>(look, content, id);
-    }
+                                     int id, std::function<bool(const TouchEvent&)> onRelease = {});
 
     template <class T>
     static bool in_table(const std::type_identity_t<T>& value, const std::vector<T>& list) {
@@ -50,10 +51,11 @@ private:
         double lastY = 0;
     };
 
-    bool onRowTouch(TableRow& row, const TouchEvent& event);
-    void press(TableRow& row, const TouchEvent& event);
+    bool onRowTouch(const Ref<TableRow>& row, const TouchEvent& event);
+    void press(const Ref<TableRow>& row, const TouchEvent& event);
     void drag(double touchY);
-    bool release(TableRow& row, const TouchEvent& event);
+    bool release(const Ref<TableRow>& row, const TouchEvent& event);
+    void highlight(const Ref<TableRow>& row);
     void dropPassingHighlight();
 
     void trackVelocity();
@@ -71,6 +73,7 @@ private:
     Connection motion_;  ///< The frame handler that measures the drag, or the one that flings.
     Timer highlightDelay_;
     Tween tween_;
+    std::weak_ptr<TableRow> looseHighlight_;  ///< A row made by `newListItem`, when highlighted.
 };
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/display/Group.hpp"
+#include "engine/display/TouchEvent.hpp"
 #include "qvlibrary/core/Prelude.hpp"
 
 namespace qv {
@@ -28,6 +29,9 @@ public:
 
     /// Replaces the content alone.
     void render(const Ref<DisplayObject>& content, int id);
+
+    /// Called for a tap in place of the list's own, when it is set.
+    std::function<bool(const TouchEvent&)> onRelease;
 
     bool canHighlight() const { return over_ != nullptr; }
     bool isHighlighted() const { return over_ && over_->visible(); }

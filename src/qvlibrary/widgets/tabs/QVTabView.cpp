@@ -41,7 +41,7 @@ Ref<Group> QVTabView::addView(Vec2 position, int zIndex,
                               const std::optional<ImageStyle>& background) {
     auto view = make<Group>();
     view->setPosition(position);
-    insert(zIndex, view);
+    insert(zIndex - 1, view);
     if (background) view->put(newImage(*background), 0, 0)->setAnchor(0, 0);
     return view;
 }

@@ -7,7 +7,8 @@
 namespace qv {
 
 /// A row or a column of tabs, and an area that shows the content of the selected one. Tabs count
-/// from 1; a `zIndex` is a position among the tab view's children, from 0.
+/// from 1; a `zIndex` is a position among the tab view's children, from 1 at
+/// the bottom.
 class QVTabView : public Group {
 public:
     struct Tab {
@@ -25,14 +26,14 @@ public:
         double x = 0;
         double y = 0;
         LayoutAxis orientation = LayoutAxis::horizontal;
-        int zIndex = 1;
+        int zIndex = 2;
         std::optional<ImageStyle> backgroundImage;
     };
 
     struct ContentViewParams {
         double x = 0;
         double y = 0;
-        int zIndex = 0;
+        int zIndex = 1;
         std::optional<ImageStyle> backgroundImage;
     };
 
