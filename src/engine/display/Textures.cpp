@@ -44,7 +44,7 @@ Ref<Texture> openShipped(const std::string& file, double density) {
     const auto source = [file, read] { return decodeOrFail(read(), file); };
     Texture::BandSource bands;
     if (isPng(file)) bands = [file, read] { return readPngInBands(read(), file); };
-    return std::make_shared<Texture>(*size, source, density, std::move(bands));
+    return std::make_shared<Texture>(*size, source, density, std::move(bands), file);
 }
 
 /// A file of the program's own may be replaced or deleted before it is drawn, so it is read now.
