@@ -129,6 +129,7 @@ void Window::setIcon() {
     std::ifstream file(shippedResources() / "icon.png", std::ios::binary);
     auto icon = decodePicture(std::string(std::istreambuf_iterator<char>(file), {}));
     if (!icon) return;
+    if (icon->alpha == Alpha::premultiplied) icon->unpremultiply();
     const auto [width, height] = icon->size;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->rgba.data(), width, height, 32,
                                                               width * 4, SDL_PIXELFORMAT_RGBA32);

@@ -10,9 +10,10 @@ class PictureBands {
 public:
     virtual ~PictureBands() = default;
 
-    /// The next rows, `rows` of them or the fewer that are left, not premultiplied; none once every
-    /// row is read. Throws a `FileError` when the picture is damaged.
-    virtual Pixels next(int rows) = 0;
+    /// The next rows, as many as the reader takes at a time or the fewer that are left; none once
+    /// every row is read. Their `alpha` says whether they are premultiplied. Throws a `FileError`
+    /// when the picture is damaged.
+    virtual Pixels next() = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "engine/display/PngChunks.hpp"
+
 namespace engine {
 namespace {
 
@@ -18,6 +20,13 @@ constexpr int kLongestSide = 8192;
 
 const stbi_uc* dataOf(std::string_view bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+
+bool allOpaque(const Pixels& pixels) {
+    for (std::size_t alpha = 3; alpha < pixels.rgba.size(); alpha += kChannels) {
+        if (pixels.rgba[alpha] != 255) return false;
+    }
+    return true;
 }
 
 std::optional<PixelSize> checked(PixelSize size) {
@@ -37,28 +46,31 @@ Color Pixels::color(int x, int y) const {
 }
 
 bool Pixels::premultiply() {
+    if (alpha != Alpha::straight) return alpha == Alpha::opaque;
     bool opaque = true;
     for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end;
          pixel += kChannels) {
-        const unsigned alpha = pixel[3];
-        if (alpha == 255) continue;
+        const unsigned opacity = pixel[3];
+        if (opacity == 255) continue;
         opaque = false;
-        pixel[0] = (pixel[0] * alpha + 127) / 255;
-        pixel[1] = (pixel[1] * alpha + 127) / 255;
-        pixel[2] = (pixel[2] * alpha + 127) / 255;
+        pixel[0] = (pixel[0] * opacity + 127) / 255;
+        pixel[1] = (pixel[1] * opacity + 127) / 255;
+        pixel[2] = (pixel[2] * opacity + 127) / 255;
     }
+    alpha = opaque ? Alpha::opaque : Alpha::premultiplied;
     return opaque;
 }
 
 void Pixels::unpremultiply() {
     for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end;
          pixel += kChannels) {
-        const unsigned alpha = pixel[3];
-        if (alpha == 0 || alpha == 255) continue;
+        const unsigned opacity = pixel[3];
+        if (opacity == 0 || opacity == 255) continue;
         for (int channel = 0; channel < 3; ++channel) {
-            pixel[channel] = std::min(255U, (pixel[channel] * 255 + alpha / 2) / alpha);
+            pixel[channel] = std::min(255U, (pixel[channel] * 255 + opacity / 2) / opacity);
         }
     }
+    alpha = Alpha::straight;
 }
 
 std::optional<PixelSize> readPictureSize(std::string_view bytes) {
@@ -84,6 +96,7 @@ std::optional<Pixels> decodePicture(std::string_view bytes) {
     if (!decoded) return std::nullopt;
     Pixels pixels(size);
     std::memcpy(pixels.rgba.data(), decoded.get(), pixels.rgba.size());
+    if (isGamePng(bytes)) pixels.alpha = allOpaque(pixels) ? Alpha::opaque : Alpha::premultiplied;
     return pixels;
 }
 

@@ -17,6 +17,13 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+/// What a picture's colours are, as to its alpha.
+enum class Alpha {
+    straight,       ///< Not multiplied by the alpha.
+    premultiplied,  ///< Multiplied by the alpha already.
+    opaque,         ///< Every pixel is opaque, which makes both the same.
+};
+
 /// A picture in memory: four bytes a pixel, top row first, not premultiplied unless said so.
 struct Pixels {
     Pixels() = default;
@@ -28,12 +35,15 @@ struct Pixels {
     const std::uint8_t* at(int x, int y) const { return &rgba[offsetOf(x, y)]; }
     Color color(int x, int y) const;
 
-    /// Multiplies the colours by their alpha, and tells whether every pixel is opaque.
+    /// Multiplies the colours by their alpha unless that is done, and tells whether every pixel
+    /// is opaque. A picture that came premultiplied counts as not opaque, unless it came `opaque`.
     bool premultiply();
+    /// Divides the colours by their alpha, whatever `alpha` says.
     void unpremultiply();
 
     PixelSize size;
     std::vector<std::uint8_t> rgba;
+    Alpha alpha = Alpha::straight;
 
 private:
     std::size_t offsetOf(int x, int y) const {
@@ -45,7 +55,8 @@ private:
 std::optional<PixelSize> readPictureSize(std::string_view bytes);
 std::optional<PixelSize> readPictureSizeOfFile(const std::string& path);
 
-/// Nothing when the bytes are not a whole picture.
+/// Nothing when the bytes are not a whole picture. The pixels of a picture that the bake tool made
+/// for the game come premultiplied.
 std::optional<Pixels> decodePicture(std::string_view bytes);
 
 std::string encodePng(const Pixels& pixels);

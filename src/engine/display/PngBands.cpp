@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <png.h>
 
+#include "engine/display/PngChunks.hpp"
 #include "engine/storage/Files.hpp"
 
 namespace engine {
@@ -15,6 +16,9 @@ namespace {
 
 /// The same limit as a whole picture's, against a forged header.
 constexpr png_uint_32 kLongestPngSide = 8192;
+
+/// Rows a band: a large sheet is then held a quarter of a megabyte at a time.
+constexpr int kBandRows = 32;
 
 // libpng reports an error by a long jump, so the two calls that may make one stand in functions
 // of their own that hold nothing with a destructor.
@@ -67,6 +71,7 @@ PngBands::PngBands(std::string bytes, const std::string& file)
     if (!readPngHeader(png, reader_.info)) fail("it is damaged, or interlaced");
     size_ = {static_cast<int>(png_get_image_width(png, reader_.info)),
              static_cast<int>(png_get_image_height(png, reader_.info))};
+    if (isGamePng(bytes_)) alpha_ = Alpha::premultiplied;
 }
 
 /// Hands libpng the next of the bytes; running out is an error, as a cut-off file is.
@@ -77,12 +82,13 @@ void PngBands::readBytes(png_structp png, png_bytep data, std::size_t length) {
     bands.consumed_ += length;
 }
 
-Pixels PngBands::next(int rows) {
-    Pixels band({size_.width, std::clamp(rows, 0, size_.height - rowsRead_)});
+Pixels PngBands::next() {
+    Pixels band({size_.width, std::min(kBandRows, size_.height - rowsRead_)});
     if (!readPngRows(reader_.png, band.rgba.data(), band.size.height, 4 * band.size.width)) {
         fail("it is damaged");
     }
     rowsRead_ += band.size.height;
+    band.alpha = alpha_;
     return band;
 }
 

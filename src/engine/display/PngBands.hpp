@@ -17,7 +17,7 @@ public:
     PngBands(std::string bytes, const std::string& file);
 
     PixelSize size() const { return size_; }
-    Pixels next(int rows) override;
+    Pixels next() override;
 
 private:
     /// Freed even when the constructor throws.
@@ -39,6 +39,7 @@ private:
     std::string file_;
     Reader reader_;
     PixelSize size_;
+    Alpha alpha_ = Alpha::straight;
     int rowsRead_ = 0;
 };
 

@@ -16,7 +16,10 @@ Pixels Texture::load() const {
 }
 
 Color Texture::sample(Vec2 uv) const {
-    if (!sampled_) sampled_ = load();
+    if (!sampled_) {
+        sampled_ = load();
+        if (sampled_->alpha == Alpha::premultiplied) sampled_->unpremultiply();
+    }
     const auto index = [](double fraction, int count) {
         return static_cast<int>(std::clamp(fraction * count, 0.0, count - 1.0));
     };

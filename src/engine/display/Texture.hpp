@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/base/Geometry.hpp"
 #include "engine/display/PictureBands.hpp"
@@ -23,19 +24,29 @@ public:
         virtual ~Upload() = default;
     };
 
-    /// `density` is the number of pixels to a content unit.
-    Texture(PixelSize size, Source source, double density = 1, BandSource bands = {})
-        : size_(size), density_(density), source_(std::move(source)), bands_(std::move(bands)) {}
+    /// `density` is the number of pixels to a content unit. `picture` names the pixels when
+    /// every texture of that name has the same ones, as the file of a shipped picture does.
+    Texture(PixelSize size, Source source, double density = 1, BandSource bands = {},
+            std::string picture = {})
+        : size_(size),
+          density_(density),
+          source_(std::move(source)),
+          bands_(std::move(bands)),
+          picture_(std::move(picture)) {}
 
     PixelSize pixelSize() const { return size_; }
     Size contentSize() const { return {size_.width / density_, size_.height / density_}; }
 
     Pixels load() const;
 
+    /// Empty when the pixels may be this texture's alone.
+    const std::string& picture() const { return picture_; }
+
     /// Null when the picture is only to be had whole. May throw what the band source throws.
     std::unique_ptr<PictureBands> loadInBands() const { return bands_ ? bands_() : nullptr; }
 
-    /// The colour at a point from (0, 0) to (1, 1). The pixels stay in memory from then on.
+    /// The colour at a point from (0, 0) to (1, 1), not premultiplied. The pixels stay in memory
+    /// from then on.
     Color sample(Vec2 uv) const;
 
     std::unique_ptr<Upload>& upload() const { return upload_; }
@@ -45,6 +56,7 @@ private:
     double density_;
     Source source_;
     BandSource bands_;
+    std::string picture_;
     mutable std::optional<Pixels> sampled_;
     mutable std::unique_ptr<Upload> upload_;
 };

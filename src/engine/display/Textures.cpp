@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/display/PngBands.hpp"
+#include "engine/display/GamePngBands.hpp"
 #include "engine/display/Screen.hpp"
 
 namespace engine {
@@ -43,8 +43,8 @@ Ref<Texture> openShipped(const std::string& file, double density) {
     };
     const auto source = [file, read] { return decodeOrFail(read(), file); };
     Texture::BandSource bands;
-    if (isPng(file)) bands = [file, read] { return std::make_unique<PngBands>(read(), file); };
-    return std::make_shared<Texture>(*size, source, density, std::move(bands));
+    if (isPng(file)) bands = [file, read] { return readPngInBands(read(), file); };
+    return std::make_shared<Texture>(*size, source, density, std::move(bands), file);
 }
 
 /// A file of the program's own may be replaced or deleted before it is drawn, so it is read now.
@@ -55,7 +55,7 @@ Ref<Texture> openSaved(const std::string& file, Directory directory, double dens
     if (!size) failDamaged(file);
     auto source = [file, bytes] { return decodeOrFail(*bytes, file); };
     Texture::BandSource bands;
-    if (isPng(file)) bands = [file, bytes] { return std::make_unique<PngBands>(*bytes, file); };
+    if (isPng(file)) bands = [file, bytes] { return readPngInBands(*bytes, file); };
     return std::make_shared<Texture>(*size, std::move(source), density, std::move(bands));
 }
 

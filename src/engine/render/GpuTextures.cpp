@@ -1,12 +1,10 @@
 #include "engine/render/GpuTextures.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
-
-/// Rows a band: a large sheet is then held a quarter of a megabyte at a time.
-constexpr int kBandRows = 32;
 
 Pixels whitePixel() {
     Pixels pixels({1, 1});
@@ -29,29 +27,43 @@ GLuint makeGlTexture(PixelSize size, const std::uint8_t* rgba) {
     return name;
 }
 
-GpuTexture::GpuTexture(Pixels pixels, const std::shared_ptr<std::size_t>& totalBytes)
+GpuTexture::GpuTexture(Pixels pixels, const std::shared_ptr<TextureShelf>& shelf,
+                       std::string picture)
     : size_(pixels.size),
       opaque_(pixels.premultiply()),
       bytes_(pixels.rgba.size()),
-      totalBytes_(totalBytes),
+      shelf_(shelf),
+      picture_(std::move(picture)),
       name_(makeGlTexture(pixels.size, pixels.rgba.data())) {
-    *totalBytes += bytes_;
+    shelf->counted(bytes_);
 }
 
-GpuTexture::GpuTexture(PixelSize size, const std::shared_ptr<std::size_t>& totalBytes)
+GpuTexture::GpuTexture(PixelSize size, const std::shared_ptr<TextureShelf>& shelf,
+                       std::string picture)
     : size_(size),
       opaque_(false),
       bytes_(static_cast<std::size_t>(size.width) * size.height * 4),
-      totalBytes_(totalBytes),
+      shelf_(shelf),
+      picture_(std::move(picture)),
       name_(makeGlTexture(size, nullptr)) {
-    *totalBytes += bytes_;
+    shelf->counted(bytes_);
 }
 
+GpuTexture::GpuTexture(TextureShelf::Kept kept, const std::shared_ptr<TextureShelf>& shelf)
+    : size_(kept.size),
+      opaque_(kept.opaque),
+      bytes_(kept.bytes),
+      shelf_(shelf),
+      picture_(std::move(kept.picture)),
+      name_(kept.name) {}
+
 void GpuTexture::fill(PictureBands& bands) {
+    // A texture that is not whole is never kept.
+    std::string picture = std::exchange(picture_, {});
     bool opaque = true;
     int top = 0;
     glBindTexture(GL_TEXTURE_2D, name_);
-    for (Pixels band = bands.next(kBandRows); !band.rgba.empty(); band = bands.next(kBandRows)) {
+    for (Pixels band = bands.next(); !band.rgba.empty(); band = bands.next()) {
         if (band.size.width != size_.width || top + band.size.height > size_.height) break;
         opaque = band.premultiply() && opaque;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, band.size.width, band.size.height, GL_RGBA,
@@ -60,12 +72,16 @@ void GpuTexture::fill(PictureBands& bands) {
     }
     if (top != size_.height) throw std::runtime_error("the bands are not the picture's size");
     opaque_ = opaque;
+    picture_ = std::move(picture);
 }
 
 GpuTexture::~GpuTexture() {
-    if (const auto total = totalBytes_.lock()) {
-        *total -= bytes_;
-        glDeleteTextures(1, &name_);
+    if (const auto shelf = shelf_.lock()) {
+        shelf->keep({.picture = std::move(picture_),
+                     .name = name_,
+                     .size = size_,
+                     .opaque = opaque_,
+                     .bytes = bytes_});
     }
 }
 
@@ -78,16 +94,23 @@ const GpuTexture& GpuTextures::of(const Texture& texture) {
 }
 
 std::unique_ptr<GpuTexture> GpuTextures::upload(const Texture& texture) {
+    if (auto kept = shelf_->take(texture.picture())) {
+        if (kept->size == texture.pixelSize()) {
+            return std::make_unique<GpuTexture>(std::move(*kept), shelf_);
+        }
+        shelf_->remove(kept->name, kept->bytes);
+    }
     try {
         if (const auto bands = texture.loadInBands()) {
-            auto uploaded = std::make_unique<GpuTexture>(texture.pixelSize(), totalBytes_);
+            auto uploaded =
+                std::make_unique<GpuTexture>(texture.pixelSize(), shelf_, texture.picture());
             uploaded->fill(*bands);
             return uploaded;
         }
     } catch (const std::exception&) {
         // Read whole instead, which reports what is wrong with the picture.
     }
-    return std::make_unique<GpuTexture>(texture.load(), totalBytes_);
+    return std::make_unique<GpuTexture>(texture.load(), shelf_, texture.picture());
 }
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/display/GamePngBands.hpp"
 #include "engine/display/PngBands.hpp"
 #include "engine/storage/Files.hpp"
 #include "support/EngineTest.hpp"
@@ -13,28 +14,39 @@ std::string shippedSheet() {
     return require<Files>().read("assets/General/General-sheet.png", Directory::resource).value();
 }
 
-TEST_F(PngBandsTest, GivesThePixelsOfTheWholePictureBandByBand) {
-    const Pixels whole = decodePicture(shippedSheet()).value();
-    PngBands bands(shippedSheet(), "General-sheet.png");
-    ASSERT_EQ(bands.size(), whole.size);
+/// Most of the shipped sheet as the program itself would save it: a plain PNG, not
+/// premultiplied, and of an odd height, which leaves a short band at the end.
+std::string plainSheet() {
+    Pixels pixels = decodePicture(shippedSheet()).value();
+    pixels.unpremultiply();
+    pixels.size.height -= 5;
+    pixels.rgba.resize(pixels.rgba.size() - std::size_t{5} * pixels.size.width * 4);
+    return encodePng(pixels);
+}
 
-    // An odd height leaves a short band at the end.
-    std::vector<std::uint8_t> joined;
-    int rows = 0;
-    for (Pixels band = bands.next(7); !band.rgba.empty(); band = bands.next(7)) {
-        EXPECT_EQ(band.size.width, whole.size.width);
-        rows += band.size.height;
-        joined.insert(joined.end(), band.rgba.begin(), band.rgba.end());
+TEST_F(PngBandsTest, GivesThePixelsOfTheWholePictureBandByBand) {
+    for (const std::string& bytes : {shippedSheet(), plainSheet()}) {
+        const Pixels whole = decodePicture(bytes).value();
+        const auto bands = readPngInBands(bytes, "General-sheet.png");
+        std::vector<std::uint8_t> joined;
+        int rows = 0;
+        for (Pixels band = bands->next(); !band.rgba.empty(); band = bands->next()) {
+            EXPECT_EQ(band.size.width, whole.size.width);
+            EXPECT_EQ(band.alpha == Alpha::straight, whole.alpha == Alpha::straight);
+            rows += band.size.height;
+            joined.insert(joined.end(), band.rgba.begin(), band.rgba.end());
+        }
+        EXPECT_EQ(rows, whole.size.height);
+        EXPECT_TRUE(joined == whole.rgba);
     }
-    EXPECT_EQ(rows, whole.size.height);
-    EXPECT_TRUE(joined == whole.rgba);
+    EXPECT_EQ(decodePicture(plainSheet())->alpha, Alpha::straight);
 }
 
 TEST_F(PngBandsTest, WhatIsNoPictureOrCutOffIsNamed) {
-    const std::string bytes = shippedSheet();
+    const std::string bytes = plainSheet();
     const auto readAll = [](const std::string& bytes) {
         PngBands bands(bytes, "sheet.png");
-        while (!bands.next(64).rgba.empty()) {
+        while (!bands.next().rgba.empty()) {
         }
     };
     std::string flipped = bytes;  // A bit changed among the pixels breaks their chunk's check.

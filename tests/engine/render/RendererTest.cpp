@@ -193,6 +193,28 @@ TEST_F(RendererTest, BatchesBySheetAndFreesATextureWithItsLastUser) {
     EXPECT_THAT(draw(), testing::FieldsAre(0, 0, 0));
 }
 
+TEST_F(RendererTest, KeepsAShippedPictureForTheNextStepsFrameAndThenDeletesIt) {
+    auto home = make<Image>("assets/General/bg_home.png");
+    const Screenshot before;
+    const std::size_t bytes = draw().textureBytes;
+    ASSERT_GT(bytes, 0U);
+
+    // Let go in one step and drawn again in the next: the texture is the one that it had.
+    removeAndReset(home);
+    step();
+    home = make<Image>("assets/General/bg_home.png");
+    step();
+    EXPECT_EQ(draw().textureBytes, bytes);
+    EXPECT_TRUE(Screenshot().pixels().rgba == before.pixels().rgba);
+
+    // Not drawn again by then, it is deleted.
+    removeAndReset(home);
+    step(2);
+    EXPECT_EQ(draw().textureBytes, bytes);
+    step();
+    EXPECT_EQ(draw().textureBytes, 0U);
+}
+
 TEST_F(RendererTest, DrawsInterleavedTexturesInOneCallWhileTheirUnitsLast) {
     const auto sheet = makeColorSheet();
     const auto colorOf = [](int picture) {

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-#include <png.h>
 
 #include "BakeTest.hpp"
 #include "bake/art/ArtJobs.hpp"
 #include "bake/art/Formula.hpp"
+#include "bake/picture/GamePng.hpp"
 #include "bake/picture/Packing.hpp"
 
 namespace bake {
@@ -27,18 +27,12 @@ protected:
         throw std::out_of_range(std::string(name));
     }
 
-    /// As 0xAARRGGBB, at a place counted from the frame's corner in the picture of that scale.
+    /// As Cairo keeps it, at a place counted from the frame's corner in the picture of that scale.
     std::uint32_t pixel(std::string_view name, int x, int y, int scale = 1) const {
-        const std::string file =
-            baked(scale == 1 ? "ui/Test-sheet.png" : "ui/Test-sheet-ipadhd.png");
-        png_image image{.version = PNG_IMAGE_VERSION};
-        png_image_begin_read_from_memory(&image, file.data(), file.size());
-        image.format = PNG_FORMAT_BGRA;
-        std::vector<std::uint32_t> pixels(image.width * image.height);
-        png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+        const Bitmap picture =
+            readPng(baked(scale == 1 ? "ui/Test-sheet.png" : "ui/Test-sheet-ipadhd.png"));
         const auto place = frame(name);
-        return pixels.at((place["y"].get<int>() * scale + y) * image.width +
-                         place["x"].get<int>() * scale + x);
+        return picture.at(place["x"].get<int>() * scale + x, place["y"].get<int>() * scale + y);
     }
 };
 
@@ -91,7 +85,7 @@ TEST(Formula, FillsInWhatStandsInBraces) {
     }
 }
 
-TEST_F(ArtTest, TrimsOnRequestAndExtrudesEdgesInStraightAlpha) {
+TEST_F(ArtTest, TrimsOnRequestAndExtrudesEdges) {
     write("ui/Test-sheet/dot.svg", R"(<svg width="30" height="20" viewBox="0 0 30 20" trim="true">
         <rect x="10" y="5" width="4" height="15" fill="blue"/></svg>)");
     write("ui/Test-sheet/tile.svg", R"(<svg width="8" height="8">
@@ -107,8 +101,8 @@ TEST_F(ArtTest, TrimsOnRequestAndExtrudesEdgesInStraightAlpha) {
     EXPECT_EQ(pixel("dot", 1, 1), 0xFF0000FF);
 
     EXPECT_FALSE(frame("tile").contains("sourceX"));
-    EXPECT_EQ(pixel("tile", -1, 8), 0x66FF0000U);
-    EXPECT_EQ(pixel("tile", 35, -4, 4), 0x66FF0000U);
+    EXPECT_EQ(pixel("tile", -1, 8), 0x66660000U);
+    EXPECT_EQ(pixel("tile", 35, -4, 4), 0x66660000U);
 }
 
 TEST_F(ArtTest, OneFileGivesStatesOrNumberedFramesFromSharedPieces) {

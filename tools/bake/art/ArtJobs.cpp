@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bake/art/Kit.hpp"
+#include "bake/picture/GamePng.hpp"
 #include "bake/picture/Svg.hpp"
 #include "bake/picture/Variants.hpp"
 
@@ -64,7 +65,7 @@ void writePicture(const Output& output, const Path& folder, const Frame& frame) 
         return renderSvg(frame.drawing.svg, frame.scale.value_or(kFinestScale));
     });
     if (frame.scale) {
-        output.write(name + ".png", image.png());
+        output.write(name + ".png", gamePng(image));
     } else {
         writeVariants(output, name, image);
     }

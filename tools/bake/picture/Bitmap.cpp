@@ -7,9 +7,6 @@
 #include <png.h>
 
 namespace bake {
-namespace {
-
-using Rgba = std::array<std::uint8_t, 4>;
 
 Rgba straightened(std::uint32_t pixel) {
     const std::uint32_t alpha = pixel >> 24;
@@ -20,6 +17,8 @@ Rgba straightened(std::uint32_t pixel) {
     };
     return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
 }
+
+namespace {
 
 std::uint32_t mean(const std::array<std::uint32_t, 4>& pixels) {
     // Every other channel, which leaves each the room to be summed in place.

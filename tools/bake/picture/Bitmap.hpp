@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ struct Rect {
     }
     bool operator==(const Rect&) const = default;
 };
+
+/// Red, green, blue and alpha.
+using Rgba = std::array<std::uint8_t, 4>;
+
+/// A pixel as Cairo keeps it, with its colours divided by its alpha again.
+Rgba straightened(std::uint32_t pixel);
 
 /// Pixels as Cairo keeps them: 0xAARRGGBB with premultiplied alpha, row after row.
 class Bitmap {

@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "bake/core/Files.hpp"
 #include "bake/picture/Canvas.hpp"
+#include "bake/picture/GamePng.hpp"
 #include "bake/picture/Variants.hpp"
 
 namespace bake {
@@ -95,10 +97,11 @@ void drawLabel(cairo_t* canvas, const Cell& cell, int zoom) {
 void writeContactSheet(const ContactSheetOptions& options) {
     std::vector<Cell> cells = blaming(options.sheet, [&] { return readCells(options); });
     const std::string file = Path(options.sheet).replace_extension().string() + "-ipadhd.png";
-    const Surface picture(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
-    if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS) {
-        throw SourceError(file, "cannot be read");
-    }
+    Bitmap sheet = blaming(file, [&] { return readPng(readFile(file)); });
+    const Surface picture(cairo_image_surface_create_for_data(
+                              reinterpret_cast<unsigned char*>(sheet.data()), CAIRO_FORMAT_ARGB32,
+                              sheet.width(), sheet.height(), sheet.width() * 4),
+                          cairo_surface_destroy);
 
     Bitmap page(layOut(cells, options.zoom));
     {

@@ -1,0 +1,86 @@
+#include "engine/render/TextureShelf.hpp"
+
+#include <algorithm>
+
+#include "engine/base/FreedMemory.hpp"
+#include "engine/base/Runtime.hpp"
+#include "engine/time/Frames.hpp"
+
+namespace engine {
+namespace {
+
+/// A texture let go during a step waits through that step's frame and the next.
+constexpr int kStepsKept = 2;
+
+}  // namespace
+
+TextureShelf::~TextureShelf() {
+    for (const Kept& texture : kept_) {
+        glDeleteTextures(1, &texture.name);
+    }
+}
+
+void TextureShelf::remove(GLuint name, std::size_t bytes) {
+    bytes_ -= bytes;
+    glDeleteTextures(1, &name);
+}
+
+void TextureShelf::keep(Kept texture) {
+    if (texture.picture.empty() || texture.bytes > kMostBytes) {
+        remove(texture.name, texture.bytes);
+        return;
+    }
+    auto* frames = findModule<Frames>();
+    if (!frames) {
+        remove(texture.name, texture.bytes);
+        return;
+    }
+    makeRoom(texture.bytes);
+    texture.stepsLeft = kStepsKept;
+    keptBytes_ += texture.bytes;
+    kept_.push_back(std::move(texture));
+    if (!ageing_) {
+        ageing_ = true;
+        frames->post([shelf = weak_from_this()] {
+            if (const auto kept = shelf.lock()) kept->age();
+        });
+    }
+}
+
+std::optional<TextureShelf::Kept> TextureShelf::take(const std::string& picture) {
+    if (picture.empty()) return std::nullopt;
+    const auto found = std::ranges::find(kept_, picture, &Kept::picture);
+    if (found == kept_.end()) return std::nullopt;
+    Kept texture = std::move(*found);
+    kept_.erase(found);
+    keptBytes_ -= texture.bytes;
+    return texture;
+}
+
+void TextureShelf::age() {
+    ageing_ = false;
+    const auto deleted = std::erase_if(kept_, [this](Kept& texture) {
+        if (--texture.stepsLeft > 0) return false;
+        keptBytes_ -= texture.bytes;
+        remove(texture.name, texture.bytes);
+        return true;
+    });
+    // The pictures of a screen that has gone: what it held in the heap went with it.
+    if (deleted > 0) giveBackFreedMemory();
+    if (kept_.empty()) return;
+    ageing_ = true;
+    require<Frames>().post([shelf = weak_from_this()] {
+        if (const auto kept = shelf.lock()) kept->age();
+    });
+}
+
+void TextureShelf::makeRoom(std::size_t bytes) {
+    auto oldest = kept_.begin();
+    for (; oldest != kept_.end() && keptBytes_ + bytes > kMostBytes; ++oldest) {
+        keptBytes_ -= oldest->bytes;
+        remove(oldest->name, oldest->bytes);
+    }
+    kept_.erase(kept_.begin(), oldest);
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <GLES2/gl2.h>
+
+#include "engine/display/Pixels.hpp"
+
+namespace engine {
+
+/// The textures of one renderer: the memory that they take on the graphics card, and those whose
+/// pictures are no longer drawn, kept until the step after next begins. A change of screen lets go
+/// of a sheet that the next screen draws again in the next step's frame, which then needs no
+/// upload.
+class TextureShelf : public std::enable_shared_from_this<TextureShelf> {
+public:
+    struct Kept {
+        std::string picture;  ///< What `Texture::picture` said.
+        GLuint name = 0;
+        PixelSize size;
+        bool opaque = false;
+        std::size_t bytes = 0;
+        int stepsLeft = 0;
+    };
+
+    /// What the shelf holds at most; the longest kept goes first to make room.
+    static constexpr std::size_t kMostBytes = std::size_t{16} << 20;
+
+    TextureShelf() = default;
+    ~TextureShelf();
+    TextureShelf(const TextureShelf&) = delete;
+    TextureShelf& operator=(const TextureShelf&) = delete;
+
+    /// Every texture of the renderer, those on the shelf too.
+    std::size_t bytes() const { return bytes_; }
+    void counted(std::size_t bytes) { bytes_ += bytes; }
+    /// Deletes a texture that is not to be kept.
+    void remove(GLuint name, std::size_t bytes);
+
+    /// Takes over a texture whose picture is no longer drawn; one that has no picture named, or
+    /// is larger than the shelf, is deleted.
+    void keep(Kept texture);
+    /// The kept texture of the picture, which is then off the shelf.
+    std::optional<Kept> take(const std::string& picture);
+
+private:
+    /// At the start of each step while anything is kept.
+    void age();
+    void makeRoom(std::size_t bytes);
+
+    std::size_t bytes_ = 0;
+    std::size_t keptBytes_ = 0;
+    std::vector<Kept> kept_;  ///< The longest kept first.
+    bool ageing_ = false;
+};
+
+}  // namespace engine
