@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -17,6 +15,7 @@
 #include <unistd.h>
 
 #include "engine/storage/Database.hpp"
+#include "engine/storage/DatabaseDescriptors.hpp"
 #include "engine/storage/Disk.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/GameCommits.hpp"
@@ -47,40 +46,6 @@ int runSql(sqlite3* connection, const char* sql) {
 
 bool isBusy(int result) {
     return (result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED;
-}
-
-/// The writer's own descriptors of the databases, which stay open while each is the same file.
-/// Closing any descriptor of a database lets go of every lock that the process holds on it,
-/// SQLite's connections' too: another program could then take the database alone, copy the log in
-/// and remove it and its index beneath the game's connections, which would go on with an index of
-/// a log that is gone.
-struct DatabaseDescriptors {
-    std::mutex mutex;
-    std::map<std::string, std::pair<int, ino_t>, std::less<>> open;
-};
-
-int descriptorOf(const fs::path& database) {
-    // Never destroyed: a save writer left running at exit still uses it.
-    static auto* const all = new DatabaseDescriptors;
-    const std::lock_guard lock(all->mutex);
-    struct stat status {};
-    const auto found = all->open.find(database.string());
-    if (found != all->open.end()) {
-        if (stat(database.c_str(), &status) == 0 && status.st_ino == found->second.second) {
-            return found->second.first;
-        }
-        // Another file took the name: what was held on the one before goes with it.
-        close(found->second.first);
-        all->open.erase(found);
-    }
-    const int descriptor = ::open(database.c_str(), O_RDWR | O_CLOEXEC);
-    if (descriptor < 0) return -1;
-    if (fstat(descriptor, &status) != 0) {
-        close(descriptor);
-        return -1;
-    }
-    all->open.emplace(database.string(), std::pair{descriptor, status.st_ino});
-    return descriptor;
 }
 
 }  // namespace
@@ -193,7 +158,7 @@ void DatabaseLog::closeLog() {
 void DatabaseLog::flushDatabaseFile() {
     // An empty database was switched to the log unflushed, and with no file behind it SQLite
     // would take the log for a stale one.
-    const int descriptor = descriptorOf(database_);
+    const int descriptor = DatabaseDescriptors::of(database_);
     if (descriptor < 0)
         throw FileError::refused(database_, FileError::Step::open,
                                  "opening the database to flush it");

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/storage/DamageCheck.hpp"
 #include "engine/storage/Database.hpp"
 #include "engine/storage/DatabaseLogs.hpp"
 #include "engine/storage/Disk.hpp"
@@ -436,7 +437,8 @@ TEST_F(DatabaseLogsTest, AClosedDatabaseLeavesNoLogBehindOnceItIsCopied) {
     EXPECT_EQ(Database(files.path("closed.db", documents)).query("SELECT * FROM saves").size(), 0);
 }
 
-TEST_F(DatabaseLogsTest, TheWritersFlushesLeaveTheGamesConnectionHoldingItsDatabase) {
+TEST_F(DatabaseLogsTest,
+       TheWritersFlushesAndADamageCheckLeaveTheGamesConnectionHoldingItsDatabase) {
     Database open(pathOf("held.db"));
     open.execute("CREATE TABLE saves (value)");
     ASSERT_FALSE(anotherProgramCouldTakeAlone(pathOf("held.db")));
@@ -446,6 +448,9 @@ TEST_F(DatabaseLogsTest, TheWritersFlushesLeaveTheGamesConnectionHoldingItsDatab
     EXPECT_FALSE(anotherProgramCouldTakeAlone(pathOf("held.db")));
     open.execute("INSERT INTO saves VALUES (1)");
     writer().finish();
+    EXPECT_FALSE(anotherProgramCouldTakeAlone(pathOf("held.db")));
+    // A fresh look at its bytes, as after a read that looked like damage.
+    EXPECT_EQ(soundnessOf(pathOf("held.db")), Soundness::sound);
     EXPECT_FALSE(anotherProgramCouldTakeAlone(pathOf("held.db")));
     EXPECT_EQ(rowsInCopy("held.db", true), 1);
 }
