@@ -1,5 +1,6 @@
 #include "engine/storage/DamageCheck.hpp"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -9,7 +10,9 @@
 #include <system_error>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include "engine/storage/DatabaseDescriptors.hpp"
 #include "engine/storage/KeptWrites.hpp"
 
 namespace engine {
@@ -63,6 +66,24 @@ bool copyIfThere(const fs::path& from, const fs::path& to) {
     return !in.bad() && out.flush().good();
 }
 
+/// The database is read through the process's own descriptor of it, as closing another would let
+/// go of the game's locks on it; one that cannot be opened so is copied as any file.
+bool copyDatabaseIfThere(const fs::path& from, const fs::path& to) {
+    const int descriptor = DatabaseDescriptors::of(from);
+    if (descriptor < 0) return copyIfThere(from, to);
+    std::ofstream out(to, std::ios::binary);
+    std::string block(std::size_t{1} << 16, '\0');
+    for (off_t at = 0;;) {
+        const ssize_t got = pread(descriptor, block.data(), block.size(), at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        out.write(block.data(), got);
+        at += got;
+    }
+    return out.flush().good();
+}
+
 Soundness check(const fs::path& copy) {
     const Connection connection = openWithoutWaiting(copy);
     if (!connection) return Soundness::unknown;
@@ -105,7 +126,7 @@ Soundness soundnessOf(const fs::path& database) {
     if (!folder.path()) return Soundness::unknown;
     const fs::path copy = *folder.path() / database.filename();
     if (!copyIfThere(database.string() + log, copy.string() + log) ||
-        !copyIfThere(database, copy)) {
+        !copyDatabaseIfThere(database, copy)) {
         return Soundness::unknown;
     }
     return check(copy);

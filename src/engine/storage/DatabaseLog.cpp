@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "engine/storage/Database.hpp"
+#include "engine/storage/DatabaseDescriptors.hpp"
 #include "engine/storage/Disk.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/GameCommits.hpp"
@@ -157,18 +158,12 @@ void DatabaseLog::closeLog() {
 void DatabaseLog::flushDatabaseFile() {
     // An empty database was switched to the log unflushed, and with no file behind it SQLite
     // would take the log for a stale one.
-    const int descriptor = ::open(database_.c_str(), O_RDWR | O_CLOEXEC);
+    const int descriptor = DatabaseDescriptors::of(database_);
     if (descriptor < 0)
         throw FileError::refused(database_, FileError::Step::open,
                                  "opening the database to flush it");
-    try {
-        if (!databaseTrusted_) rewrite(descriptor, database_);
-        KeptWrites::flush(disk_, descriptor, database_, &databaseTrusted_);
-    } catch (const FileError&) {
-        close(descriptor);
-        throw;
-    }
-    close(descriptor);
+    if (!databaseTrusted_) rewrite(descriptor, database_);
+    KeptWrites::flush(disk_, descriptor, database_, &databaseTrusted_);
     databaseFlushed_ = true;
 }
 

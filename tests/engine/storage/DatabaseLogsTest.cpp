@@ -12,7 +12,10 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "engine/storage/DamageCheck.hpp"
 #include "engine/storage/Database.hpp"
 #include "engine/storage/DatabaseLogs.hpp"
 #include "engine/storage/Disk.hpp"
@@ -38,6 +41,24 @@ Connection openAsAnotherProgram(const fs::path& database) {
     sqlite3_open(database.c_str(), &opened);
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return {opened, sqlite3_close};
+}
+
+/// Whether another program could take the database alone now, as its last connection does at
+/// its close to copy the log in and remove it: SQLite's exclusive lock on the database's file.
+bool anotherProgramCouldTakeAlone(const fs::path& database) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const int descriptor = ::open(database.c_str(), O_RDWR);
+        struct flock alone {};
+        alone.l_type = F_WRLCK;
+        alone.l_whence = SEEK_SET;
+        alone.l_start = 0x40000002;  // SQLite's range of shared locks.
+        alone.l_len = 510;
+        _exit(descriptor >= 0 && fcntl(descriptor, F_SETLK, &alone) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void expectToRun(const Connection& connection, const char* sql) {
@@ -414,6 +435,24 @@ TEST_F(DatabaseLogsTest, AClosedDatabaseLeavesNoLogBehindOnceItIsCopied) {
     EXPECT_FALSE(files.exists("closed.db-wal", documents));
     EXPECT_FALSE(files.exists("closed.db-shm", documents));
     EXPECT_EQ(Database(files.path("closed.db", documents)).query("SELECT * FROM saves").size(), 0);
+}
+
+TEST_F(DatabaseLogsTest,
+       TheWritersFlushesAndADamageCheckLeaveTheGamesConnectionHoldingItsDatabase) {
+    Database open(pathOf("held.db"));
+    open.execute("CREATE TABLE saves (value)");
+    ASSERT_FALSE(anotherProgramCouldTakeAlone(pathOf("held.db")));
+    // A new log, whose database is flushed with it, and a suspend.
+    writer().finish();
+    EXPECT_THAT(testDisk->takeFlushed(), testing::Contains("held.db"));
+    EXPECT_FALSE(anotherProgramCouldTakeAlone(pathOf("held.db")));
+    open.execute("INSERT INTO saves VALUES (1)");
+    writer().finish();
+    EXPECT_FALSE(anotherProgramCouldTakeAlone(pathOf("held.db")));
+    // A fresh look at its bytes, as after a read that looked like damage.
+    EXPECT_EQ(soundnessOf(pathOf("held.db")), Soundness::sound);
+    EXPECT_FALSE(anotherProgramCouldTakeAlone(pathOf("held.db")));
+    EXPECT_EQ(rowsInCopy("held.db", true), 1);
 }
 
 TEST_F(DatabaseLogsTest, TheGamesConnectionsDoNotRebuildTheLogsIndexWhileTheWriterHasNone) {
