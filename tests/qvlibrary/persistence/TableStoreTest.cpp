@@ -1,6 +1,8 @@
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 
 #include <pthread.h>
 
@@ -267,27 +269,46 @@ TEST_F(TableStore, AFileKeptThroughALinkIntoAFolderThatIsNotThereIsToldOnce) {
 }
 
 /// Puts a folder in the place of the file whose draft it flushes first, as another program could
-/// between the write and the writer's rename.
+/// between the write and the writer's rename. Every flush waits until `letGo`: a writer that
+/// brought the new file to the disk before the game renamed it would leave the rename to the
+/// game, and no draft of the file would be flushed.
 class FolderInThePlace : public Disk {
 public:
     explicit FolderInThePlace(std::string name) : name_(std::move(name)) {}
 
     void flush(int descriptor, const std::filesystem::path& file) override {
+        {
+            std::unique_lock lock(mutex_);
+            free_.wait(lock, [&] { return let_; });
+        }
         if (file.filename() == name_ && !done_.exchange(true)) {
             std::filesystem::create_directories(file / "inner");
         }
         Disk::flush(descriptor, file);
     }
 
+    void letGo() {
+        {
+            const std::lock_guard lock(mutex_);
+            let_ = true;
+        }
+        free_.notify_all();
+    }
+
 private:
     std::string name_;
     std::atomic<bool> done_ = false;
+    std::mutex mutex_;
+    std::condition_variable free_;
+    bool let_ = false;
 };
 
 TEST_F(TableStore, AFileWriteWhoseRenameFailsOnTheWritersThreadIsToldAsOneThatFailsAtOnce) {
-    disk = std::make_shared<FolderInThePlace>("save");
+    const auto folderInThePlace = std::make_shared<FolderInThePlace>("save");
+    disk = folderInThePlace;
     relaunch();
     EXPECT_TRUE(QVTableToFile::write(rich, "save"));
+    folderInThePlace->letGo();
     require<Files>().writer().finish();
     QVIO::reportLateFailures();
     EXPECT_THAT(takeFaults(), ElementsAre("QVTableToFile: Failed to rename 'save-new'. Code 21, "
