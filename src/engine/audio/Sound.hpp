@@ -26,18 +26,21 @@ public:
     /// What a file gives on the way to a sound, on any thread.
     struct Decoded {
         /// Throws a `FileError` when the file is missing or damaged. `samples` holds a whole
-        /// sound's if `decode` asks for them.
-        Decoded(const std::filesystem::path& path, bool decode);
+        /// sound's if `decode` asks for them. Only a stream's file stays open: its decoder's state
+        /// is freed on the thread that read it, which reuses it for the next file.
+        Decoded(const std::filesystem::path& path, Kind kind, bool decode);
 
-        SoundFile file;
+        Millis length{};
+        std::optional<SoundFile> stream;
         std::vector<std::int16_t> samples;
+        int sampleRate = 0;
     };
 
     /// Throws a `FileError` when the file is missing or damaged.
     Sound(std::string file, Kind kind);
 
     /// A whole sound is heard only with the samples of its file.
-    Sound(std::string file, Kind kind, Decoded decoded);
+    Sound(std::string file, Decoded decoded);
 
     const std::string& file() const { return file_; }
     Millis length() const { return length_; }

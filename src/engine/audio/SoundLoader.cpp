@@ -14,8 +14,9 @@ class SoundLoader::Pending {
 public:
     Pending(std::string file, Sound::Kind kind, std::filesystem::path path, bool decode)
         : file_(std::move(file)),
-          kind_(kind),
-          decoding_([path = std::move(path), decode] { return Sound::Decoded(path, decode); }),
+          decoding_([path = std::move(path), kind, decode] {
+              return Sound::Decoded(path, kind, decode);
+          }),
           decoded_(decoding_.get_future()) {}
 
     void run() { decoding_(); }
@@ -24,11 +25,10 @@ public:
         return decoded_.wait_for(std::chrono::seconds::zero()) == std::future_status::ready;
     }
 
-    Ref<Sound> sound() { return std::make_shared<Sound>(file_, kind_, decoded_.get()); }
+    Ref<Sound> sound() { return std::make_shared<Sound>(file_, decoded_.get()); }
 
 private:
     std::string file_;
-    Sound::Kind kind_;
     std::packaged_task<Sound::Decoded()> decoding_;
     std::future<Sound::Decoded> decoded_;
 };

@@ -36,6 +36,7 @@ GpuTexture::GpuTexture(Pixels pixels, const std::shared_ptr<TextureShelf>& shelf
       picture_(std::move(picture)),
       name_(makeGlTexture(pixels.size, pixels.rgba.data())) {
     shelf->counted(bytes_);
+    shelf->startUsing(*this);
 }
 
 GpuTexture::GpuTexture(PixelSize size, const std::shared_ptr<TextureShelf>& shelf,
@@ -47,6 +48,7 @@ GpuTexture::GpuTexture(PixelSize size, const std::shared_ptr<TextureShelf>& shel
       picture_(std::move(picture)),
       name_(makeGlTexture(size, nullptr)) {
     shelf->counted(bytes_);
+    shelf->startUsing(*this);
 }
 
 GpuTexture::GpuTexture(TextureShelf::Kept kept, const std::shared_ptr<TextureShelf>& shelf)
@@ -55,7 +57,9 @@ GpuTexture::GpuTexture(TextureShelf::Kept kept, const std::shared_ptr<TextureShe
       bytes_(kept.bytes),
       shelf_(shelf),
       picture_(std::move(kept.picture)),
-      name_(kept.name) {}
+      name_(kept.name) {
+    shelf->startUsing(*this);
+}
 
 void GpuTexture::fill(PictureBands& bands) {
     // A texture that is not whole is never kept.
@@ -75,22 +79,43 @@ void GpuTexture::fill(PictureBands& bands) {
     picture_ = std::move(picture);
 }
 
+void GpuTexture::letGo() {
+    if (!picture_.empty()) shelve();
+}
+
 GpuTexture::~GpuTexture() {
-    if (const auto shelf = shelf_.lock()) {
-        shelf->keep({.picture = std::move(picture_),
-                     .name = name_,
-                     .size = size_,
-                     .opaque = opaque_,
-                     .bytes = bytes_});
-    }
+    shelve();
+}
+
+void GpuTexture::shelve() {
+    const auto shelf = shelf_.lock();
+    if (!shelf || name_ == 0) return;
+    shelf->stopUsing(*this);
+    shelf->keep({.picture = std::move(picture_),
+                 .name = std::exchange(name_, 0),
+                 .size = size_,
+                 .opaque = opaque_,
+                 .bytes = bytes_});
 }
 
 GpuTextures::GpuTextures() : white_({1, 1}, whitePixel) {}
 
 const GpuTexture& GpuTextures::of(const Texture& texture) {
     auto& upload = texture.upload();
-    if (!upload || static_cast<GpuTexture&>(*upload).orphaned()) upload = this->upload(texture);
-    return static_cast<GpuTexture&>(*upload);
+    if (!upload || static_cast<GpuTexture&>(*upload).gone()) upload = this->upload(texture);
+    auto& uploaded = static_cast<GpuTexture&>(*upload);
+    uploaded.drawnIn(frame_);
+    return uploaded;
+}
+
+void GpuTextures::frameDrawn() {
+    // Letting go takes a texture off the list, which is walked from its end so that what is left
+    // to walk stays where it was.
+    const std::vector<GpuTexture*>& inUse = shelf_->inUse();
+    for (std::size_t index = inUse.size(); index-- > 0;) {
+        if (inUse[index]->lastDrawn() != frame_) inUse[index]->letGo();
+    }
+    ++frame_;
 }
 
 std::unique_ptr<GpuTexture> GpuTextures::upload(const Texture& texture) {

@@ -31,6 +31,7 @@ struct Renderer::Resources {
         painter.child(stage);
         painter.child(stage.overlay());
         batch.flush();
+        textures.frameDrawn();
     }
 
     GpuTextures textures;

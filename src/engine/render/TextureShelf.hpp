@@ -12,10 +12,12 @@
 
 namespace engine {
 
-/// The textures of one renderer: the memory that they take on the graphics card, and those whose
-/// pictures are no longer drawn, kept until the step after next begins. A change of screen lets go
-/// of a sheet that the next screen draws again in the next step's frame, which then needs no
-/// upload.
+class GpuTexture;
+
+/// The textures of one renderer: the memory that they take on the graphics card, those in use, and
+/// those whose pictures are no longer drawn, kept until the step after next begins. A change of
+/// screen lets go of a sheet that the next screen draws again in the next step's frame, which then
+/// needs no upload.
 class TextureShelf : public std::enable_shared_from_this<TextureShelf> {
 public:
     struct Kept {
@@ -47,6 +49,11 @@ public:
     /// The kept texture of the picture, which is then off the shelf.
     std::optional<Kept> take(const std::string& picture);
 
+    /// The textures that pictures are drawn from, none of them on the shelf.
+    const std::vector<GpuTexture*>& inUse() const { return inUse_; }
+    void startUsing(GpuTexture& texture) { inUse_.push_back(&texture); }
+    void stopUsing(const GpuTexture& texture) { std::erase(inUse_, &texture); }
+
 private:
     /// At the start of each step while anything is kept.
     void age();
@@ -55,6 +62,7 @@ private:
     std::size_t bytes_ = 0;
     std::size_t keptBytes_ = 0;
     std::vector<Kept> kept_;  ///< The longest kept first.
+    std::vector<GpuTexture*> inUse_;
     bool ageing_ = false;
 };
 

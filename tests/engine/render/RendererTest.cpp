@@ -215,6 +215,42 @@ TEST_F(RendererTest, KeepsAShippedPictureForTheNextStepsFrameAndThenDeletesIt) {
     EXPECT_EQ(draw().textureBytes, 0U);
 }
 
+TEST_F(RendererTest, LetsGoOfAShippedPictureThatAFrameLeavesOutAndSendsItAgainWhenShown) {
+    const auto home = make<Image>("assets/General/bg_home.png");
+    const Screenshot before;
+    const std::size_t bytes = draw().textureBytes;
+
+    // Hidden for a frame, it has its texture back as it was.
+    home->setVisible(false);
+    EXPECT_EQ(draw().textureBytes, bytes);
+    step();
+    home->setVisible(true);
+    EXPECT_EQ(draw().textureBytes, bytes);
+
+    // Hidden for longer, its texture is deleted, and sent again in the frame that shows it.
+    home->setVisible(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        draw();
+        step();
+    }
+    EXPECT_EQ(draw().textureBytes, 0U);
+    home->setVisible(true);
+    EXPECT_EQ(draw().textureBytes, bytes);
+    EXPECT_TRUE(Screenshot().pixels().rgba == before.pixels().rgba);
+}
+
+TEST_F(RendererTest, KeepsTheTextureOfAnUnnamedPictureWhileItIsHidden) {
+    const auto image = make<Image>(makeColorSheet(), 0);
+    const std::size_t bytes = draw().textureBytes;
+    ASSERT_GT(bytes, 0U);
+    image->setVisible(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        draw();
+        step();
+    }
+    EXPECT_EQ(draw().textureBytes, bytes);
+}
+
 TEST_F(RendererTest, DrawsInterleavedTexturesInOneCallWhileTheirUnitsLast) {
     const auto sheet = makeColorSheet();
     const auto colorOf = [](int picture) {
