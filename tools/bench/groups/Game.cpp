@@ -1,9 +1,14 @@
 // The whole game, through the driver.
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "bench/Measuring.hpp"
 #include "desktop/driver/Driver.hpp"
 #include "desktop/launch/TemporaryFolder.hpp"
 #include "engine/base/Console.hpp"
+#include "qvlibrary/persistence/QVSettings.hpp"
 
 namespace bench {
 namespace {
@@ -56,9 +61,37 @@ void firstScreen(benchmark::State& state) {
     countFrame(state);
 }
 
+/// A save of the settings with a changed value, as the game makes each second of play: its time
+/// on the game's thread, `saveMs` on average and `longestSaveMs` at most. A step of the game and a
+/// pause come between two saves, so that the save writer has done with the last.
+void settingsSave(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const TemporaryFolder folder;
+    Driver driver = launchOn(folder);
+    driver.wait(10s);
+    auto& settings = require<qv::QVSettingsFile>();
+    Clock::duration saving{};
+    Clock::duration longest{};
+    int count = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        driver.step();
+        std::this_thread::sleep_for(20ms);
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        settings.write("benchmarkCount", ++count);
+        const auto took = Clock::now() - start;
+        saving += took;
+        longest = std::max(longest, took);
+    }
+    state.counters["saveMs"] = Millis(saving).count() / static_cast<double>(count);
+    state.counters["longestSaveMs"] = Millis(longest).count();
+}
+
 BENCHMARK(firstLaunch)->Name("Game/firstLaunch")->Apply(inRealMillis);
 BENCHMARK(firstFrame)->Name("Game/firstFrame")->Apply(inRealMillis);
 BENCHMARK(firstScreen)->Name("Game/firstScreen")->Apply(inRealMillis);
+BENCHMARK(settingsSave)->Name("Game/settingsSave")->Apply(inRealMillis)->Iterations(300);
 
 }  // namespace
 }  // namespace bench
