@@ -111,6 +111,11 @@ std::optional<std::string> DueCommits::contentOf(const fs::path& database,
     return found->second.commit.content;
 }
 
+bool DueCommits::any() const {
+    const std::lock_guard lock(mutex_);
+    return !due_.empty();
+}
+
 std::map<fs::path, std::error_code> DueCommits::failing() const {
     const std::lock_guard lock(mutex_);
     std::map<fs::path, std::error_code> failing;

@@ -55,6 +55,10 @@ public:
     std::optional<std::string> contentOf(const std::filesystem::path& database,
                                          const std::string& key) const;
 
+    /// Whether any commit is due. Only the game's thread makes one due, so what it reads here
+    /// holds for it until it keeps one.
+    bool any() const;
+
     /// Why each database with a commit due failed last; no cause before the writer tried it.
     std::map<std::filesystem::path, std::error_code> failing() const;
 

@@ -17,14 +17,19 @@ void KeptCommits::keep(const Store& store, const std::string& fileName, Director
     writer.commitLater(database);
 }
 
+// While nothing is kept, as after every commit that went in, there is nothing to replace, drop
+// or find, and neither the database's place nor the commit is made.
+
 void KeptCommits::replace(const Store& store, const std::string& fileName, Directory directory,
                           const std::string& text) {
-    require<Files>().writer().dueCommits().replace(databaseOf(store, directory), fileName,
-                                                   store.commitOf(fileName, text));
+    auto& due = require<Files>().writer().dueCommits();
+    if (!due.any()) return;
+    due.replace(databaseOf(store, directory), fileName, store.commitOf(fileName, text));
 }
 
 void KeptCommits::drop(const Store& store, const std::string& fileName, Directory directory) {
-    require<Files>().writer().dueCommits().drop(databaseOf(store, directory), fileName);
+    auto& due = require<Files>().writer().dueCommits();
+    if (due.any()) due.drop(databaseOf(store, directory), fileName);
 }
 
 void KeptCommits::forgetAll() {
@@ -33,7 +38,9 @@ void KeptCommits::forgetAll() {
 
 std::optional<std::string> KeptCommits::find(const Store& store, const std::string& fileName,
                                              Directory directory) const {
-    return require<Files>().writer().dueCommits().contentOf(databaseOf(store, directory), fileName);
+    const auto& due = require<Files>().writer().dueCommits();
+    if (!due.any()) return std::nullopt;
+    return due.contentOf(databaseOf(store, directory), fileName);
 }
 
 }  // namespace qv
