@@ -96,6 +96,13 @@ Kept* trusted(State& all, const char* path) {
     return &found->second;
 }
 
+/// Whether any bytes are kept, of any file: while none are, a read has nothing to take from here,
+/// and needs no look at its file.
+bool keepsAny(const State& all) {
+    return std::ranges::any_of(all.files,
+                               [](const auto& file) { return !file.second.writes.empty(); });
+}
+
 void noteLook(State& all, const char* path) {
     if (const auto seen = lookAt(path)) all.files[seen->first].look = seen->second;
 }
@@ -260,6 +267,7 @@ int read(sqlite3_file* file, void* bytes, int size, sqlite3_int64 offset) {
     if (!self.keeps) return result;
     State& all = state();
     const std::lock_guard lock(all.mutex);
+    if (!keepsAny(all)) return result;
     const Kept* kept = trusted(all, self.path);
     if (!kept || kept->writes.empty()) return result;
     // The bytes that a dropped page would have lost, as they were written; a read that failed
@@ -505,6 +513,10 @@ int remove(sqlite3_vfs*, const char* name, int syncFolder) {
 
 const char* install() {
     static const bool installed = [] {
+        // SQLite's count of its memory takes a lock at every allocation, which the game's thread
+        // and the save writer's would share. It can be turned off only before SQLite starts: once
+        // it has, as in a test that put its own file system in first, the count stays.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
         installedOver = sqlite3_vfs_find(nullptr);
         vfs = *installedOver;
         vfs.iVersion = 1;
