@@ -41,6 +41,7 @@ std::optional<Found> parse(const std::filesystem::path& draft) {
     // As many digits as `nameOf` writes for any sequence and size.
     static const std::regex kDraft(R"((.+)\.([0-9]{1,20})-([0-9]{1,20})-([0-9a-f]{8})\.part)");
     const std::string name = draft.filename().string();
+    if (!name.ends_with(".part")) return std::nullopt;
     std::smatch match;
     if (!std::regex_match(name, match, kDraft)) return std::nullopt;
     const auto sequence = numberIn(match[2]);
