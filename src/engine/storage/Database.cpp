@@ -189,7 +189,7 @@ bool Database::useLog(const std::filesystem::path& file, bool fresh) {
         [](void* data, sqlite3* committed, const char*, int frames) {
             auto& log = *static_cast<Log*>(data);
             log.committed = true;
-            GameCommits::committed(log.file, frames);
+            log.writer.gameCommits().committed(log.file, frames);
             if (std::exchange(log.startsLog, false)) {
                 sqlite3_exec(committed, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
             }

@@ -50,8 +50,9 @@ bool isBusy(int result) {
 
 }  // namespace
 
-DatabaseLog::DatabaseLog(Disk& disk, fs::path database)
+DatabaseLog::DatabaseLog(Disk& disk, const GameCommits& gameCommits, fs::path database)
     : disk_(disk),
+      gameCommits_(gameCommits),
       database_(std::move(database)),
       log_(database_.string() + "-wal"),
       connection_(nullptr, sqlite3_close_v2),
@@ -194,7 +195,7 @@ void DatabaseLog::copyWhenLarge() {
     // A commit still being written swells the file: the log is measured by what is committed in
     // it, as far as the game's connections tell. Another program's commits show in its size
     // alone, beyond the game's.
-    const auto seen = GameCommits::of(database_);
+    const auto seen = gameCommits_.of(database_);
     if (seen && seen->frames < copiedFrames_) copiedFrames_ = 0;  // It started again.
     const off_t committed = seen ? off_t{seen->frames - copiedFrames_} * frameSize() : 0;
     const off_t grown = logSize() - copiedAt_;

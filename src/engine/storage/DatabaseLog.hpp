@@ -12,6 +12,7 @@ struct sqlite3;
 namespace engine {
 
 class Disk;
+class GameCommits;
 
 /// One database's write-ahead log as the save writer keeps it. A commit stays once the log that
 /// holds it is flushed, which the writer does through a descriptor of its own; copying the log
@@ -28,7 +29,7 @@ public:
     };
 
     /// Opens the writer's connection. Throws a `FileError` that names the database.
-    DatabaseLog(Disk& disk, std::filesystem::path database);
+    DatabaseLog(Disk& disk, const GameCommits& gameCommits, std::filesystem::path database);
 
     /// Closes the writer's connections. After `letGo` in time the last connection to close copies
     /// the log in and removes it; otherwise the log stays, on the disk, for the next launch.
@@ -75,6 +76,7 @@ private:
     [[noreturn]] void fail(std::string_view step, sqlite3* connection) const;
 
     Disk& disk_;
+    const GameCommits& gameCommits_;
     std::filesystem::path database_;
     std::filesystem::path log_;
     Connection connection_;

@@ -9,13 +9,8 @@
 
 namespace engine {
 
-DatabaseLogs::DatabaseLogs(Disk& disk) : disk_(disk) {
-    // What was committed before this writer began was an earlier writer's to bring, which has
-    // finished with it; waiting for it here would hold a record back with nothing to bring.
-    for (const auto& [database, seen] : GameCommits::all()) {
-        flushedCommits_[database] = seen.commits;
-    }
-}
+DatabaseLogs::DatabaseLogs(Disk& disk, const GameCommits& gameCommits)
+    : disk_(disk), gameCommits_(gameCommits) {}
 
 DatabaseLogs::~DatabaseLogs() = default;
 
@@ -24,21 +19,23 @@ DatabaseLogs::Brought DatabaseLogs::bringToDisk(const std::filesystem::path& dat
     if (std::error_code ignored; !std::filesystem::exists(database, ignored)) {
         logs_.erase(database);
         failing_.erase(database);
-        if (const auto seen = GameCommits::of(database)) flushedCommits_[database] = seen->commits;
+        if (const auto seen = gameCommits_.of(database)) flushedCommits_[database] = seen->commits;
         return {};
     }
     // The game saves across databases, such as a table and the record of where it is.
     if (waitsForAFailingLog(database)) return {.blocked = true};
     std::optional<std::filesystem::path> folder;
-    if (GameCommits::recordsOthers(database)) {
+    if (gameCommits_.recordsOthers(database)) {
         const auto before = bringOthersFirst(database, deadline);
         if (!before) return {.blocked = true};
         folder = *before;
     }
-    const auto seen = GameCommits::of(database);
+    const auto seen = gameCommits_.of(database);
     auto found = logs_.find(database);
     if (found == logs_.end()) {
-        found = logs_.emplace(database, std::make_unique<DatabaseLog>(disk_, database)).first;
+        found =
+            logs_.emplace(database, std::make_unique<DatabaseLog>(disk_, gameCommits_, database))
+                .first;
         // Its flush failed before the writer let go of it: a flush now may report success
         // without writing what the failed one left.
         if (failing_.contains(database)) found->second->distrust();
@@ -68,7 +65,7 @@ std::optional<std::optional<std::filesystem::path>> DatabaseLogs::bringOthersFir
     constexpr int kRounds = 8;
     std::optional<std::filesystem::path> folder;
     for (int round = 0; round < kRounds; ++round) {
-        const auto record = GameCommits::of(database);
+        const auto record = gameCommits_.of(database);
         if (!record) break;
         bool brought = false;
         for (const auto& [other, named] : record->othersBefore) {
@@ -91,7 +88,7 @@ std::optional<std::optional<std::filesystem::path>> DatabaseLogs::bringOthersFir
 bool DatabaseLogs::waitsForAFailingLog(const std::filesystem::path& database) const {
     // A record names only what the others hold already: they never wait for it.
     return std::ranges::any_of(failing_, [&](const std::filesystem::path& failing) {
-        return failing != database && !GameCommits::recordsOthers(failing);
+        return failing != database && !gameCommits_.recordsOthers(failing);
     });
 }
 
@@ -107,7 +104,7 @@ void DatabaseLogs::release(Clock::time_point deadline) {
     for (const bool records : {false, true}) {
         for (auto found = logs_.begin(); found != logs_.end();) {
             if (!failing_.contains(found->first) ||
-                GameCommits::recordsOthers(found->first) != records) {
+                gameCommits_.recordsOthers(found->first) != records) {
                 ++found;
                 continue;
             }

@@ -12,6 +12,7 @@ namespace engine {
 
 class DatabaseLog;
 class Disk;
+class GameCommits;
 
 /// The save writer's care of the databases' write-ahead logs, on the writer's thread alone: a
 /// commit stays once its log is flushed, and copying a log into its database never holds up a
@@ -33,7 +34,8 @@ public:
         std::optional<std::filesystem::path> folder;
     };
 
-    explicit DatabaseLogs(Disk& disk);
+    /// Brings what the game committed, as `gameCommits` tells.
+    DatabaseLogs(Disk& disk, const GameCommits& gameCommits);
     ~DatabaseLogs();
     DatabaseLogs(const DatabaseLogs&) = delete;
     DatabaseLogs& operator=(const DatabaseLogs&) = delete;
@@ -69,6 +71,7 @@ private:
         const std::filesystem::path& database, Clock::time_point deadline);
 
     Disk& disk_;
+    const GameCommits& gameCommits_;
     std::map<std::filesystem::path, std::unique_ptr<DatabaseLog>> logs_;
     std::set<std::filesystem::path> failing_;
     /// The game's commits to each database that its last flush covered.

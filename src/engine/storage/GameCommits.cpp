@@ -1,61 +1,36 @@
 #include "engine/storage/GameCommits.hpp"
 
-#include <mutex>
-#include <set>
+namespace engine {
 
-namespace engine::GameCommits {
-namespace {
-
-struct Committed {
-    std::mutex mutex;
-    std::map<std::filesystem::path, Seen> databases;
-    std::set<std::filesystem::path> records;
-};
-
-Committed& committedTo() {
-    // Never destroyed: a save writer left running at exit still uses it.
-    static auto* const instance = new Committed;
-    return *instance;
-}
-
-}  // namespace
-
-void committed(const std::filesystem::path& database, int frames) {
-    auto& all = committedTo();
-    const std::lock_guard lock(all.mutex);
-    Seen& seen = all.databases[database];
+void GameCommits::committed(const std::filesystem::path& database, int frames) {
+    const std::lock_guard lock(mutex_);
+    Seen& seen = databases_[database];
     seen.frames = frames;
     ++seen.commits;
-    if (!all.records.contains(database)) return;
-    for (const auto& [other, its] : all.databases) {
-        if (!all.records.contains(other)) seen.othersBefore[other] = its.commits;
+    if (!records_.contains(database)) return;
+    // A record names only the tables of its own folder.
+    for (const auto& [other, its] : databases_) {
+        if (other.parent_path() == database.parent_path() && !records_.contains(other)) {
+            seen.othersBefore[other] = its.commits;
+        }
     }
 }
 
-std::optional<Seen> of(const std::filesystem::path& database) {
-    auto& all = committedTo();
-    const std::lock_guard lock(all.mutex);
-    const auto found = all.databases.find(database);
-    if (found == all.databases.end()) return std::nullopt;
+std::optional<GameCommits::Seen> GameCommits::of(const std::filesystem::path& database) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = databases_.find(database);
+    if (found == databases_.end()) return std::nullopt;
     return found->second;
 }
 
-std::map<std::filesystem::path, Seen> all() {
-    auto& all = committedTo();
-    const std::lock_guard lock(all.mutex);
-    return all.databases;
+void GameCommits::markRecordsOthers(const std::filesystem::path& database) {
+    const std::lock_guard lock(mutex_);
+    records_.insert(database);
 }
 
-void markRecordsOthers(const std::filesystem::path& database) {
-    auto& all = committedTo();
-    const std::lock_guard lock(all.mutex);
-    all.records.insert(database);
+bool GameCommits::recordsOthers(const std::filesystem::path& database) const {
+    const std::lock_guard lock(mutex_);
+    return records_.contains(database);
 }
 
-bool recordsOthers(const std::filesystem::path& database) {
-    auto& all = committedTo();
-    const std::lock_guard lock(all.mutex);
-    return all.records.contains(database);
-}
-
-}  // namespace engine::GameCommits
+}  // namespace engine

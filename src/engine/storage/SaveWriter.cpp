@@ -5,6 +5,7 @@
 #include "engine/storage/DatabaseLogs.hpp"
 #include "engine/storage/Disk.hpp"
 #include "engine/storage/DueCommits.hpp"
+#include "engine/storage/GameCommits.hpp"
 #include "engine/storage/PendingSaves.hpp"
 #include "engine/storage/WriterBatch.hpp"
 #include "engine/storage/WriterQueue.hpp"
@@ -13,12 +14,12 @@ namespace engine {
 
 struct SaveWriter::Shared {
     explicit Shared(std::shared_ptr<Disk> given)
-        : disk(std::move(given)), saves(*disk), logs(*disk) {}
+        : disk(std::move(given)), saves(*disk), logs(*disk, gameCommits), queue(gameCommits) {}
 
     /// Batch after batch, until it is to stop.
     void run() {
         while (auto jobs = queue.next()) {
-            WriterBatch batch({*disk, saves, logs, commits}, queue);
+            WriterBatch batch({*disk, saves, logs, commits, gameCommits}, queue);
             queue.settle(batch.run(*jobs));
         }
         // Abandoned, it leaves the logs on the disk for the next launch.
@@ -28,6 +29,7 @@ struct SaveWriter::Shared {
     }
 
     std::shared_ptr<Disk> disk;
+    GameCommits gameCommits;
     PendingSaves saves;
     DatabaseLogs logs;
     DueCommits commits;
@@ -77,6 +79,10 @@ void SaveWriter::commitLater(std::filesystem::path database) {
 
 DueCommits& SaveWriter::dueCommits() {
     return shared_->commits;
+}
+
+GameCommits& SaveWriter::gameCommits() {
+    return shared_->gameCommits;
 }
 
 std::map<std::filesystem::path, FileError> SaveWriter::failing() const {

@@ -14,6 +14,7 @@ namespace engine {
 
 class Disk;
 class DueCommits;
+class GameCommits;
 class PendingSaves;
 
 /// Brings what the game has saved to the disk on a thread of its own, so that no step of play
@@ -65,6 +66,9 @@ public:
     void commitLater(std::filesystem::path database);
 
     DueCommits& dueCommits();
+
+    /// What the game committed to each database, which this writer brings to the disk.
+    GameCommits& gameCommits();
 
     /// Each file, folder and database that is failing now and is to be tried again, told of or
     /// not, and why.

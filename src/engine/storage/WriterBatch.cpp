@@ -47,7 +47,8 @@ std::vector<WriterJob> WriterBatch::inOrder(const std::vector<WriterJob>& jobs) 
         const bool database = job.kind == Kind::database;
         const auto place = places.try_emplace({job.kind, job.path}, at).first;
         if (database && tools_.logs.failing(job.path)) continue;
-        place->second = database && GameCommits::recordsOthers(job.path) ? jobs.size() + at : at;
+        place->second =
+            database && tools_.gameCommits.recordsOthers(job.path) ? jobs.size() + at : at;
     }
     std::vector<std::pair<std::size_t, WriterJob>> placed;
     for (const auto& [job, place] : places) {

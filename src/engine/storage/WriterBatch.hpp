@@ -14,6 +14,7 @@ namespace engine {
 class DatabaseLogs;
 class Disk;
 class DueCommits;
+class GameCommits;
 class PendingSaves;
 
 /// One batch of the save writer's jobs, done on its thread in the order in which they came, each
@@ -28,6 +29,7 @@ public:
         PendingSaves& saves;
         DatabaseLogs& logs;
         DueCommits& commits;
+        const GameCommits& gameCommits;
     };
 
     WriterBatch(const Tools& tools, const WriterQueue& queue);

@@ -65,7 +65,7 @@ void WriterQueue::addLater(WriterJob job, Clock::time_point due) {
 bool WriterQueue::holdsBackLocked(const WriterJob& job, int tries) const {
     // A record of what the others hold names only what they hold already: nothing waits for it.
     const bool record =
-        job.kind == WriterJob::Kind::database && GameCommits::recordsOthers(job.path);
+        job.kind == WriterJob::Kind::database && gameCommits_.recordsOthers(job.path);
     return tries <= kTriesHoldingBack && !record;
 }
 

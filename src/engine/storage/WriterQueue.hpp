@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class GameCommits;
+
 /// A file or folder that the writer could not bring to the disk, and why.
 struct WriterFailure {
     std::filesystem::path file;
@@ -51,6 +53,9 @@ struct WriterOutcome {
 class WriterQueue {
 public:
     using Clock = std::chrono::steady_clock;
+
+    /// `gameCommits` tells which databases record what others hold.
+    explicit WriterQueue(const GameCommits& gameCommits) : gameCommits_(gameCommits) {}
 
     void push(WriterJob job);
 
@@ -124,6 +129,7 @@ private:
     bool laterWaitsForAReader() const;
     void addLater(WriterJob job, Clock::time_point due);
 
+    const GameCommits& gameCommits_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;

@@ -67,11 +67,11 @@ void expectToRun(const Connection& connection, const char* sql) {
 
 /// A commit of another program's, noted as the game's connections note theirs, so that the
 /// runtime's writer stays out.
-void commitAsTheGame(const fs::path& database) {
+void commitAsTheGame(const fs::path& database, GameCommits& commits) {
     const Connection game = openAsAnotherProgram(database);
     expectToRun(game, "PRAGMA journal_mode = WAL");
     expectToRun(game, "CREATE TABLE IF NOT EXISTS saves (value); INSERT INTO saves VALUES (1)");
-    GameCommits::committed(database, 2);
+    commits.committed(database, 2);
 }
 
 /// SQLite's flushes of the connections opened while it exists, counted by the thread that asked
@@ -610,7 +610,7 @@ TEST_F(DatabaseLogsTest, ADatabaseWaitsForAnotherWhoseLogCouldNotBeFlushed) {
 }
 
 TEST_F(DatabaseLogsTest, ATableDoesNotWaitForTheRecordOfWhereItIsWhoseLogCouldNotBeFlushed) {
-    GameCommits::markRecordsOthers(pathOf("record.db"));
+    writer().gameCommits().markRecordsOthers(pathOf("record.db"));
     save("table.db", 1);
     save("record.db", 1);
     writer().finish();
@@ -640,12 +640,13 @@ TEST_F(DatabaseLogsTest, ARecordOfWhatOthersHoldReachesTheDiskOnlyAfterTheCommit
     // the commits are noted as the game's connections note them.
     const fs::path table = pathOf("table.db");
     const fs::path record = pathOf("record.db");
-    GameCommits::markRecordsOthers(record);
-    DatabaseLogs logs(*testDisk);
+    GameCommits game;
+    game.markRecordsOthers(record);
+    DatabaseLogs logs(*testDisk, game);
     // A table's commit, then the record that names it, with only the record's job in the round.
     for (int round = 0; round < 2; ++round) {
-        commitAsTheGame(table);
-        commitAsTheGame(record);
+        commitAsTheGame(table, game);
+        commitAsTheGame(record, game);
         testDisk->takeFlushed();
         logs.bringToDisk(record);
         const auto flushed = testDisk->takeFlushed();
@@ -657,8 +658,8 @@ TEST_F(DatabaseLogsTest, ARecordOfWhatOthersHoldReachesTheDiskOnlyAfterTheCommit
     // table was committed to only after the record, which names none of that: the table's own
     // job brings it, and the files saved before it are not kept back behind it.
     for (const bool tableAfter : {false, true}) {
-        commitAsTheGame(record);
-        if (tableAfter) commitAsTheGame(table);
+        commitAsTheGame(record, game);
+        if (tableAfter) commitAsTheGame(table, game);
         testDisk->takeFlushed();
         logs.bringToDisk(record);
         EXPECT_THAT(testDisk->takeFlushed(), testing::Not(testing::Contains("table.db-wal")))
@@ -666,24 +667,32 @@ TEST_F(DatabaseLogsTest, ARecordOfWhatOthersHoldReachesTheDiskOnlyAfterTheCommit
     }
 }
 
-TEST_F(DatabaseLogsTest, ARecordWaitsForNoDatabaseThatAnEarlierWriterHadToBring) {
+TEST_F(DatabaseLogsTest, ARecordWaitsForNoDatabaseThatItCannotName) {
     const fs::path earlier = pathOf("earlier.db");
+    const fs::path elsewhere = require<Files>().path("elsewhere.db", caches);
     const fs::path table = pathOf("table.db");
     const fs::path record = pathOf("record.db");
-    GameCommits::markRecordsOthers(record);
-    // An earlier game of the same process committed to it, and its writer is gone. This writer
-    // gets no job of it, so a failed flush of it would never be tried again.
-    commitAsTheGame(earlier);
+    // An earlier game of the same process committed to one, and its writer is gone; this game
+    // committed to another in a folder that the record does not keep. Neither gets a job of this
+    // writer's, so a failed flush of it would never be tried again.
+    GameCommits earlierGame;
+    commitAsTheGame(earlier, earlierGame);
     testDisk->failUntilAllowed("earlier.db-wal");
-    DatabaseLogs logs(*testDisk);
-    commitAsTheGame(table);
-    commitAsTheGame(record);
+    GameCommits game;
+    game.markRecordsOthers(record);
+    DatabaseLogs logs(*testDisk, game);
+    commitAsTheGame(elsewhere, game);
+    testDisk->failUntilAllowed("elsewhere.db-wal");
+    commitAsTheGame(table, game);
+    commitAsTheGame(record, game);
     EXPECT_FALSE(logs.bringToDisk(record).blocked);
     const auto flushed = testDisk->takeFlushed();
     EXPECT_THAT(flushed, testing::Contains("table.db-wal"));
     EXPECT_THAT(flushed, testing::Contains("record.db-wal"));
     EXPECT_FALSE(logs.failing(earlier));
+    EXPECT_FALSE(logs.failing(elsewhere));
     testDisk->allow("earlier.db-wal");
+    testDisk->allow("elsewhere.db-wal");
 }
 
 TEST_F(DatabaseLogsTest, ACopyWhoseDatabaseFlushFailedIsWrittenAgainAndToldWithSqlitesReason) {
@@ -696,7 +705,8 @@ TEST_F(DatabaseLogsTest, ACopyWhoseDatabaseFlushFailedIsWrittenAgainAndToldWithS
         expectToRun(game, "INSERT INTO saves VALUES (randomblob(100000))");
     }
 
-    DatabaseLogs logs(*testDisk);
+    GameCommits commits;
+    DatabaseLogs logs(*testDisk, commits);
     SqliteFlushes::failNextDatabaseFlush();
     try {
         logs.bringToDisk(pathOf("copied.db"));
@@ -724,7 +734,8 @@ TEST_F(DatabaseLogsTest, PastTheDeadlineTheLogIsLeftForTheNextLaunch) {
     const auto& files = require<Files>();
     const fs::path late = pathOf("late.db");
     for (const bool inTime : {false, true}) {
-        DatabaseLogs logs(*testDisk);
+        GameCommits commits;
+        DatabaseLogs logs(*testDisk, commits);
         Connection game = openAsAnotherProgram(late);
         expectToRun(game, "INSERT INTO saves VALUES (3)");
         logs.bringToDisk(late);

@@ -86,7 +86,9 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
     std::string failure = stepFailure("establish_connection");
     auto& failing = require<FailingDatabases>();
     failing.working = path;
-    if (schema.recordsOthers) GameCommits::markRecordsOthers(std::filesystem::absolute(path));
+    if (schema.recordsOthers) {
+        require<Files>().writer().gameCommits().markRecordsOthers(std::filesystem::absolute(path));
+    }
     try {
         mapped.establish_connection(path);
         const Connection whileOpen([&mapped] { closeWithLog(mapped); });
