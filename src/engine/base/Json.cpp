@@ -1,5 +1,6 @@
 #include "engine/base/Json.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,6 +35,13 @@ std::optional<std::size_t> enclosedLength(std::string_view text) {
         if (depth == 0 && !quoted) return i + 1;
     }
     return std::nullopt;
+}
+
+bool hasEmptyFraction(const Json& value) {
+    if (value.is_structured()) return std::ranges::any_of(value, hasEmptyFraction);
+    if (!value.is_number_float()) return false;
+    const double number = value.get<double>();
+    return number == std::trunc(number) && std::abs(number) <= kLargestExact;
 }
 
 void dropEmptyFractions(Json& value) {
@@ -97,9 +105,12 @@ std::string whyNotJson(std::string_view text) {
 }
 
 std::string toJsonText(const Json& value, int indent) {
+    constexpr auto kReplaced = Json::error_handler_t::replace;
+    // Most values have none, and are written without a copy.
+    if (!hasEmptyFraction(value)) return value.dump(indent, ' ', false, kReplaced);
     Json plain = value;
     dropEmptyFractions(plain);
-    return plain.dump(indent, ' ', false, Json::error_handler_t::replace);
+    return plain.dump(indent, ' ', false, kReplaced);
 }
 
 const Json& field(const Json& record, std::string_view key) {

@@ -9,6 +9,7 @@ namespace {
 TEST(JsonTest, PrintsWhatItParsedInAStableForm) {
     const std::pair<std::string, std::optional<std::string>> cases[] = {
         {R"({"b": 2.0, "a": [1.5, -0.0, null]})", R"({"a":[1.5,0,null],"b":2})"},
+        {R"({"b": [1.5, "x"], "a": {}})", R"({"a":{},"b":[1.5,"x"]})"},
         {"\"a\xFF\"", "\"a\uFFFD\""},
         {" 12 ", "12"},
         {"", std::nullopt},
