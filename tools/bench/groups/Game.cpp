@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
+#include "bench/BareScene.hpp"
 #include "bench/Measuring.hpp"
 #include "desktop/driver/Driver.hpp"
 #include "desktop/launch/TemporaryFolder.hpp"
@@ -42,6 +44,38 @@ void firstFrame(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
+}
+
+/// The game's first frame and the bare program's, launch after launch in turn, so that a machine
+/// whose speed changes from one minute to the next moves both alike: the median of each, `gameMs`
+/// and `bareMs`, and `ratio` between them. As above, what each gives back afterwards is not timed.
+void firstFrameBesideBare(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> game;
+    std::vector<double> bare;
+    for (auto _ : state) {
+        {
+            const auto start = Clock::now();
+            BareScene scene;
+            scene.draw(1);
+            bare.push_back(Millis(Clock::now() - start).count());
+        }
+        const TemporaryFolder folder;
+        const auto start = Clock::now();
+        Driver driver = launchOn(folder);
+        driver.step();
+        require<Renderer>().drawOffscreen();
+        const double took = Millis(Clock::now() - start).count();
+        game.push_back(took);
+        state.SetIterationTime(took / 1000);
+    }
+    const auto median = [](std::vector<double> values) {
+        std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+        return values[values.size() / 2];
+    };
+    state.counters["gameMs"] = median(game);
+    state.counters["bareMs"] = median(bare);
+    state.counters["ratio"] = median(game) / median(bare);
 }
 
 /// A step and a frame of the screen on which the game opens.
@@ -90,6 +124,11 @@ void settingsSave(benchmark::State& state) {
 
 BENCHMARK(firstLaunch)->Name("Game/firstLaunch")->Apply(inRealMillis);
 BENCHMARK(firstFrame)->Name("Game/firstFrame")->Apply(inRealMillis);
+BENCHMARK(firstFrameBesideBare)
+    ->Name("Game/firstFrameBesideBare")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(21);
 BENCHMARK(firstScreen)->Name("Game/firstScreen")->Apply(inRealMillis);
 BENCHMARK(settingsSave)->Name("Game/settingsSave")->Apply(inRealMillis)->Iterations(300);
 
