@@ -8,11 +8,8 @@ void GameCommits::committed(const std::filesystem::path& database, int frames) {
     seen.frames = frames;
     ++seen.commits;
     if (!records_.contains(database)) return;
-    // A record names only the tables of its own folder.
     for (const auto& [other, its] : databases_) {
-        if (other.parent_path() == database.parent_path() && !records_.contains(other)) {
-            seen.othersBefore[other] = its.commits;
-        }
+        if (!records_.contains(other)) seen.othersBefore[other] = its.commits;
     }
 }
 

@@ -18,8 +18,8 @@ public:
     struct Seen {
         int frames = 0;  ///< In the log after the last commit.
         std::uint64_t commits = 0;
-        /// Of a database that records others: their commits in its folder when it last
-        /// committed, which that commit may name.
+        /// Of a database that records others: their commits when it last committed, which that
+        /// commit may name.
         std::map<std::filesystem::path, std::uint64_t> othersBefore;
     };
 
@@ -28,8 +28,8 @@ public:
     /// Nothing when no connection of the game's has committed to it.
     std::optional<Seen> of(const std::filesystem::path& database) const;
 
-    /// The database's commits name what others in its folder hold, such as a record of where each
-    /// table is kept: its log reaches the disk only once the others' commits are there.
+    /// The database's commits name what others hold, such as a record of where each table is
+    /// kept: its log reaches the disk only once the others' commits are there.
     void markRecordsOthers(const std::filesystem::path& database);
     bool recordsOthers(const std::filesystem::path& database) const;
 

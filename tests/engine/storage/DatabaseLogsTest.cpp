@@ -667,22 +667,18 @@ TEST_F(DatabaseLogsTest, ARecordOfWhatOthersHoldReachesTheDiskOnlyAfterTheCommit
     }
 }
 
-TEST_F(DatabaseLogsTest, ARecordWaitsForNoDatabaseThatItCannotName) {
+TEST_F(DatabaseLogsTest, ARecordWaitsForNoDatabaseThatAnEarlierWriterHadToBring) {
     const fs::path earlier = pathOf("earlier.db");
-    const fs::path elsewhere = require<Files>().path("elsewhere.db", caches);
     const fs::path table = pathOf("table.db");
     const fs::path record = pathOf("record.db");
-    // An earlier game of the same process committed to one, and its writer is gone; this game
-    // committed to another in a folder that the record does not keep. Neither gets a job of this
-    // writer's, so a failed flush of it would never be tried again.
+    // An earlier game of the same process committed to it, and its writer is gone. This writer
+    // gets no job of it, so a failed flush of it would never be tried again.
     GameCommits earlierGame;
     commitAsTheGame(earlier, earlierGame);
     testDisk->failUntilAllowed("earlier.db-wal");
     GameCommits game;
     game.markRecordsOthers(record);
     DatabaseLogs logs(*testDisk, game);
-    commitAsTheGame(elsewhere, game);
-    testDisk->failUntilAllowed("elsewhere.db-wal");
     commitAsTheGame(table, game);
     commitAsTheGame(record, game);
     EXPECT_FALSE(logs.bringToDisk(record).blocked);
@@ -690,9 +686,7 @@ TEST_F(DatabaseLogsTest, ARecordWaitsForNoDatabaseThatItCannotName) {
     EXPECT_THAT(flushed, testing::Contains("table.db-wal"));
     EXPECT_THAT(flushed, testing::Contains("record.db-wal"));
     EXPECT_FALSE(logs.failing(earlier));
-    EXPECT_FALSE(logs.failing(elsewhere));
     testDisk->allow("earlier.db-wal");
-    testDisk->allow("elsewhere.db-wal");
 }
 
 TEST_F(DatabaseLogsTest, ACopyWhoseDatabaseFlushFailedIsWrittenAgainAndToldWithSqlitesReason) {
