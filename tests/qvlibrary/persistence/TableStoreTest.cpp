@@ -75,11 +75,8 @@ TEST_F(TableStore, ReadsFirstFromTheBackendThatWroteLast) {
     relaunch();
     EXPECT_EQ(tables().read("save"), rich);
 
-    // A record changed by another program is read at the next launch: the game keeps what it read
-    // and committed of the file meanwhile.
     Database(pathOf("QVTableToDiskMetadata.db"))
         .execute("UPDATE qvtabletodiskmetadata SET usedModulePath = 'gone'");
-    relaunch();
     EXPECT_EQ(tables().read("save"), poor);
     EXPECT_THAT(takeFaults(),
                 ElementsAre("QVTableToDiskMetadata: Invalid module for 'save': gone"));
@@ -438,25 +435,6 @@ TEST_F(TableStore, ADatabaseWhoseTableHasAnotherShapeIsKeptAsideAtItsFirstUse) {
     EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
-TEST_F(TableStore, ARecordThatItsFileHoldsIsCommittedOnceAndAgainInAFilePutInItsPlace) {
-    const std::string records = QVTableToDisk::getMetadataDatabaseFilename();
-    tables().write(rich, "save");
-    const int once = support::commitsOf(records);
-    tables().write(poor, "save");
-    tables().write(rich, "other");
-    EXPECT_EQ(support::commitsOf(records), once + 1);
-
-    require<Files>().writer().finish();
-    std::filesystem::rename(pathOf(records), pathOf(records + ".old"));
-    tables().write(poor, "save");
-    EXPECT_EQ(support::commitsOf(records), once + 2);
-    EXPECT_EQ(QVTableToDisk::getAllMetadata(),
-              (std::vector<TableMetadata>{{"save", kDatabaseBackend}}));
-    relaunch();
-    EXPECT_EQ(tables().read("save"), poor);
-    EXPECT_EQ(tables().read("other"), rich);
-}
-
 TEST_F(TableStore, AFullDiskIsReportedAndKeepsTheNewestTableUntilThereIsRoom) {
     tables().write(rich, "row");
     QVTableToFile::write(rich, "file");
@@ -536,8 +514,7 @@ protected:
 TEST_F(TableStoreOnCopyOnWrite, AFullDiskFailsTheSaveAtTheIndexOfTheLogAndTheSaveIsMadeLater) {
     EXPECT_TRUE(tables().write(poor, "save"));
     EXPECT_TRUE(tables().write(poor, "other"));
-    // Both the game's connection and the writer's meet the full index, at a commit; the record of
-    // where the table is, read before, is not read again.
+    // Both the game's connection and the writer's meet the full index, at a read and at a commit.
     copyOnWrite->fill();
     for (const Json& table : {poor, rich}) {
         EXPECT_FALSE(tables().write(table, "save"));
@@ -547,7 +524,9 @@ TEST_F(TableStoreOnCopyOnWrite, AFullDiskFailsTheSaveAtTheIndexOfTheLogAndTheSav
     require<Files>().writer().finish();
     wait(1500ms);
     // Once each, as a full disk's writes are.
-    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("tables.db' failed: exec failed: 13 - ")));
+    EXPECT_THAT(takeFaults(),
+                ElementsAre(HasSubstr("tables.db' failed: exec failed: 13 - "),
+                            HasSubstr("QVTableToDiskMetadata.db' failed: exec failed: 13 - ")));
     copyOnWrite->makeRoom();
     wait(1500ms);
     relaunch();
