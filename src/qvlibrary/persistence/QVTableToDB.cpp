@@ -63,7 +63,8 @@ StoredText fetch(const std::string& fileName, Directory directory) {
     if (auto text = require<KeptCommits>().find(kKept, fileName, directory)) {
         return {.text = std::move(text)};
     }
-    if (!isMade(kSchema, directory)) return {};
+    // Opening would make the file, and nothing may be made among the resources.
+    if (directory == Directory::resource && !isMade(kSchema, directory)) return {};
     auto rows = mappedClass();
     StoredText stored;
     const Access access{directory, false, searchFailure(fileName)};
@@ -91,7 +92,8 @@ bool commit(const std::string& fileName, Directory directory, const std::string&
     const Outcome outcome = withConnection(rows, kSchema, access, [&] {
         Row row = searchFirst(rows, "file", fileName, searchFailure(fileName))
                       .value_or(Row{.file = fileName});
-        if (std::exchange(row.content, text) != text) rows.save(row);
+        row.content = text;
+        rows.save(row);
     });
     switch (outcome) {
         case Outcome::done: kept.drop(kKept, fileName, directory); break;

@@ -48,18 +48,23 @@ TEST_F(TableStore, KeepsEachTableAsOneRowAndRecordsItsBackend) {
                                           {"data.txt", kDatabaseBackend}}));
 }
 
-TEST_F(TableStore, AReadMakesNoDatabaseAndAFirstWriteMakesItInOneCommit) {
+TEST_F(TableStore, EachCallOpensTheTablesAndEachWriteCommitsWhileTheRecordIsWrittenOnce) {
     const std::string metadata = QVTableToDisk::getMetadataDatabaseFilename();
     EXPECT_EQ(tables().read("purse"), std::nullopt);
-    EXPECT_FALSE(require<Files>().exists("tables.db", Directory::documents));
+    EXPECT_TRUE(require<Files>().exists("tables.db", Directory::documents));  // With its table.
     EXPECT_FALSE(require<Files>().exists(metadata, Directory::documents));
+    EXPECT_EQ(support::commitsOf("tables.db"), 1);
 
     tables().write(rich, "purse");
-    tables().write(rich, "purse");  // The same bytes again change nothing.
-    EXPECT_EQ(support::commitsOf("tables.db"), 1);
+    tables().write(rich, "purse");  // The same text is stored again; the record stays.
+    EXPECT_EQ(support::commitsOf("tables.db"), 3);
     EXPECT_EQ(support::commitsOf(metadata), 1);
     relaunch();
     EXPECT_EQ(tables().read("purse"), rich);
+
+    // Nothing is made among the resources.
+    EXPECT_EQ(QVTableToDB::read("purse", Directory::resource), std::nullopt);
+    EXPECT_FALSE(require<Files>().exists("tables.db", Directory::resource));
 }
 
 TEST_F(TableStore, ReadsFirstFromTheBackendThatWroteLast) {
