@@ -100,6 +100,15 @@ TEST_F(TableStore, CopiesADefaultOnlyForATableThatIsFoundNowhere) {
     EXPECT_EQ(QVTableToFile::read("file", Directory::documents, DefaultTable{"settings.json"}),
               copy);
     EXPECT_EQ(QVTableToFile::read("file"), copy);
+
+    // A default that is no JSON is still copied as it stands, and gives nothing.
+    putFile("shipped", "{");
+    EXPECT_EQ(QVTableToFile::read("copied", Directory::documents,
+                                  DefaultTable{"shipped", Directory::documents}),
+              std::nullopt);
+    EXPECT_EQ(fileText("copied"), "{");
+    EXPECT_THAT(takeFaults(),
+                ElementsAre("QVTableToFile: Default file 'shipped' is not a JSON file."));
 }
 
 TEST_F(TableStore, NeverWritesAmongTheResourcesOrWhileIgnoringWrites) {
