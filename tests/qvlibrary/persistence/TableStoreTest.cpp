@@ -48,16 +48,17 @@ TEST_F(TableStore, KeepsEachTableAsOneRowAndRecordsItsBackend) {
                                           {"data.txt", kDatabaseBackend}}));
 }
 
-TEST_F(TableStore, AReadMakesNoDatabaseAndAFirstWriteMakesItInOneCommit) {
+TEST_F(TableStore, AReadMakesOnlyTheRecordOfWhereTablesAreAndAWriteAgainChangesNoRow) {
     const std::string metadata = QVTableToDisk::getMetadataDatabaseFilename();
     EXPECT_EQ(tables().read("purse"), std::nullopt);
     EXPECT_FALSE(require<Files>().exists("tables.db", Directory::documents));
-    EXPECT_FALSE(require<Files>().exists(metadata, Directory::documents));
+    // The record is opened at every read, which makes its table.
+    EXPECT_EQ(support::commitsOf(metadata), 1);
 
     tables().write(rich, "purse");
     tables().write(rich, "purse");  // The same bytes again change nothing.
     EXPECT_EQ(support::commitsOf("tables.db"), 1);
-    EXPECT_EQ(support::commitsOf(metadata), 1);
+    EXPECT_EQ(support::commitsOf(metadata), 2);
     relaunch();
     EXPECT_EQ(tables().read("purse"), rich);
 }
@@ -102,6 +103,8 @@ TEST_F(TableStore, NeverWritesAmongTheResourcesOrWhileIgnoringWrites) {
     EXPECT_EQ(tables().read("none", Directory::resource), std::nullopt);
     EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("read for 'none' failed with saved module")));
     EXPECT_FALSE(require<Files>().exists("tables.db", Directory::resource));
+    EXPECT_FALSE(
+        require<Files>().exists(QVTableToDisk::getMetadataDatabaseFilename(), Directory::resource));
 
     tables().setIgnoringWrites(true);
     EXPECT_FALSE(tables().write(rich, "save"));
