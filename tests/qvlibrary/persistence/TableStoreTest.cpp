@@ -48,17 +48,17 @@ TEST_F(TableStore, KeepsEachTableAsOneRowAndRecordsItsBackend) {
                                           {"data.txt", kDatabaseBackend}}));
 }
 
-TEST_F(TableStore, EachCallOpensTheTablesAndEachWriteCommitsWhileTheRecordIsWrittenOnce) {
+TEST_F(TableStore, EachCallOpensBothDatabasesAndEachWriteCommitsWhileTheRecordIsWrittenOnce) {
     const std::string metadata = QVTableToDisk::getMetadataDatabaseFilename();
     EXPECT_EQ(tables().read("purse"), std::nullopt);
-    EXPECT_TRUE(require<Files>().exists("tables.db", Directory::documents));  // With its table.
-    EXPECT_FALSE(require<Files>().exists(metadata, Directory::documents));
+    // Each read opens the record of where the table is and the tables, which makes their tables.
+    EXPECT_EQ(support::commitsOf(metadata), 1);
     EXPECT_EQ(support::commitsOf("tables.db"), 1);
 
     tables().write(rich, "purse");
     tables().write(rich, "purse");  // The same text is stored again; the record stays.
     EXPECT_EQ(support::commitsOf("tables.db"), 3);
-    EXPECT_EQ(support::commitsOf(metadata), 1);
+    EXPECT_EQ(support::commitsOf(metadata), 2);
     relaunch();
     EXPECT_EQ(tables().read("purse"), rich);
 
@@ -116,6 +116,8 @@ TEST_F(TableStore, NeverWritesAmongTheResourcesOrWhileIgnoringWrites) {
     EXPECT_EQ(tables().read("none", Directory::resource), std::nullopt);
     EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("read for 'none' failed with saved module")));
     EXPECT_FALSE(require<Files>().exists("tables.db", Directory::resource));
+    EXPECT_FALSE(
+        require<Files>().exists(QVTableToDisk::getMetadataDatabaseFilename(), Directory::resource));
 
     tables().setIgnoringWrites(true);
     EXPECT_FALSE(tables().write(rich, "save"));

@@ -44,7 +44,7 @@ void checkShape(const MappedTable& mapped, const Schema& schema) {
     if (columns != schema.columns) throw WrongShape{columns};
 }
 
-void closeWithLog(MappedTable& mapped) {
+void close_connection_with_log(MappedTable& mapped) {
     if (const int code = mapped.close_connection(); code != 0) {
         sendErrorMessage(fmt::format("{}: close_connection failed: {}", mapped.name(), code));
     }
@@ -91,7 +91,7 @@ Outcome attempt(MappedTable& mapped, const Schema& schema, const Access& access,
     }
     try {
         mapped.establish_connection(path);
-        const Connection whileOpen([&mapped] { closeWithLog(mapped); });
+        const Connection whileOpen([&mapped] { close_connection_with_log(mapped); });
 
         failure = stepFailure("execute sql_create");
         const auto makeAndWork = [&] {

@@ -47,7 +47,6 @@ Access reading(const std::string& name, Directory directory) {
 
 std::optional<std::string> usedModulePath(const std::string& filename, Directory directory) {
     if (auto kept = require<KeptCommits>().find(kKept, filename, directory)) return kept;
-    if (!isMade(kSchema, directory)) return std::nullopt;
     auto rows = mappedClass();
     std::optional<std::string> path;
     withConnection(rows, kSchema, reading(filename, directory), [&] {
