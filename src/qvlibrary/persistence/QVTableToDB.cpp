@@ -134,4 +134,8 @@ std::string getFilenameInDiskFor(const std::string& /*fileName*/) {
     return kSchema.dbFilename;
 }
 
+bool savesLater(const std::string& fileName, Directory directory) {
+    return require<KeptCommits>().find(kKept, fileName, directory).has_value();
+}
+
 }  // namespace qv::QVTableToDB

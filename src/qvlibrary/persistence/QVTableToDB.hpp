@@ -17,4 +17,8 @@ bool write(const Json& table, const std::string& fileName = kDefaultTableName,
 
 std::string getFilenameInDiskFor(const std::string& fileName);
 
+/// Whether a write of the table that failed is kept, to be committed again.
+bool savesLater(const std::string& fileName = kDefaultTableName,
+                Directory directory = Directory::documents);
+
 }  // namespace qv::QVTableToDB

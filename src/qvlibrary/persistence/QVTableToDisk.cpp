@@ -25,13 +25,13 @@ std::string fileBackendPath() {
     return configQV().libPath + "QVTableToFile";
 }
 
-template <auto read, auto write, auto getFilenameInDiskFor>
+template <auto read, auto write, auto getFilenameInDiskFor, auto savesLater>
 void defineBackend(const std::string& path) {
     const auto readWithNoDefault = [](const std::string& fileName, Directory directory) {
         return read(fileName, directory, std::nullopt);
     };
     require<QVRequire>().defineValue(
-        path, TableToDiskBackend{readWithNoDefault, write, getFilenameInDiskFor});
+        path, TableToDiskBackend{readWithNoDefault, write, getFilenameInDiskFor, savesLater});
 }
 
 Ref<TableToDiskBackend> loadBackend(const std::string& path) {
@@ -67,10 +67,10 @@ std::optional<Json> readWithRecordedBackend(const std::string& filename, Directo
 }  // namespace
 
 QVTableToDisk::QVTableToDisk() {
-    defineBackend<QVTableToDB::read, QVTableToDB::write, QVTableToDB::getFilenameInDiskFor>(
-        databaseBackendPath());
-    defineBackend<QVTableToFile::read, QVTableToFile::write, QVTableToFile::getFilenameInDiskFor>(
-        fileBackendPath());
+    defineBackend<QVTableToDB::read, QVTableToDB::write, QVTableToDB::getFilenameInDiskFor,
+                  QVTableToDB::savesLater>(databaseBackendPath());
+    defineBackend<QVTableToFile::read, QVTableToFile::write, QVTableToFile::getFilenameInDiskFor,
+                  QVTableToFile::savesLater>(fileBackendPath());
 
     // Made before the owners of tables, so that they outlive an owner's last write.
     require<TableGuard>();
@@ -120,10 +120,15 @@ bool QVTableToDisk::write(const Json& data, const std::string& filename, Directo
     }
 
     // The record follows the table, so that it never names a backend that lacks it, also when the
-    // two are cut apart.
-    if (!primary_->write(data, filename, directory)) return false;
+    // two are cut apart. A write kept to be made again is what the table reads from the primary
+    // now, and holds there once it is made, so the record follows it too: otherwise a table
+    // recorded elsewhere would read older text, in play and after the next launch.
+    const bool stored = primary_->write(data, filename, directory);
+    if (!stored && !(primary_->savesLater && primary_->savesLater(filename, directory))) {
+        return false;
+    }
     QVTableToDiskMetadata::record({filename, primaryPath_}, directory);
-    return true;
+    return stored;
 }
 
 }  // namespace qv

@@ -157,4 +157,8 @@ std::string getFilenameInDiskFor(const std::string& fileName) {
     return file;
 }
 
+bool savesLater(const std::string& fileName, Directory directory) {
+    return require<Files>().writesLater(fileOf(fileName, directory), directory);
+}
+
 }  // namespace qv::QVTableToFile

@@ -18,6 +18,10 @@ bool write(const Json& table, const std::string& fileName = kDefaultTableName,
 /// The name itself, with any "/" escaped: only the resources have folders.
 std::string getFilenameInDiskFor(const std::string& fileName);
 
+/// Whether a write of the table that failed is kept, to be written again by the save writer.
+bool savesLater(const std::string& fileName = kDefaultTableName,
+                Directory directory = Directory::documents);
+
 using QVIO::readContentsOfFile;
 
 }  // namespace qv::QVTableToFile

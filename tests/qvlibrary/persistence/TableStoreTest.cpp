@@ -500,6 +500,33 @@ TEST_F(TableStore, AnotherProgramsLockHoldsUpNoSaveAndTheSaveIsMadeOnceItIsGone)
     EXPECT_THAT(takeFaults(), IsEmpty());
 }
 
+TEST_F(TableStore, ASaveMadeLaterIsRecordedAtOnceAndReadFromWhereItGoesAlsoAfterALaunch) {
+    const Json huge = {{"text", std::string(200'000, 'x')}};
+    const auto gameConfig = tableConfig;
+    const auto writeWith = [&](bool database) {
+        tableConfig = database ? gameConfig : std::nullopt;
+        device.simulator = !database;
+        relaunch();
+    };
+    // Each backend in turn saves a table that the other one holds and is recorded for, on a disk
+    // too full for it: the save is made later.
+    for (const bool database : {true, false}) {
+        const std::string name = database ? "to the database" : "to a file";
+        writeWith(!database);
+        tables().write(poor, name);
+        writeWith(database);
+        {
+            const FullDisk disk(50'000);
+            EXPECT_FALSE(tables().write(huge, name));
+            EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr(name)));
+            EXPECT_TRUE(tables().read(name) == huge) << name;
+        }
+        wait(1500ms);
+        relaunch();
+        EXPECT_TRUE(tables().read(name) == huge) << name;
+    }
+}
+
 TEST_F(TableStore, ADiskThatStaysFullIsReportedOnceUntilASaveWorks) {
     const Json huge = {{"text", std::string(200'000, 'x')}};
     for (int round = 0; round < 2; ++round) {

@@ -29,6 +29,10 @@ struct TableToDiskBackend {
 
     /// The file of the directory that holds the table.
     std::function<std::string(const std::string& fileName)> getFilenameInDiskFor;
+
+    /// Whether the newest write of the table failed in a way that may pass and is kept, to be
+    /// made again: the table reads as that write meanwhile, and holds it once it is made.
+    std::function<bool(const std::string& fileName, Directory)> savesLater;
 };
 
 }  // namespace qv
