@@ -74,11 +74,9 @@ void WorkoutMemory::setFavoriteWasShown() {
 }
 
 void WorkoutMemory::reset() {
-    auto& settings = require<QVSettings>();
     for (const std::string& key : {lastKey_, favoriteKey_, shownKey_}) {
-        settings.write(key, 0, true);
+        require<QVSettings>().write(key, 0);
     }
-    settings.save();  // The three together, in one commit.
 }
 
 Workout chooseFavoriteMinigame(const GoalConfig& goal, int level) {

@@ -22,7 +22,7 @@ TEST_F(WorkoutMemoryTest, EachSlotRemembersForItselfUntilItIsReset) {
 
     const int before = support::commitsOf("tables.db");
     first.reset();
-    EXPECT_EQ(support::commitsOf("tables.db"), before + 1);  // One save of the settings.
+    EXPECT_EQ(support::commitsOf("tables.db"), before + 3);  // Each key is saved at once.
     EXPECT_FALSE(first.wasPlayedLast("run") || first.favorite() || first.favoriteWasShown());
 }
 
