@@ -307,7 +307,8 @@ void Database::fail() const {
 }
 
 const std::error_category& sqliteCategory() {
-    static const SqliteCategory category;
+    // Never destroyed: a save writer left running at exit still tells its failures by it.
+    static const auto& category = *new SqliteCategory;
     return category;
 }
 

@@ -38,8 +38,10 @@ std::optional<std::uint64_t> numberIn(const std::ssub_match& match, int base = 1
 }  // namespace
 
 std::optional<Found> parse(const std::filesystem::path& draft) {
-    // As many digits as `nameOf` writes for any sequence and size.
-    static const std::regex kDraft(R"((.+)\.([0-9]{1,20})-([0-9]{1,20})-([0-9a-f]{8})\.part)");
+    // As many digits as `nameOf` writes for any sequence and size. Never destroyed: a save writer
+    // left running at exit still reads the names of drafts.
+    static const auto& kDraft =
+        *new std::regex(R"((.+)\.([0-9]{1,20})-([0-9]{1,20})-([0-9a-f]{8})\.part)");
     const std::string name = draft.filename().string();
     if (!name.ends_with(".part")) return std::nullopt;
     std::smatch match;
