@@ -418,8 +418,13 @@ TEST_F(TableStore, DamageSeenInPlayMovesNothingAsideWhileTheDiskHoldsTheDatabase
     for (const Json& table : {rich, poor}) {
         EXPECT_FALSE(QVTableToDB::write(table, "save"));
     }
-    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("Failed to write to 'save': exec failed: 11 - "
-                                                    "The database disk image is malformed")));
+    // The search fails, and so does the write, each told once.
+    constexpr std::string_view kMalformed =
+        "exec failed: 11 - The database disk image is malformed";
+    EXPECT_THAT(
+        takeFaults(),
+        ElementsAre(fmt::format("QVTableToDB: Error searching for file 'save': {}", kMalformed),
+                    fmt::format("QVTableToDB: Failed to write to 'save': {}", kMalformed)));
     EXPECT_FALSE(require<Files>().exists("tables.db.damaged", Directory::documents));
     // Play goes on from the newest table, which goes in once the bytes are written again.
     EXPECT_EQ(QVTableToDB::read("save"), poor);

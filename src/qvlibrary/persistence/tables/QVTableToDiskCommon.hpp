@@ -46,23 +46,23 @@ enum class Outcome {
 Outcome withConnection(MappedTable& mapped, const Schema& schema, const Access& access,
                        const Action& work);
 
-/// Whether the class's file is there. Opening one that is not would make it, so a read that
-/// finds nothing there need not open it.
+/// Whether the class's file is there. Opening one that is not would make it.
 bool isMade(const Schema& schema, Directory directory);
 
 /// Reports a failure of the work under way, as `withConnection` does.
 void reportFailure(const std::string& failure, const DatabaseError& error);
 
 /// The first row whose column holds the text. A search that fails is reported and finds nothing,
-/// so that a write goes on with a new row; a failure that may pass is left to `withConnection`.
+/// so that a write goes on with a new row; one that may pass, or damage, is then left to
+/// `withConnection`, which reports the failed work too.
 template <class Row, class Key>
 std::optional<Row> searchFirst(const MappedClass<Row, Key>& rows, const std::string& column,
                                const std::string& text, const std::string& failure) {
     try {
         return rows.findFirst(column, text);
     } catch (const DatabaseError& error) {
-        if (error.kind() != DatabaseError::Kind::other) throw;
         reportFailure(failure, error);
+        if (error.kind() != DatabaseError::Kind::other) throw;
         return std::nullopt;
     }
 }
