@@ -273,7 +273,7 @@ std::optional<std::size_t> Batch::unitIn(const Call& call, const Bounds& box) co
     if (material_.texture == 0) return 0;
     const auto unit = static_cast<std::size_t>(std::ranges::find(call.pictures, material_.texture) -
                                                call.pictures.begin());
-    const auto units = static_cast<std::size_t>(mostPictures_);
+    const auto units = drawnAFrame_ ? static_cast<std::size_t>(mostPictures_) : 1;
     const std::size_t most =
         call.alone || material_.alone ? std::min(kMostPicturesBesideLarge, units) : units;
     const std::size_t pictures = std::max(call.pictures.size(), unit + 1);
@@ -312,20 +312,29 @@ void Batch::flush() {
     }
     oldest_ = 0;
     waiting_ = 0;
+    if (drawCalls_ > 0) drawnAFrame_ = true;
 }
 
 Batch::Call& Batch::waiting(std::size_t index) {
     return calls_[(oldest_ + index) % calls_.size()];
 }
 
+/// A software rasteriser compiles each program, and each way of blending with it, when it first
+/// draws with it, which takes longer than a frame. So the first frame draws every call as most
+/// pictures are drawn, blended and tinted, and each picture in a call of its own, which leaves
+/// the frame as it is; the programs that draw the others faster are made in the frames after it.
+Shader::Features Batch::featuresFor(const Call& call) const {
+    return {.textured = call.material.texture != 0,
+            .tinted = call.material.tinted || !drawnAFrame_,
+            .patterned = call.material.pattern.has_value(),
+            .filtered = call.material.filter.has_value(),
+            .masks = call.clip.maskCount,
+            .pictures = programPicturesFor(call.pictures.size())};
+}
+
 void Batch::draw(const Call& call) {
     if (call.quads.empty()) return;
-    const Shader::Features features{.textured = call.material.texture != 0,
-                                    .tinted = call.material.tinted,
-                                    .patterned = call.material.pattern.has_value(),
-                                    .filtered = call.material.filter.has_value(),
-                                    .masks = call.clip.maskCount,
-                                    .pictures = programPicturesFor(call.pictures.size())};
+    const Shader::Features features = featuresFor(call);
     const auto& uniforms =
         shaders_.try_emplace(features, features, mostPictures_, precision_).first->second.use();
     applyClip(call.clip, uniforms);
@@ -349,7 +358,7 @@ void Batch::applyMaterial(const Call& call, const Shader::Uniforms& uniforms) co
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
         glBindTexture(GL_TEXTURE_2D, call.pictures[unit]);
     }
-    if (material.blended) {
+    if (material.blended || !drawnAFrame_) {
         glEnable(GL_BLEND);
     } else {
         glDisable(GL_BLEND);

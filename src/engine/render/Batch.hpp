@@ -109,6 +109,7 @@ private:
     Call& openCall();
     /// The calls waiting to be drawn, from the oldest.
     Call& waiting(std::size_t index);
+    Shader::Features featuresFor(const Call& call) const;
     void draw(const Call& call);
     void applyMaterial(const Call& call, const Shader::Uniforms& uniforms) const;
     void applyClip(const Clip& clip, const Shader::Uniforms& uniforms) const;
@@ -126,6 +127,7 @@ private:
     std::size_t waiting_ = 0;
     int drawCalls_ = 0;
     int quadsDrawn_ = 0;
+    bool drawnAFrame_ = false;
 };
 
 }  // namespace engine

@@ -46,6 +46,12 @@ protected:
         require<Renderer>().drawOffscreen();
         return require<Renderer>().stats();
     }
+
+    /// A frame after the first, which draws each picture by a call of its own.
+    static RenderStats drawAfterTheFirst() {
+        require<Renderer>().drawOffscreen();
+        return draw();
+    }
 };
 
 TEST_F(RendererTest, BlendsInTreeOrderWithTheOverlayOnTop) {
@@ -271,7 +277,7 @@ TEST_F(RendererTest, DrawsInterleavedTexturesInOneCallWhileTheirUnitsLast) {
     for (int picture = 0; picture < kPictures; ++picture) {
         addPicture(picture);
     }
-    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 1, 2 * kPictures));
+    EXPECT_THAT(drawAfterTheFirst(), testing::FieldsAre(testing::_, 1, 2 * kPictures));
     expectColors(probes);
 
     addPicture(kPictures);
@@ -302,7 +308,7 @@ TEST_F(RendererTest, GathersPicturesThatLieApartByTextureAndKeepsOverlapsInOrder
             probes.push_back(put(sheet, (row + sheet) % 3, 10.0 + 20 * sheet, 10.0 + 20 * row));
         }
     }
-    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 2, kRows * kTextures));
+    EXPECT_THAT(drawAfterTheFirst(), testing::FieldsAre(testing::_, 2, kRows * kTextures));
     expectColors(probes);
 
     // A large plain box is drawn by a call of its own, after those of the pictures; a picture
@@ -322,7 +328,7 @@ TEST_F(RendererTest, KeepsAChoiceAmongMoreThanTwoTexturesToFewPixels) {
         make<Image>(sheets[picture % 3], "red")
             ->setPosition(10 + 20 * (picture % 15), 10 + 20 * (picture / 15));
     }
-    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 5, 45));
+    EXPECT_THAT(drawAfterTheFirst(), testing::FieldsAre(testing::_, 5, 45));
 }
 
 TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureHidesAndDrawsWhatLiesOverIt) {
@@ -357,8 +363,29 @@ TEST_F(RendererTest, DrawsSmallPlainShapesInTheCallOfThePicturesAroundThem) {
         probes.push_back({{10, top}, kRed});
         probes.push_back({{30, top}, i % 2 == 0 ? kBlue : kGreen});
     }
-    EXPECT_THAT(draw(), testing::FieldsAre(testing::_, 1, 8));
+    EXPECT_THAT(drawAfterTheFirst(), testing::FieldsAre(testing::_, 1, 8));
     expectColors(probes);
+}
+
+TEST_F(RendererTest, DrawsTheFirstFramePictureByPictureAndAsTheNext) {
+    writeStripes("opaque.png", {2, 2}, {kGreen});
+    make<Image>("opaque.png", Size{320, 480}, Directory::temporary)->setPosition(160, 240);
+    const auto sheet = makeColorSheet();
+    make<Image>(sheet, "red")->setPosition(100, 100);
+    make<Image>(sheet, "blue")->setPosition(200, 200);
+    make<Image>(sheet, "blue")->setPosition(210, 210);
+    writeStripes("plain.png", {2, 2}, {kBlue.withAlpha(0.5)});
+    make<Image>("plain.png", Size{10, 10}, Directory::temporary)->setPosition(50, 50);
+
+    // The opaque picture, the sheet and the translucent one each by a call of their own; then the
+    // two small textures share one.
+    const Screenshot first;
+    EXPECT_EQ(require<Renderer>().stats().drawCalls, 3);
+    const Screenshot next;
+    EXPECT_EQ(require<Renderer>().stats().drawCalls, 2);
+    EXPECT_TRUE(first.pixels().rgba == next.pixels().rgba);
+    EXPECT_THAT(next.at(205, 205), looksLike(kBlue));
+    EXPECT_THAT(next.at(50, 50), looksLike(Color{0, 0.5, 0.5}));
 }
 
 TEST_F(RendererTest, CapturesAWholeGroupAtTheScreensResolution) {

@@ -115,7 +115,9 @@ TEST_F(SteadyFrameTest, DrawingAnUnchangedSceneAllocatesNothing) {
     masked->setMask(loadMask("half.png", Directory::temporary));
     masked->setPosition(250, 350);
 
-    // The first frame uploads the textures, lays out the text and builds the shaders.
+    // The first frame uploads the textures and lays out the text, and draws with the programs
+    // that are made first; the second makes the programs that draw faster.
+    EXPECT_GT(countedFrame(), 0);
     EXPECT_GT(countedFrame(), 0);
     EXPECT_EQ(countedFrame(), 0);
     EXPECT_GT(require<Renderer>().stats().quads, 50);

@@ -30,8 +30,12 @@ void firstLaunch(benchmark::State& state) {
 }
 
 /// A launch and the first frame that it draws, which the bare scene's first frame stands beside.
-/// The quit that follows, with its saves, and the removal of the folder are not timed.
+/// The quit that follows, with its saves, and the removal of the folder are not timed; the step
+/// and frame after the first are timed apart, as `nextFrameMs` on average.
 void firstFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration next{};
+    int launches = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
@@ -41,9 +45,15 @@ void firstFrame(benchmark::State& state) {
             driver.step();
             require<Renderer>().drawOffscreen();
             state.PauseTiming();
+            const auto start = Clock::now();
+            driver.step();
+            require<Renderer>().drawOffscreen();
+            next += Clock::now() - start;
+            ++launches;
         }
         state.ResumeTiming();
     }
+    state.counters["nextFrameMs"] = Millis(next).count() / std::max(launches, 1);
 }
 
 /// The game's first frame and the bare program's, launch after launch in turn, so that a machine
