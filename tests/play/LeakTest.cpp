@@ -65,6 +65,8 @@ TEST_F(LeakTest, NoRoundOfTheWorkoutsLeavesAnythingBehind) {
     train<RopeJumper>(game::Workout::rope, Skill::bad);
     leaveSuccess();
     leaveHistory();
+    // A picture is sent to the graphics card by the first frame that shows it.
+    read();
     std::optional<Reading> first;
     for (int round = 0; round < rounds; ++round) {
         driver().skip(10min);

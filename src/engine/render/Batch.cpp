@@ -121,8 +121,9 @@ void setVector(GLint uniform, double x, double y, double z, double w) {
 
 }  // namespace
 
-Batch::Batch()
-    : mostPictures_(mostPicturesOnThisDevice()),
+Batch::Batch(std::function<void(GLuint)> send)
+    : send_(std::move(send)),
+      mostPictures_(mostPicturesOnThisDevice()),
       precision_(require<ShaderPrecision>()),
       calls_(kMostWaitingCalls) {
     // Whatever a frame gathers, the memory stays the same from frame to frame.
@@ -184,21 +185,30 @@ void Batch::add(Quad quad) {
     call.area += box.width() * box.height();
 }
 
+bool Batch::liesOverAny(const Bounds& box) {
+    for (std::size_t index = 0; index < waiting_; ++index) {
+        if (waiting(index).box.overlaps(box)) return true;
+    }
+    return false;
+}
+
 /// What is gathered lies under a quad that is about to join, wherever they overlap: the call
 /// that takes the quad comes after every call that holds one of them. So an opaque quad hides
-/// all of them inside its box, and the parts that lie in it of one of a single tint.
+/// all of them whose part within their clip lies inside its box, and the parts that lie in it of
+/// one of a single tint.
 void Batch::leaveOutUnder(const Bounds& opaque) {
     if (opaque.empty()) return;
     for (std::size_t index = 0; index < waiting_; ++index) {
         Call& call = waiting(index);
         if (!call.box.overlaps(opaque)) continue;
         const bool cuttable = !call.material.pattern;
+        const Bounds clip = scissorPixels(call.clip.scissor);
         for (std::size_t quad = 0; quad < call.quads.size();) {
             const Bounds box = call.boxes[quad];
             const Quad& under = call.quads[quad];
             if (box.intersected(opaque).empty() || !upright(under)) {
                 ++quad;
-            } else if (inside(box, opaque)) {
+            } else if (inside(box.intersected(clip), opaque)) {
                 call.quads.erase(call.quads.begin() + static_cast<std::ptrdiff_t>(quad));
                 call.boxes.erase(call.boxes.begin() + static_cast<std::ptrdiff_t>(quad));
             } else if (cuttable && plain(under) && alongSides(under) &&
@@ -334,6 +344,10 @@ Shader::Features Batch::featuresFor(const Call& call) const {
 
 void Batch::draw(const Call& call) {
     if (call.quads.empty()) return;
+    // Sending binds the texture, which the units' textures are bound after.
+    for (const GLuint picture : call.pictures) {
+        send_(picture);
+    }
     const Shader::Features features = featuresFor(call);
     const auto& uniforms =
         shaders_.try_emplace(features, features, mostPictures_, precision_).first->second.use();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -74,7 +75,8 @@ public:
     /// more than another draw call costs.
     static constexpr double kLargeArea = 128 * 128;
 
-    Batch();
+    /// `send` is given each texture's name before a call draws from it.
+    explicit Batch(std::function<void(GLuint)> send);
 
     /// Clears the whole framebuffer.
     void begin(const Target& target, const Color& background);
@@ -84,6 +86,9 @@ public:
     void setMaterial(const Material& material) { material_ = material; }
     void add(Quad quad);
     void flush();
+
+    /// Whether anything gathered may lie under the box, in the target's pixels.
+    bool liesOverAny(const Bounds& box);
 
     /// Since `begin`.
     int drawCalls() const { return drawCalls_; }
@@ -114,6 +119,7 @@ private:
     void applyMaterial(const Call& call, const Shader::Uniforms& uniforms) const;
     void applyClip(const Clip& clip, const Shader::Uniforms& uniforms) const;
 
+    std::function<void(GLuint)> send_;
     std::map<Shader::Features, Shader> shaders_;
     std::vector<GLushort> indexes_;
     Target target_;

@@ -17,6 +17,11 @@ Pixels whitePixel() {
 GLuint makeGlTexture(PixelSize size, const std::uint8_t* rgba) {
     GLuint name = 0;
     glGenTextures(1, &name);
+    defineGlTexture(name, size, rgba);
+    return name;
+}
+
+void defineGlTexture(GLuint name, PixelSize size, const std::uint8_t* rgba) {
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -24,31 +29,6 @@ GLuint makeGlTexture(PixelSize size, const std::uint8_t* rgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  rgba);
-    return name;
-}
-
-GpuTexture::GpuTexture(Pixels pixels, const std::shared_ptr<TextureShelf>& shelf,
-                       std::string picture)
-    : size_(pixels.size),
-      opaque_(pixels.premultiply()),
-      bytes_(pixels.rgba.size()),
-      shelf_(shelf),
-      picture_(std::move(picture)),
-      name_(makeGlTexture(pixels.size, pixels.rgba.data())) {
-    shelf->counted(bytes_);
-    shelf->startUsing(*this);
-}
-
-GpuTexture::GpuTexture(PixelSize size, const std::shared_ptr<TextureShelf>& shelf,
-                       std::string picture)
-    : size_(size),
-      opaque_(false),
-      bytes_(static_cast<std::size_t>(size.width) * size.height * 4),
-      shelf_(shelf),
-      picture_(std::move(picture)),
-      name_(makeGlTexture(size, nullptr)) {
-    shelf->counted(bytes_);
-    shelf->startUsing(*this);
 }
 
 GpuTexture::GpuTexture(TextureShelf::Kept kept, const std::shared_ptr<TextureShelf>& shelf)
@@ -58,6 +38,46 @@ GpuTexture::GpuTexture(TextureShelf::Kept kept, const std::shared_ptr<TextureShe
       shelf_(shelf),
       picture_(std::move(kept.picture)),
       name_(kept.name) {
+    shelf->startUsing(*this);
+}
+
+GpuTexture::GpuTexture(const Texture& texture, const std::shared_ptr<TextureShelf>& shelf)
+    : size_(texture.pixelSize()),
+      opaque_(false),
+      bytes_(static_cast<std::size_t>(size_.width) * size_.height * 4),
+      shelf_(shelf),
+      picture_(texture.picture()),
+      name_(0),
+      sent_(false) {
+    glGenTextures(1, &name_);
+}
+
+void GpuTexture::send(const Texture& texture) {
+    if (sent_) return;
+    const auto shelf = shelf_.lock();
+    if (!shelf) return;
+    // A large picture goes up in bands, and is whole only on the graphics card.
+    bool whole = true;
+    const std::string picture = picture_;
+    try {
+        if (const auto bands = texture.loadInBands()) {
+            defineGlTexture(name_, size_, nullptr);
+            fill(*bands);
+            whole = false;
+        }
+    } catch (const std::exception&) {
+        // Read whole instead, which reports what is wrong with the picture.
+        picture_ = picture;
+    }
+    if (whole) {
+        Pixels pixels = texture.load();
+        opaque_ = pixels.premultiply();
+        size_ = pixels.size;
+        bytes_ = pixels.rgba.size();
+        defineGlTexture(name_, size_, pixels.rgba.data());
+    }
+    sent_ = true;
+    shelf->counted(bytes_);
     shelf->startUsing(*this);
 }
 
@@ -90,6 +110,10 @@ GpuTexture::~GpuTexture() {
 void GpuTexture::shelve() {
     const auto shelf = shelf_.lock();
     if (!shelf || name_ == 0) return;
+    if (!sent_) {
+        shelf->remove(std::exchange(name_, 0), 0);
+        return;
+    }
     shelf->stopUsing(*this);
     shelf->keep({.picture = std::move(picture_),
                  .name = std::exchange(name_, 0),
@@ -100,15 +124,44 @@ void GpuTexture::shelve() {
 
 GpuTextures::GpuTextures() : white_({1, 1}, whitePixel) {}
 
-const GpuTexture& GpuTextures::of(const Texture& texture) {
+GpuTexture& GpuTextures::entryOf(const Texture& texture) {
     auto& upload = texture.upload();
-    if (!upload || static_cast<GpuTexture&>(*upload).gone()) upload = this->upload(texture);
-    auto& uploaded = static_cast<GpuTexture&>(*upload);
-    uploaded.drawnIn(frame_);
-    return uploaded;
+    if (!upload || static_cast<GpuTexture&>(*upload).gone()) {
+        std::optional<TextureShelf::Kept> kept = shelf_->take(texture.picture());
+        if (kept && kept->size != texture.pixelSize()) {
+            shelf_->remove(kept->name, kept->bytes);
+            kept.reset();
+        }
+        upload = kept ? std::make_unique<GpuTexture>(std::move(*kept), shelf_)
+                      : std::make_unique<GpuTexture>(texture, shelf_);
+    }
+    auto& entry = static_cast<GpuTexture&>(*upload);
+    entry.drawnIn(frame_);
+    return entry;
+}
+
+const GpuTexture& GpuTextures::of(const Texture& texture) {
+    GpuTexture& entry = entryOf(texture);
+    entry.send(texture);
+    return entry;
+}
+
+const GpuTexture& GpuTextures::named(const Texture& texture) {
+    GpuTexture& entry = entryOf(texture);
+    if (!entry.sent()) unsent_.insert_or_assign(entry.name(), &texture);
+    return entry;
+}
+
+void GpuTextures::send(GLuint name) {
+    const auto found = unsent_.find(name);
+    if (found == unsent_.end()) return;
+    const Texture& texture = *found->second;
+    unsent_.erase(found);
+    static_cast<GpuTexture&>(*texture.upload()).send(texture);
 }
 
 void GpuTextures::frameDrawn() {
+    painted();
     // Letting go takes a texture off the list, which is walked from its end so that what is left
     // to walk stays where it was.
     const std::vector<GpuTexture*>& inUse = shelf_->inUse();
@@ -116,26 +169,6 @@ void GpuTextures::frameDrawn() {
         if (inUse[index]->lastDrawn() != frame_) inUse[index]->letGo();
     }
     ++frame_;
-}
-
-std::unique_ptr<GpuTexture> GpuTextures::upload(const Texture& texture) {
-    if (auto kept = shelf_->take(texture.picture())) {
-        if (kept->size == texture.pixelSize()) {
-            return std::make_unique<GpuTexture>(std::move(*kept), shelf_);
-        }
-        shelf_->remove(kept->name, kept->bytes);
-    }
-    try {
-        if (const auto bands = texture.loadInBands()) {
-            auto uploaded =
-                std::make_unique<GpuTexture>(texture.pixelSize(), shelf_, texture.picture());
-            uploaded->fill(*bands);
-            return uploaded;
-        }
-    } catch (const std::exception&) {
-        // Read whole instead, which reports what is wrong with the picture.
-    }
-    return std::make_unique<GpuTexture>(texture.load(), shelf_, texture.picture());
 }
 
 }  // namespace engine

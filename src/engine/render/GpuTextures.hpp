@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include <GLES2/gl2.h>
 
@@ -12,21 +13,23 @@ namespace engine {
 /// A texture's copy on the graphics card, premultiplied.
 class GpuTexture : public Texture::Upload {
 public:
-    /// `picture` is the texture's, which lets the shelf keep it once it goes.
-    GpuTexture(Pixels pixels, const std::shared_ptr<TextureShelf>& shelf, std::string picture);
-
-    /// Blank, until `fill` has been given every band of the picture.
-    GpuTexture(PixelSize size, const std::shared_ptr<TextureShelf>& shelf, std::string picture);
-
     /// One taken off the shelf.
     GpuTexture(TextureShelf::Kept kept, const std::shared_ptr<TextureShelf>& shelf);
+
+    /// Named only, until `send` gives it the texture's pixels.
+    GpuTexture(const Texture& texture, const std::shared_ptr<TextureShelf>& shelf);
 
     ~GpuTexture() override;
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
 
     GLuint name() const { return name_; }
+    /// False until it is sent.
     bool opaque() const { return opaque_; }
+    bool sent() const { return sent_; }
+
+    /// Reads the texture's pixels and sends them, in bands when it has them so.
+    void send(const Texture& texture);
 
     /// Throws what the bands throw, and when they are not the texture's size.
     void fill(PictureBands& bands);
@@ -53,6 +56,7 @@ private:
     std::weak_ptr<TextureShelf> shelf_;
     std::string picture_;
     GLuint name_;
+    bool sent_ = true;
     std::uint64_t lastDrawn_ = 0;
 };
 
@@ -63,24 +67,37 @@ class GpuTextures {
 public:
     GpuTextures();
 
+    /// Sent at once.
     const GpuTexture& of(const Texture& texture);
     const GpuTexture& white() { return of(white_); }
 
+    /// Named at once, and sent by `send` when a call draws from it: a picture that a frame hides
+    /// wholly is then not read for it.
+    const GpuTexture& named(const Texture& texture);
+    /// Sends the texture of that name if it was named and not sent yet.
+    void send(GLuint name);
+
+    /// After a frame or a capture is drawn: what it hid waits to be named again.
+    void painted() { unsent_.clear(); }
     /// After each frame of the whole screen: what it did not draw goes on the shelf.
     void frameDrawn();
 
     std::size_t bytes() const { return shelf_->bytes(); }
 
 private:
-    /// A large picture goes up in bands, and is whole only on the graphics card.
-    std::unique_ptr<GpuTexture> upload(const Texture& texture);
+    /// Taken off the shelf, or named only.
+    GpuTexture& entryOf(const Texture& texture);
 
     std::shared_ptr<TextureShelf> shelf_ = std::make_shared<TextureShelf>();
     Texture white_;
+    /// Named in the frame being drawn and not sent, by their names.
+    std::map<GLuint, const Texture*> unsent_;
     std::uint64_t frame_ = 0;  ///< The frame being drawn.
 };
 
 /// A new texture, filtered linearly and clamped at its edges; blank when `rgba` is null.
 GLuint makeGlTexture(PixelSize size, const std::uint8_t* rgba);
+/// Gives the texture of that name the size and pixels, as `makeGlTexture` makes them.
+void defineGlTexture(GLuint name, PixelSize size, const std::uint8_t* rgba);
 
 }  // namespace engine

@@ -78,8 +78,11 @@ void Painter::quad(const Texture& texture, const Bounds& uv, const Bounds& box, 
     const Bounds seen = toPixels.apply(box).intersected(batch_.clip().scissor);
     if (seen.empty() || tint.a <= 0) return;
 
-    const GpuTexture& uploaded = textures_.of(texture);
     const auto bytes = tintOf(tint);
+    // Whether the picture is opaque matters here only when it may hide what lies under it; else
+    // it is sent when its call is drawn, which a picture over it may leave out.
+    const bool mayHide = bytes[3] == 255 && worthDrawingOpaque(seen) && batch_.liesOverAny(seen);
+    const GpuTexture& uploaded = mayHide ? textures_.of(texture) : textures_.named(texture);
     Material material = materialOf(uploaded.name());
     material.alone = large(seen);
     if (uploaded.opaque() && bytes[3] == 255 && worthDrawingOpaque(seen)) {

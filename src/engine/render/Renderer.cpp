@@ -35,7 +35,7 @@ struct Renderer::Resources {
     }
 
     GpuTextures textures;
-    Batch batch;
+    Batch batch{[this](GLuint name) { textures.send(name); }};
     std::optional<Framebuffer> offscreen;
 };
 
@@ -76,6 +76,7 @@ Pixels Renderer::capture(const DisplayObject& object) {
     batch.begin({.framebuffer = canvas.name(), .size = canvas.size()}, Color::grey(0, 0));
     Painter(batch, resources_->textures, toPixels).child(object);
     batch.flush();
+    resources_->textures.painted();
     Pixels pixels = canvas.read();
     pixels.unpremultiply();
     return pixels;

@@ -353,6 +353,22 @@ TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureHidesAndDrawsWhatLiesOverIt) {
                   {{160, 240}, kRed}});
 }
 
+TEST_F(RendererTest, SendsAPictureThatAnOpaqueOneHidesOnlyWhenAFrameShowsIt) {
+    // Larger than the screen, under one that covers the whole screen.
+    writeStripes("under.png", {4, 4}, {kRed});
+    make<Image>("under.png", Size{400, 600}, Directory::temporary)->setPosition(160, 240);
+    writeStripes("cover.png", {4, 4}, {kGreen});
+    const auto cover = make<Image>("cover.png", Size{320, 480}, Directory::temporary);
+    cover->setPosition(160, 240);
+
+    EXPECT_THAT(draw(), testing::FieldsAre(4 * 4 * 4, 1, 1));
+    expectColors({{{160, 240}, kGreen}});
+
+    cover->setVisible(false);
+    EXPECT_THAT(draw(), testing::FieldsAre(2 * 4 * 4 * 4, 1, 1));
+    expectColors({{{160, 240}, kRed}});
+}
+
 TEST_F(RendererTest, DrawsSmallPlainShapesInTheCallOfThePicturesAroundThem) {
     const auto sheet = makeColorSheet();
     std::vector<Probe> probes;
