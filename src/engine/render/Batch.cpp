@@ -194,8 +194,10 @@ bool Batch::liesOverAny(const Bounds& box) {
 
 /// What is gathered lies under a quad that is about to join, wherever they overlap: the call
 /// that takes the quad comes after every call that holds one of them. So an opaque quad hides
-/// all of them whose part within their clip lies inside its box, and the parts that lie in it of
-/// one of a single tint.
+/// all of them inside its box, and the parts that lie in it of one of a single tint. In the first
+/// frame it also hides those whose part within their clip lies inside its box, whose pictures the
+/// launch then waits for no longer. Later, such a quad is drawn, clipped: under the black veil of
+/// a change of screen it makes its program in that frame, not in the next, which shows the screen.
 void Batch::leaveOutUnder(const Bounds& opaque) {
     if (opaque.empty()) return;
     for (std::size_t index = 0; index < waiting_; ++index) {
@@ -208,7 +210,7 @@ void Batch::leaveOutUnder(const Bounds& opaque) {
             const Quad& under = call.quads[quad];
             if (box.intersected(opaque).empty() || !upright(under)) {
                 ++quad;
-            } else if (inside(box.intersected(clip), opaque)) {
+            } else if (inside(drawnAFrame_ ? box : box.intersected(clip), opaque)) {
                 call.quads.erase(call.quads.begin() + static_cast<std::ptrdiff_t>(quad));
                 call.boxes.erase(call.boxes.begin() + static_cast<std::ptrdiff_t>(quad));
             } else if (cuttable && plain(under) && alongSides(under) &&

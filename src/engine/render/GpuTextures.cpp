@@ -148,7 +148,11 @@ const GpuTexture& GpuTextures::of(const Texture& texture) {
 
 const GpuTexture& GpuTextures::named(const Texture& texture) {
     GpuTexture& entry = entryOf(texture);
-    if (!entry.sent()) unsent_.insert_or_assign(entry.name(), &texture);
+    if (frame_ > 0) {
+        entry.send(texture);
+    } else if (!entry.sent()) {
+        unsent_.insert_or_assign(entry.name(), &texture);
+    }
     return entry;
 }
 

@@ -71,8 +71,10 @@ public:
     const GpuTexture& of(const Texture& texture);
     const GpuTexture& white() { return of(white_); }
 
-    /// Named at once, and sent by `send` when a call draws from it: a picture that a frame hides
-    /// wholly is then not read for it.
+    /// In the first frame, which the launch waits for, named at once and sent by `send` when a
+    /// call draws from it: a picture that it hides wholly is read by the next frame that paints
+    /// it. From the next frame on, sent at once, lest a change of screen read in the frame that
+    /// first shows the new screen what it hid in the frame before.
     const GpuTexture& named(const Texture& texture);
     /// Sends the texture of that name if it was named and not sent yet.
     void send(GLuint name);

@@ -80,7 +80,7 @@ void Painter::quad(const Texture& texture, const Bounds& uv, const Bounds& box, 
 
     const auto bytes = tintOf(tint);
     // Whether the picture is opaque matters here only when it may hide what lies under it; else
-    // it is sent when its call is drawn, which a picture over it may leave out.
+    // it may wait for its call to be drawn, which a picture over it may leave out.
     const bool mayHide = bytes[3] == 255 && worthDrawingOpaque(seen) && batch_.liesOverAny(seen);
     const GpuTexture& uploaded = mayHide ? textures_.of(texture) : textures_.named(texture);
     Material material = materialOf(uploaded.name());

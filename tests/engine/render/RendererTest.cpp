@@ -353,20 +353,31 @@ TEST_F(RendererTest, LeavesOutWhatAnOpaquePictureHidesAndDrawsWhatLiesOverIt) {
                   {{160, 240}, kRed}});
 }
 
-TEST_F(RendererTest, SendsAPictureThatAnOpaqueOneHidesOnlyWhenAFrameShowsIt) {
+TEST_F(RendererTest, TheFirstFrameSendsOnlyThePicturesThatItDrawsAndTheNextTheRest) {
     // Larger than the screen, under one that covers the whole screen.
     writeStripes("under.png", {4, 4}, {kRed});
-    make<Image>("under.png", Size{400, 600}, Directory::temporary)->setPosition(160, 240);
+    const auto under = make<Image>("under.png", Size{400, 600}, Directory::temporary);
+    under->setPosition(160, 240);
     writeStripes("cover.png", {4, 4}, {kGreen});
     const auto cover = make<Image>("cover.png", Size{320, 480}, Directory::temporary);
     cover->setPosition(160, 240);
 
     EXPECT_THAT(draw(), testing::FieldsAre(4 * 4 * 4, 1, 1));
     expectColors({{{160, 240}, kGreen}});
+    EXPECT_EQ(draw().textureBytes, 2 * 4 * 4 * 4);
+    expectColors({{{160, 240}, kGreen}});
 
+    // Shown only later, it is sent by the frame that shows it.
+    writeStripes("late.png", {4, 4}, {kBlue});
+    const auto late = make<Image>("late.png", Size{400, 600}, Directory::temporary);
+    late->setPosition(160, 240);
+    late->setVisible(false);
     cover->setVisible(false);
     EXPECT_THAT(draw(), testing::FieldsAre(2 * 4 * 4 * 4, 1, 1));
     expectColors({{{160, 240}, kRed}});
+    late->setVisible(true);
+    EXPECT_EQ(draw().textureBytes, 3 * 4 * 4 * 4);
+    expectColors({{{160, 240}, kBlue}});
 }
 
 TEST_F(RendererTest, DrawsSmallPlainShapesInTheCallOfThePicturesAroundThem) {
