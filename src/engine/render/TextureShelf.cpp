@@ -35,7 +35,10 @@ void TextureShelf::keep(Kept texture) {
         remove(texture.name, texture.bytes);
         return;
     }
-    makeRoom(texture.bytes);
+    if (!makeRoom(texture.bytes)) {
+        remove(texture.name, texture.bytes);
+        return;
+    }
     texture.stepsLeft = kStepsKept;
     keptBytes_ += texture.bytes;
     kept_.push_back(std::move(texture));
@@ -74,13 +77,21 @@ void TextureShelf::age() {
     });
 }
 
-void TextureShelf::makeRoom(std::size_t bytes) {
-    auto oldest = kept_.begin();
-    for (; oldest != kept_.end() && keptBytes_ + bytes > kMostBytes; ++oldest) {
-        keptBytes_ -= oldest->bytes;
-        remove(oldest->name, oldest->bytes);
+bool TextureShelf::makeRoom(std::size_t bytes) {
+    std::size_t larger = 0;
+    for (const Kept& kept : kept_) {
+        if (kept.bytes > bytes) larger += kept.bytes;
     }
-    kept_.erase(kept_.begin(), oldest);
+    if (larger + bytes > kMostBytes) return false;
+    while (keptBytes_ + bytes > kMostBytes) {
+        // Of equal ones, the longest kept goes first.
+        const auto smallest = std::ranges::min_element(kept_, {}, &Kept::bytes);
+        if (smallest->bytes > bytes) return false;
+        keptBytes_ -= smallest->bytes;
+        remove(smallest->name, smallest->bytes);
+        kept_.erase(smallest);
+    }
+    return true;
 }
 
 }  // namespace engine

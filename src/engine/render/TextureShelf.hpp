@@ -29,7 +29,8 @@ public:
         int stepsLeft = 0;
     };
 
-    /// What the shelf holds at most; the longest kept goes first to make room.
+    /// What the shelf holds at most. To make room the smallest go first, as a texture costs its
+    /// size to send again, and one that would push out a larger one is not kept.
     static constexpr std::size_t kMostBytes = std::size_t{16} << 20;
 
     TextureShelf() = default;
@@ -43,8 +44,8 @@ public:
     /// Deletes a texture that is not to be kept.
     void remove(GLuint name, std::size_t bytes);
 
-    /// Takes over a texture whose picture is no longer drawn; one that has no picture named, or
-    /// is larger than the shelf, is deleted.
+    /// Takes over a texture whose picture is no longer drawn; one that has no picture named, is
+    /// larger than the shelf, or finds it full of larger ones, is deleted.
     void keep(Kept texture);
     /// The kept texture of the picture, which is then off the shelf.
     std::optional<Kept> take(const std::string& picture);
@@ -57,7 +58,9 @@ public:
 private:
     /// At the start of each step while anything is kept.
     void age();
-    void makeRoom(std::size_t bytes);
+    /// Deletes kept textures, the smallest first, until `bytes` more fit; false, deleting none,
+    /// when they would fit only if a larger one went.
+    bool makeRoom(std::size_t bytes);
 
     std::size_t bytes_ = 0;
     std::size_t keptBytes_ = 0;

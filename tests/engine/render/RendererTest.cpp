@@ -6,6 +6,8 @@
 #include "engine/display/Text.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Shader.hpp"
+#include "engine/render/TextureShelf.hpp"
+#include "engine/time/Frames.hpp"
 #include "support/EngineTest.hpp"
 #include "support/Looking.hpp"
 #include "support/Pictures.hpp"
@@ -243,6 +245,35 @@ TEST_F(RendererTest, LetsGoOfAShippedPictureThatAFrameLeavesOutAndSendsItAgainWh
     home->setVisible(true);
     EXPECT_EQ(draw().textureBytes, bytes);
     EXPECT_TRUE(Screenshot().pixels().rgba == before.pixels().rgba);
+}
+
+TEST_F(RendererTest, KeepsTheLargerTexturesWhenTheShelfIsFull) {
+    require<Renderer>();  // Whose context deletes what the shelf does not keep.
+    require<Frames>();    // Whose steps age what it keeps.
+    constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+    struct Case {
+        std::vector<std::pair<std::string, std::size_t>> letGo;  ///< In this order, in megabytes.
+        std::vector<std::string> kept;
+    };
+    const std::vector<Case> cases{
+        {{{"character", 10}, {"screen", 7}}, {"character"}},
+        {{{"screen", 7}, {"character", 10}}, {"character"}},
+        {{{"icons", 2}, {"screen", 7}, {"character", 8}}, {"screen", "character"}},
+        {{{"first", 6}, {"second", 6}, {"third", 6}}, {"second", "third"}},
+    };
+    for (const Case& shelved : cases) {
+        const auto shelf = std::make_shared<TextureShelf>();
+        GLuint name = 0;
+        for (const auto& [picture, megabytes] : shelved.letGo) {
+            shelf->counted(megabytes * kMegabyte);
+            shelf->keep({.picture = picture, .name = ++name, .bytes = megabytes * kMegabyte});
+        }
+        std::vector<std::string> kept;
+        for (const auto& [picture, megabytes] : shelved.letGo) {
+            if (shelf->take(picture)) kept.push_back(picture);
+        }
+        EXPECT_EQ(kept, shelved.kept) << testing::PrintToString(shelved.letGo);
+    }
 }
 
 TEST_F(RendererTest, KeepsTheTextureOfAnUnnamedPictureWhileItIsHidden) {
